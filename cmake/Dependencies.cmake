@@ -1,0 +1,11 @@
+# System libraries, all from Debian packages listed in scripts/packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(Threads REQUIRED)
+if(HUELEAF_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(HUELEAF_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,12 @@
+list(APPEND HUELEAF_ENGINE_SOURCES
+  core/CloneContext.cpp
+  core/Component.cpp
+  core/Engine.cpp
+  core/GameObject.cpp
+  core/Instantiate.cpp
+  core/Lifecycle.cpp
+  core/Object.cpp
+  core/RectTransform.cpp
+  core/Scene.cpp
+  core/SceneManager.cpp
+)
