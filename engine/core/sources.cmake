@@ -1,5 +1,6 @@
 list(APPEND HUELEAF_ENGINE_SOURCES
   core/CloneContext.cpp
+  core/Color.cpp
   core/Component.cpp
   core/Engine.cpp
   core/GameObject.cpp

@@ -1,0 +1,4 @@
+list(APPEND HUELEAF_ENGINE_SOURCES
+  render/PixelBuffer.cpp
+  render/Sprite.cpp
+)
