@@ -117,6 +117,10 @@ void Engine::Reclaim(std::unique_ptr<Object> object) {
     _graveyard.push_back(std::move(object));
 }
 
+void Engine::NotifyLeave(Component& component) {
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnComponentLeave(component);
+}
+
 void Engine::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;

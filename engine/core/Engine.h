@@ -68,6 +68,7 @@ public:
     void QueueStart(Component& component);
     void Register(Component& component);
     void Reclaim(std::unique_ptr<Object> object);
+    void NotifyLeave(Component& component);
     [[nodiscard]] std::size_t RunningComponentCount() const { return _running.size(); }
 
 private:

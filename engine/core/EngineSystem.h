@@ -2,6 +2,8 @@
 
 namespace hueleaf {
 
+class Component;
+
 // The fixed steps of one frame, in order.
 enum class FramePhase {
     Input,          // pointer and key events are dispatched
@@ -25,6 +27,9 @@ public:
     virtual void Tick(FramePhase phase) = 0;
     // Called when the engine shuts down, before objects are freed.
     virtual void Shutdown() {}
+    // `component` just stopped being active and enabled (disabled, deactivated or destroyed); its
+    // OnDisable has run. Systems drop work owned by it here.
+    virtual void OnComponentLeave(Component& /*component*/) {}
 };
 
 }  // namespace hueleaf

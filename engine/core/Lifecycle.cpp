@@ -26,6 +26,7 @@ void Lifecycle::Leave(Component& component) {
     if (!component._enableCalled) return;
     component._enableCalled = false;
     component.OnDisable();
+    if (Engine::HasCurrent()) Engine::Current().NotifyLeave(component);
 }
 
 void Lifecycle::Activate(GameObject& object) {

@@ -21,7 +21,8 @@ PixelBuffer HalfSize(const PixelBuffer& source) {
     half.format = source.format;
     half.width = std::max(1, source.width / 2);
     half.height = std::max(1, source.height / 2);
-    half.stride = half.width * bpp;
+    // Rows padded to 4 bytes: the stride cairo needs to draw straight from the level's pixels.
+    half.stride = (half.width * bpp + 3) & ~3;
     half.bytes.assign(static_cast<std::size_t>(half.stride) * half.height, 0);
     for (int y = 0; y < half.height; ++y) {
         const int y0 = std::min(2 * y, source.height - 1), y1 = std::min(2 * y + 1, source.height - 1);

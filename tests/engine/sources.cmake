@@ -4,3 +4,29 @@ list(APPEND HUELEAF_ENGINE_TESTS
   engine/core/SceneManagerTest.cpp
   engine/core/RectTransformTest.cpp
 )
+list(APPEND HUELEAF_ENGINE_TESTS
+  engine/ui/CanvasTest.cpp
+  engine/ui/EventSystemTest.cpp
+  engine/ui/ImageTest.cpp
+  engine/ui/LayoutGroupTest.cpp
+  engine/ui/PinchZoomViewTest.cpp
+  engine/ui/ScrollRectTest.cpp
+  engine/ui/UIParticleTest.cpp
+  engine/ui/UIRaycasterTest.cpp
+  engine/ui/UITweensTest.cpp
+)
+list(APPEND HUELEAF_ENGINE_TESTS
+  engine/render/CompositorTest.cpp
+  engine/render/RenderSystemTest.cpp
+)
+list(APPEND HUELEAF_ENGINE_TESTS
+  engine/async/RoutineTest.cpp
+  engine/async/SchedulerTest.cpp
+  engine/async/TaskTest.cpp
+)
+list(APPEND HUELEAF_ENGINE_TESTS
+  engine/core/EventTest.cpp
+  engine/tween/EaseCurveTest.cpp
+  engine/tween/InvokerTest.cpp
+  engine/tween/TweensTest.cpp
+)

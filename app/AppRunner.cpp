@@ -1,0 +1,76 @@
+#include "app/AppRunner.h"
+
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "app/DesktopApp.h"
+#include "app/HeadlessRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/content/CatalogueLoader.h"
+#include "game/scenes/GameScenes.h"
+#include "game/shell/Logger.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/system/SqliteKeyValueStore.h"
+
+namespace hueleaf {
+
+std::filesystem::path AppRunner::PrepareDataFolder(const AppOptions& options) {
+    const std::filesystem::path folder = options.DataDir.empty() ? DataFolder::Default() : std::filesystem::path(options.DataDir);
+    if (!DataFolder::Ensure(folder)) return {};
+    return folder;
+}
+
+void AppRunner::ApplyLogging(const AppOptions& options) {
+    // The game's own diagnostics are for developers: on in debug builds, or when asked for.
+    if (options.Log) Logger::SetEnabled(true);
+    Log::SetPrintInfo(options.Log || Log::PrintsInfo());
+}
+
+bool AppRunner::StartGame(Engine& engine, std::ostream& errors) {
+    GameScenes::RegisterAll(engine.Scenes());
+    try {
+        engine.Scenes().OpenFirstScene(GameScenes::kStartupScene);
+    } catch (const CatalogueError& error) {
+        // Whoever edited the catalogue needs the file and the problem, not a crash.
+        errors << "hueleaf: " << error.what() << "\n";
+        return false;
+    }
+    return true;
+}
+
+int AppRunner::PrintStoredValue(const AppOptions& options, std::ostream& out, std::ostream& errors) {
+    const std::filesystem::path folder = options.DataDir.empty() ? DataFolder::Default() : std::filesystem::path(options.DataDir);
+    const std::filesystem::path file = SqliteKeyValueStore::FileIn(folder);
+    const std::string& key = *options.KvGetKey;
+    // A query must not create saved data where there was none.
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        errors << "hueleaf: no value stored under \"" << key << "\" (no saved data in " << folder.string() << ")\n";
+        return 1;
+    }
+    SqliteKeyValueStore store(file);
+    for (const StoredPair& pair : store.All()) {
+        if (pair.Key != key) continue;
+        if (const int* number = std::get_if<int>(&pair.Value))
+            out << *number << "\n";
+        else
+            out << std::get<std::string>(pair.Value) << "\n";
+        return 0;
+    }
+    errors << "hueleaf: no value stored under \"" << key << "\" in " << file.string() << "\n";
+    return 1;
+}
+
+int AppRunner::Run(const AppOptions& options, std::ostream& out, std::ostream& errors) {
+    if (options.Help) {
+        out << CommandLine::Usage();
+        return 0;
+    }
+    if (options.KvGetKey) return PrintStoredValue(options, out, errors);
+    if (options.Headless) return HeadlessRunner::Run(options, errors);
+    return DesktopApp::Run(options, errors);
+}
+
+}  // namespace hueleaf

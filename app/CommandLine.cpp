@@ -1,0 +1,146 @@
+#include "app/CommandLine.h"
+
+#include "app/AppRunner.h"
+
+#include <charconv>
+#include <iostream>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace hueleaf {
+
+namespace {
+
+// Whole-string number parses: "12abc" is a mistake, not 12.
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end && !text.empty();
+}
+
+bool ParseFloat(const std::string& text, float& value) {
+    std::istringstream in(text);
+    in >> value;
+    return !text.empty() && in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
+}
+
+std::vector<std::string> SplitOn(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    if (!text.empty() && text.back() == separator) parts.emplace_back();
+    return parts;
+}
+
+}  // namespace
+
+bool CommandLine::ParseSize(const std::string& text, int& width, int& height) {
+    const auto parts = SplitOn(text, 'x');
+    return parts.size() == 2 && ParseNumber(parts[0], width) && ParseNumber(parts[1], height) && width > 0 &&
+           height > 0 && width <= 16384 && height <= 16384;
+}
+
+bool CommandLine::ParseSafeArea(const std::string& text, Rect& area) {
+    const auto parts = SplitOn(text, ',');
+    if (parts.size() != 4) return false;
+    float values[4];
+    for (std::size_t i = 0; i < 4; ++i)
+        if (!ParseFloat(parts[i], values[i])) return false;
+    area = {values[0], values[1], values[2], values[3]};
+    return area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0;
+}
+
+bool CommandLine::ParseSeed(const std::string& text, std::uint64_t& seed) { return ParseNumber(text, seed); }
+
+std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vector<std::string>& arguments) {
+    AppOptions options;
+    using ValueHandler = std::function<std::string(const std::string&)>;  // returns a complaint or ""
+    const std::map<std::string, std::function<void()>> flags{
+        {"--headless", [&] { options.Headless = true; }},
+        {"--log", [&] { options.Log = true; }},
+        {"--help", [&] { options.Help = true; }},
+        {"-h", [&] { options.Help = true; }},
+    };
+    const std::map<std::string, ValueHandler> valued{
+        {"--script", [&](const std::string& v) { options.ScriptFile = v; return std::string(); }},
+        {"--data-dir", [&](const std::string& v) { options.DataDir = v; return std::string(); }},
+        {"--album-dir", [&](const std::string& v) { options.AlbumDir = v; return std::string(); }},
+        {"--kv-get", [&](const std::string& v) { options.KvGetKey = v; return std::string(); }},
+        {"--seed", [&](const std::string& v) {
+             std::uint64_t seed = 0;
+             if (!ParseSeed(v, seed)) return "expects a whole number from 0 to 18446744073709551615";
+             options.Seed = seed;
+             return "";
+         }},
+        {"--size", [&](const std::string& v) {
+             if (!ParseSize(v, options.Width, options.Height))
+                 return "expects WIDTHxHEIGHT in pixels, each from 1 to 16384 (for example 1080x1920)";
+             return "";
+         }},
+        {"--safe-area", [&](const std::string& v) {
+             Rect area;
+             if (!ParseSafeArea(v, area))
+                 return "expects X,Y,WIDTH,HEIGHT in screen pixels with a positive size (for example 0,0,1080,1840)";
+             options.SafeArea = area;
+             return "";
+         }},
+    };
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (const auto flag = flags.find(argument); flag != flags.end()) {
+            flag->second();
+            continue;
+        }
+        const auto handler = valued.find(argument);
+        if (handler == valued.end()) return Error{"unknown argument \"" + argument + "\""};
+        if (i + 1 >= arguments.size()) return Error{argument + " needs a value"};
+        const std::string& value = arguments[++i];
+        if (const std::string complaint = handler->second(value); !complaint.empty())
+            return Error{argument + " " + complaint + ", got \"" + value + "\""};
+    }
+    if (!options.ScriptFile.empty() && !options.Headless)
+        return Error{"--script runs only with --headless (scripts drive the virtual clock)"};
+    if (options.Width == 0) {
+        // The size each mode uses when none is given: the reference layout headless, a window
+        // that fits a laptop screen otherwise.
+        options.Width = options.Headless ? 1080 : 540;
+        options.Height = options.Headless ? 1920 : 960;
+    }
+    if (options.SafeArea && (options.SafeArea->xMax() > static_cast<float>(options.Width) ||
+                             options.SafeArea->yMax() > static_cast<float>(options.Height)))
+        return Error{"--safe-area must lie inside the screen (" + std::to_string(options.Width) + "x" +
+                     std::to_string(options.Height) + ")"};
+    return options;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: hueleaf [options]\n"
+           "\n"
+           "  --headless            run without a window on the virtual clock (1/61 s per frame)\n"
+           "  --script FILE         run the driver script FILE (with --headless; \"-\" reads standard input)\n"
+           "  --data-dir DIR        keep saved data in DIR instead of the default data folder\n"
+           "  --kv-get KEY          print the value stored under KEY and exit (exit 1 when absent)\n"
+           "  --seed N              seed every random draw of the game, so a run repeats\n"
+           "  --log                 write the game's diagnostic log to standard error\n"
+           "  --size WxH            headless: screen pixels (default 1080x1920); window: its size (540x960)\n"
+           "  --safe-area X,Y,W,H   safe area in screen pixels, origin at the lower left\n"
+           "  --album-dir DIR       save exported pictures under DIR\n"
+           "  --help                show this text\n";
+}
+
+int RunApp(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto parsed = CommandLine::Parse(arguments);
+    if (const auto* error = std::get_if<CommandLine::Error>(&parsed)) {
+        std::cerr << "hueleaf: " << error->Message << "\nTry \"hueleaf --help\" for the options.\n";
+        return 2;
+    }
+    return AppRunner::Run(std::get<AppOptions>(parsed), std::cout, std::cerr);
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,61 @@
+#include "app/DesktopApp.h"
+
+#include <ostream>
+
+#include "app/AppRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "platform/Services.h"
+#include "platform/desktop/DesktopRunner.h"
+#include "platform/desktop/SdlAudioPlayer.h"
+#include "platform/desktop/SdlVibrator.h"
+#include "platform/system/DesktopActivityBridge.h"
+#include "platform/system/DesktopDevice.h"
+#include "platform/system/DesktopPhotoAlbum.h"
+#include "platform/system/DesktopStoreReview.h"
+#include "platform/system/DesktopToast.h"
+#include "platform/system/DesktopUrlOpener.h"
+#include "platform/system/PicturesFolder.h"
+#include "platform/system/SqliteKeyValueStore.h"
+
+namespace hueleaf {
+
+void DesktopApp::InstallServices(Services& services, const AppOptions& options,
+                                 const std::filesystem::path& dataFolder) {
+    services.Install(std::make_unique<DesktopDevice>(options.Seed));
+    services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
+    services.Install(std::make_unique<DesktopPhotoAlbum>(
+        options.AlbumDir.empty() ? PicturesFolder::Locate() : std::filesystem::path(options.AlbumDir)));
+    services.Install(std::make_unique<DesktopUrlOpener>());
+    services.Install(std::make_unique<DesktopToast>());
+    services.Install(std::make_unique<DesktopActivityBridge>());
+    services.Install(std::make_unique<DesktopStoreReview>());
+    services.Install(std::make_unique<SdlAudioPlayer>());
+    services.Install(std::make_unique<SdlVibrator>());
+}
+
+int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
+    const std::filesystem::path dataFolder = AppRunner::PrepareDataFolder(options);
+    if (dataFolder.empty()) {
+        errors << "hueleaf: the data folder cannot be used; pick another with --data-dir DIR\n";
+        return 1;
+    }
+    AppRunner::ApplyLogging(options);
+
+    // The window first: without a display there is nothing else worth starting.
+    DesktopRunner runner;
+    std::string error;
+    if (!runner.Open({.Width = options.Width, .Height = options.Height, .SafeArea = options.SafeArea, .Title = {}},
+                     error)) {
+        errors << "hueleaf: " << error << "\n";
+        return 1;
+    }
+    // Services before the engine: the game's objects talk to them until the very end.
+    Services services;
+    InstallServices(services, options, dataFolder);
+    Engine engine;
+    if (!AppRunner::StartGame(engine, errors)) return 1;
+    return runner.Run(engine);
+}
+
+}  // namespace hueleaf

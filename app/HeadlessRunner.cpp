@@ -1,0 +1,55 @@
+#include "app/HeadlessRunner.h"
+
+#include <fstream>
+#include <iostream>
+#include <ostream>
+
+#include "app/AppRunner.h"
+#include "app/ScriptDriver.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Screen.h"
+#include "platform/Services.h"
+#include "platform/doubles/RecordingDevice.h"
+#include "platform/system/SqliteKeyValueStore.h"
+
+namespace hueleaf {
+
+int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
+    std::ifstream file;
+    if (!options.ScriptFile.empty() && options.ScriptFile != "-") {
+        file.open(options.ScriptFile);
+        if (!file) {
+            errors << "hueleaf: cannot read the script \"" << options.ScriptFile << "\"\n";
+            return 1;
+        }
+    }
+    std::istream& script = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
+    const std::string scriptName = file.is_open() ? options.ScriptFile : std::string("<stdin>");
+
+    const std::filesystem::path dataFolder = AppRunner::PrepareDataFolder(options);
+    if (dataFolder.empty()) {
+        errors << "hueleaf: the data folder cannot be used; pick another with --data-dir DIR\n";
+        return 1;
+    }
+
+    // Services first: the engine's objects talk to them until the very end.
+    Services services;
+    RecordingDevice& device = services.Install(std::make_unique<RecordingDevice>(options.Seed));
+    services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
+    AppRunner::ApplyLogging(options);
+    Screen::SetSize(options.Width, options.Height);
+    if (options.SafeArea) Screen::SetSafeArea(*options.SafeArea);
+
+    Engine engine;
+    // Every frame is drawn, as in a window, so screenshots and the export's capture read a real
+    // frame.
+    RenderSystem::Current();
+    if (!AppRunner::StartGame(engine, errors)) return 1;
+    // INTEGRATION POINT (pictures): tap-layer joins the driver's commands with the colouring screen.
+    ScriptDriver driver(engine, services, device);
+    return driver.Run(script, scriptName, errors) ? 0 : 1;
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,17 @@
+#pragma once
+#include <iosfwd>
+
+#include "app/AppOptions.h"
+
+namespace hueleaf {
+
+// Runs the whole game without a window on the virtual clock, driven by a script. Every outside
+// service is a recording double except the key-value store, which is the real database in the
+// data folder, so a scripted run leaves the same saved data a played one would.
+class HeadlessRunner {
+public:
+    // The exit status: 0 when the script ran to its end, 1 when a command failed.
+    static int Run(const AppOptions& options, std::ostream& errors);
+};
+
+}  // namespace hueleaf

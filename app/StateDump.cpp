@@ -1,0 +1,77 @@
+#include "app/StateDump.h"
+
+#include "app/ObjectPath.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/StateWriter.h"
+#include "engine/ui/Screen.h"
+#include "platform/Services.h"
+
+namespace hueleaf {
+
+namespace {
+// Where the game keeps its saved document; the dump also shows it parsed so scripts can point into it.
+constexpr const char* kDocumentKey = "GAME_DATA";
+}  // namespace
+
+nlohmann::ordered_json StateDump::Make(Engine& engine, Services& services) {
+    nlohmann::ordered_json dump;
+    const Scene* active = engine.Scenes().ActiveScene();
+    dump["scene"] = active ? active->GetName() : "";
+    dump["frame"] = engine.frameCount;
+    dump["time"] = engine.time;
+    dump["realtime"] = engine.realtime;
+    dump["timeScale"] = engine.timeScale;
+    dump["objects"] = Objects(engine);
+    dump["store"] = services.StoreJson();
+    dump["document"] = StoredDocument(dump["store"]);
+    dump["journal"] = services.GetJournal().ToJson();
+    return dump;
+}
+
+nlohmann::ordered_json StateDump::Objects(Engine& engine) {
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+    // Inactive subtrees are skipped whole: nothing under an inactive object is active.
+    ObjectPath::Walk(ObjectPath::Roots(engine.Scenes()), [&](const GameObject& object) {
+        if (!object.ActiveSelf()) return false;
+        objects.push_back(Describe(object));
+        return true;
+    });
+    return objects;
+}
+
+nlohmann::ordered_json StateDump::Describe(const GameObject& object) {
+    nlohmann::ordered_json entry;
+    entry["path"] = object.Path();
+    entry["active"] = object.ActiveInHierarchy();
+    const Rect rect = ToReference(object.GetRectTransform()->WorldBounds());
+    entry["rect"] = {rect.x, rect.y, rect.width, rect.height};
+    nlohmann::ordered_json components = nlohmann::ordered_json::array();
+    for (const auto& component : object.Components()) {
+        if (!component->IsAlive()) continue;
+        nlohmann::ordered_json state;
+        state["type"] = component->TypeName();
+        state["enabled"] = component->IsEnabled();
+        StateWriter writer(state);
+        component->DescribeState(writer);
+        components.push_back(std::move(state));
+    }
+    entry["components"] = std::move(components);
+    return entry;
+}
+
+Rect StateDump::ToReference(const Rect& world) {
+    const Vector2 topLeft = Screen::ToReferenceTopLeft({world.x, world.yMax()});
+    const Vector2 bottomRight = Screen::ToReferenceTopLeft({world.xMax(), world.y});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+nlohmann::ordered_json StateDump::StoredDocument(const nlohmann::ordered_json& store) {
+    const auto found = store.find(kDocumentKey);
+    if (found == store.end() || !found->is_string()) return nullptr;
+    // A damaged document shows as null here; the raw text is still under "store".
+    auto document = nlohmann::ordered_json::parse(found->get<std::string>(), nullptr, false);
+    return document.is_discarded() ? nlohmann::ordered_json(nullptr) : document;
+}
+
+}  // namespace hueleaf

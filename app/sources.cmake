@@ -1,0 +1,10 @@
+list(APPEND HUELEAF_APP_SOURCES
+  AppRunner.cpp
+  CommandLine.cpp
+  DesktopApp.cpp
+  DumpQuery.cpp
+  HeadlessRunner.cpp
+  ObjectPath.cpp
+  ScriptDriver.cpp
+  StateDump.cpp
+)

@@ -1,0 +1,18 @@
+# The UI art: each ui/NAME.svg is rasterised at its own size (1 SVG unit = 1 reference pixel) to
+# ${HUELEAF_ASSET_OUT}/ui/NAME.png, where SpriteStore finds it as "ui/NAME".
+find_program(HUELEAF_RSVG_CONVERT rsvg-convert REQUIRED)
+file(GLOB HUELEAF_UI_SVGS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.svg)
+set(HUELEAF_UI_OUTPUTS)
+foreach(svg ${HUELEAF_UI_SVGS})
+  get_filename_component(name ${svg} NAME_WE)
+  set(png ${HUELEAF_ASSET_OUT}/ui/${name}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${HUELEAF_ASSET_OUT}/ui
+    COMMAND ${HUELEAF_RSVG_CONVERT} --format=png --output=${png} ${svg}
+    DEPENDS ${svg}
+    COMMENT "UI art ${name}"
+    VERBATIM)
+  list(APPEND HUELEAF_UI_OUTPUTS ${png})
+endforeach()
+add_custom_target(hueleaf_ui_art ALL DEPENDS ${HUELEAF_UI_OUTPUTS})

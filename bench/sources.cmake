@@ -1,0 +1,3 @@
+list(APPEND HUELEAF_BENCHMARKS DataSaveBench.cpp)
+list(APPEND HUELEAF_BENCHMARKS FrameLoopBench.cpp)
+list(APPEND HUELEAF_BENCHMARKS CompositorBench.cpp)

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+namespace hueleaf {
+
+// A cheap, copyable view of a CancellationTokenSource. A default token belongs to no source and is
+// never cancelled.
+class CancellationToken {
+public:
+    CancellationToken() = default;
+
+    [[nodiscard]] bool IsCancellationRequested() const { return _cancelled && *_cancelled; }
+    // Throws OperationCanceledException when cancellation was requested.
+    void ThrowIfCancellationRequested() const;
+
+private:
+    friend class CancellationTokenSource;
+    explicit CancellationToken(std::shared_ptr<const bool> cancelled) : _cancelled(std::move(cancelled)) {}
+
+    std::shared_ptr<const bool> _cancelled;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,10 @@
+list(APPEND HUELEAF_ENGINE_SOURCES
+  async/CancellationToken.cpp
+  async/Routine.cpp
+  async/Scheduler.cpp
+  async/SchedulerWaiter.cpp
+  async/TaskAwaiterBase.cpp
+  async/TaskCore.cpp
+  async/TaskPromiseBase.cpp
+  async/Wait.cpp
+)

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace hueleaf {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class ScrollRect;
+class Sprite;
+
+// Turns the UI of the running scenes into a draw list, following the same order and clipping
+// rules as the hit test, so what is tapped is what is seen on top: canvases by sorting order,
+// inside one depth-first (parent before children, earlier siblings first); a mask clips what is
+// below its object to its graphic's shape; a rect mask and a scroll view's viewport clip to their
+// rectangles; fade groups multiply their alpha into everything below them.
+class CanvasWalker {
+public:
+    // Appends every drawn canvas, back to front.
+    static void Build(DrawList& out);
+    // Appends one sorting canvas with the clips and fades of the objects above it.
+    static void BuildCanvas(const Canvas& canvas, DrawList& out);
+
+    // What a particle without a texture looks like: a soft round dot.
+    [[nodiscard]] static const std::shared_ptr<const Sprite>& SoftDot();
+
+private:
+    struct Walk {
+        const Canvas* owner = nullptr;
+        float alpha = 1.0f;
+        // Scroll views above the current object: their viewport clips their content.
+        std::vector<const ScrollRect*> views;
+        DrawList* out = nullptr;
+    };
+
+    static void Visit(const GameObject& object, Walk& walk);
+    // Clips that `object` puts on what is below it; returns how many were pushed.
+    static int PushChildClips(const GameObject& object, Walk& walk);
+    // Viewport clips of the scroll views whose content is `object`; returns how many were pushed.
+    static int PushContentClips(const GameObject& object, Walk& walk);
+    static void EmitGraphic(const Graphic& graphic, const Affine2D& world, float alpha, DrawList& out);
+    static void EmitParticles(const GameObject& object, const Affine2D& world, float alpha, DrawList& out);
+    [[nodiscard]] static float OwnAlpha(const GameObject& object);
+};
+
+}  // namespace hueleaf

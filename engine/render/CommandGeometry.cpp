@@ -1,0 +1,132 @@
+#include "engine/render/CommandGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/TextRasterizer.h"
+
+namespace hueleaf {
+
+namespace {
+
+PixelRect PointBounds(const cairo_matrix_t& m, const std::vector<Vector2>& points) {
+    if (points.empty()) return {};
+    double left = 1e30, top = 1e30, right = -1e30, bottom = -1e30;
+    for (const Vector2& p : points) {
+        double x = p.x, y = p.y;
+        cairo_matrix_transform_point(&m, &x, &y);
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+    // Far-off geometry is clamped before the conversion to int; the frame cuts it anyway.
+    auto clampPixel = [](double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); };
+    const int x0 = clampPixel(std::floor(left)) - 1, y0 = clampPixel(std::floor(top)) - 1;
+    return {x0, y0, clampPixel(std::ceil(right)) + 1 - x0, clampPixel(std::ceil(bottom)) + 1 - y0};
+}
+
+}  // namespace
+
+cairo_matrix_t CommandGeometry::DeviceMatrix(const Affine2D& t, int frameHeight) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, -t.b, t.c, -t.d, t.tx, frameHeight - t.ty);
+    return m;
+}
+
+cairo_matrix_t CommandGeometry::QuadMatrix(const cairo_matrix_t& device, const Rect& rect) {
+    cairo_matrix_t placement;
+    cairo_matrix_init(&placement, rect.width, 0.0, 0.0, rect.height, rect.x, rect.y);
+    cairo_matrix_t quad;
+    cairo_matrix_multiply(&quad, &placement, &device);
+    return quad;
+}
+
+PixelRect CommandGeometry::Bounds(const cairo_matrix_t& device, const Rect& rect) {
+    return PointBounds(device, {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.x, rect.yMax()}, {rect.xMax(), rect.yMax()}});
+}
+
+bool CommandGeometry::IsUpright(const cairo_matrix_t& device) {
+    return device.yx == 0.0 && device.xy == 0.0 && device.xx > 0.0 && device.yy < 0.0;
+}
+
+double CommandGeometry::Scale(const cairo_matrix_t& device) {
+    return std::sqrt(std::abs(device.xx * device.yy - device.xy * device.yx));
+}
+
+void CommandGeometry::Prepare(const DrawList& list, int frameHeight, TextRasterizer& text,
+                              std::vector<PreparedCommand>& out) {
+    const auto& commands = list.Commands();
+    out.assign(commands.size(), PreparedCommand{});
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        PreparedCommand& prepared = out[i];
+        prepared.device = DeviceMatrix(command.transform, frameHeight);
+        switch (command.op) {
+        case DrawOp::Image:
+            prepared.bounds = FillBounds(command, prepared.device);
+            break;
+        case DrawOp::Text:
+            PrepareText(command, text, prepared);
+            break;
+        case DrawOp::PushClip:
+        case DrawOp::PushMask:
+            prepared.bounds = Bounds(prepared.device, command.rect);
+            prepared.pop = commands.size();  // until a Pop closes it
+            open.push_back(i);
+            break;
+        case DrawOp::Pop:
+            // A stray Pop (more Pops than Pushes) closes nothing.
+            if (!open.empty()) {
+                out[open.back()].pop = i;
+                open.pop_back();
+            }
+            break;
+        }
+    }
+}
+
+PixelRect CommandGeometry::FillBounds(const DrawCommand& command, const cairo_matrix_t& device) {
+    if (command.fillEmpty || command.color.a <= 0.0f) return {};
+    if (command.fillPolygon.empty()) return Bounds(device, command.rect);
+    std::vector<Vector2> points;
+    points.reserve(command.fillPolygon.size());
+    const Rect& r = command.rect;
+    for (const Vector2& p : command.fillPolygon) points.push_back({r.x + p.x * r.width, r.y + p.y * r.height});
+    return PointBounds(device, points);
+}
+
+void CommandGeometry::PrepareText(const DrawCommand& command, TextRasterizer& text, PreparedCommand& prepared) {
+    const double scale = Scale(prepared.device);
+    if (command.text.empty() || command.color.a <= 0.0f || scale <= 0.0) return;
+    TextRasterizer::Request request;
+    request.text = command.text;
+    request.pixelSize = std::max(1, static_cast<int>(std::lround(command.fontSize * scale)));
+    request.bold = command.bold;
+    request.wrapWidth = command.wrap ? std::max(1, static_cast<int>(std::floor(command.rect.width * scale))) : 0;
+    request.alignX = command.alignX;
+    prepared.textMask = text.Rasterize(request);
+    if (!prepared.textMask) return;
+
+    // The block of lines is placed in the rectangle by the alignment, in own-space units.
+    const double width = prepared.textMask->Width() / scale, height = prepared.textMask->Height() / scale;
+    const Rect& r = command.rect;
+    const double left = r.x + (r.width - width) * command.alignX;
+    const double top = r.yMax() - (r.height - height) * command.alignYFromTop;
+    cairo_matrix_t maskToOwn;
+    cairo_matrix_init(&maskToOwn, 1.0 / scale, 0.0, 0.0, -1.0 / scale, left, top);
+    cairo_matrix_multiply(&prepared.textToDevice, &maskToOwn, &prepared.device);
+    if (IsUpright(prepared.device)) {
+        // Upright labels sit on whole pixels so the glyphs stay as crisp as they were rasterised.
+        prepared.textToDevice.x0 = std::round(prepared.textToDevice.x0);
+        prepared.textToDevice.y0 = std::round(prepared.textToDevice.y0);
+    }
+    prepared.bounds = PointBounds(prepared.textToDevice, {{0.0f, 0.0f},
+                                                          {static_cast<float>(prepared.textMask->Width()), 0.0f},
+                                                          {0.0f, static_cast<float>(prepared.textMask->Height())},
+                                                          {static_cast<float>(prepared.textMask->Width()),
+                                                           static_cast<float>(prepared.textMask->Height())}});
+}
+
+}  // namespace hueleaf

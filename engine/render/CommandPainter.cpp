@@ -1,0 +1,254 @@
+#include "engine/render/CommandPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/CommandGeometry.h"
+#include "engine/render/RasterBuilder.h"
+#include "engine/render/RasterCache.h"
+
+namespace hueleaf {
+
+namespace {
+
+// Sub-pixel positions are kept to an eighth of a pixel: finer steps would only fill the cache.
+constexpr double kSubpixelSteps = 8.0;
+// A repeating picture larger than this on screen is not worth a tile of its own.
+constexpr long long kMaxTilePixels = 2048LL * 2048LL;
+
+bool Repeats(const Rect& uv) {
+    const float left = std::min(uv.x, uv.x + uv.width), right = std::max(uv.x, uv.x + uv.width);
+    const float bottom = std::min(uv.y, uv.y + uv.height), top = std::max(uv.y, uv.y + uv.height);
+    constexpr float kSlack = 1e-4f;
+    return left < -kSlack || bottom < -kSlack || right > 1.0f + kSlack || top > 1.0f + kSlack;
+}
+
+bool IsAlphaSprite(const Sprite* sprite) { return sprite != nullptr && sprite->Format() == PixelFormat::Alpha8; }
+
+}  // namespace
+
+void CommandPainter::SetColor(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+void CommandPainter::Blend(cairo_t* cr, cairo_pattern_t* pattern, bool alphaOnly, const Color& color) {
+    if (alphaOnly) {
+        SetColor(cr, color);
+        cairo_mask(cr, pattern);
+    } else {
+        cairo_set_source(cr, pattern);
+        cairo_paint_with_alpha(cr, std::clamp(color.a, 0.0f, 1.0f));
+    }
+}
+
+cairo_surface_t* CommandPainter::Source(const std::shared_ptr<const Sprite>& sprite, std::size_t level) {
+    RasterKey key;
+    key.kind = RasterKey::Kind::Source;
+    key.sprite = sprite.get();
+    key.level = level;
+    if (auto found = _cache.Find(key, sprite)) return found->surface.Get();
+    const PixelBuffer& pixels = sprite->Level(level);
+    const cairo_format_t format = pixels.format == PixelFormat::Alpha8 ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32;
+    Raster raster;
+    if (pixels.stride == cairo_format_stride_for_width(format, pixels.width)) {
+        // Cairo only reads a source, and the sprite outlives every use: the cache drops the entry
+        // once the sprite is gone.
+        auto* data = const_cast<unsigned char*>(pixels.bytes.data());
+        raster.surface = CairoSurface(
+            cairo_image_surface_create_for_data(data, format, pixels.width, pixels.height, pixels.stride));
+    } else {
+        raster.surface = CairoSurface(format, pixels.width, pixels.height);
+        if (!raster.surface.Valid()) return nullptr;
+        cairo_surface_flush(raster.surface.Get());
+        const std::size_t rowBytes = static_cast<std::size_t>(pixels.width) * (format == CAIRO_FORMAT_A8 ? 1 : 4);
+        for (int y = 0; y < pixels.height; ++y)
+            std::memcpy(raster.surface.Data() + static_cast<std::size_t>(y) * raster.surface.Stride(),
+                        pixels.bytes.data() + static_cast<std::size_t>(y) * pixels.stride, rowBytes);
+        cairo_surface_mark_dirty(raster.surface.Get());
+    }
+    if (!raster.surface.Valid()) return nullptr;
+    return _cache.Insert(key, sprite, std::move(raster))->surface.Get();
+}
+
+CommandPainter::Placed CommandPainter::QuadRaster(RasterKey::Kind kind, const DrawCommand& command,
+                                                  const PreparedCommand& prepared) {
+    cairo_matrix_t quad = CommandGeometry::QuadMatrix(prepared.device, command.rect);
+    Placed placed;
+    placed.x = static_cast<int>(std::floor(quad.x0));
+    placed.y = static_cast<int>(std::floor(quad.y0));
+    quad.x0 = std::round((quad.x0 - placed.x) * kSubpixelSteps) / kSubpixelSteps;
+    quad.y0 = std::round((quad.y0 - placed.y) * kSubpixelSteps) / kSubpixelSteps;
+
+    RasterKey key;
+    key.kind = kind;
+    key.sprite = command.sprite.get();
+    key.quad = {static_cast<float>(quad.xx), static_cast<float>(quad.yx), static_cast<float>(quad.xy),
+                static_cast<float>(quad.yy), static_cast<float>(quad.x0), static_cast<float>(quad.y0)};
+    key.uv = command.uv;
+    if (kind == RasterKey::Kind::Tinted) key.tint = {command.color.r, command.color.g, command.color.b, 1.0f};
+    if (kind == RasterKey::Kind::Gradient) {
+        key.gradient = command.gradient;
+        key.gradientSize = {command.rect.width, command.rect.height};
+    }
+    if (command.sprite) {
+        // Resample from the smallest level that still has a pixel for every screen pixel.
+        const double across = std::hypot(quad.xx, quad.yx) / std::max(1e-6, std::abs(static_cast<double>(command.uv.width)) * command.sprite->Width());
+        const double up = std::hypot(quad.xy, quad.yy) / std::max(1e-6, std::abs(static_cast<double>(command.uv.height)) * command.sprite->Height());
+        key.level = command.sprite->LevelIndexFor(static_cast<float>(std::max(across, up)));
+    }
+    // Rebuild from the key's quantised numbers, so equal keys always hold equal pixels.
+    cairo_matrix_init(&quad, key.quad[0], key.quad[1], key.quad[2], key.quad[3], key.quad[4], key.quad[5]);
+    placed.raster = _cache.Find(key, command.sprite);
+    if (!placed.raster) {
+        cairo_surface_t* source = command.sprite ? Source(command.sprite, key.level) : nullptr;
+        if (command.sprite && source == nullptr) return {};
+        placed.raster = _cache.Insert(key, command.sprite, RasterBuilder::Quad(key, source, quad));
+    }
+    placed.x += placed.raster->originX;
+    placed.y += placed.raster->originY;
+    return placed;
+}
+
+std::shared_ptr<const Raster> CommandPainter::TileRaster(const DrawCommand& command, std::size_t level, int width,
+                                                         int height) {
+    RasterKey key;
+    key.kind = RasterKey::Kind::Tile;
+    key.sprite = command.sprite.get();
+    key.level = level;
+    key.quad = {static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f, 0.0f, 0.0f};
+    if (!IsAlphaSprite(command.sprite.get())) key.tint = {command.color.r, command.color.g, command.color.b, 1.0f};
+    if (auto found = _cache.Find(key, command.sprite)) return found;
+    cairo_surface_t* source = Source(command.sprite, level);
+    if (source == nullptr) return nullptr;
+    return _cache.Insert(key, command.sprite, RasterBuilder::Tile(key, source, width, height));
+}
+
+void CommandPainter::ClipToRect(cairo_t* cr, const cairo_matrix_t& device, const Rect& rect) {
+    cairo_set_matrix(cr, &device);
+    cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+    cairo_identity_matrix(cr);
+    cairo_clip(cr);
+}
+
+void CommandPainter::ClipToFill(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
+    cairo_set_matrix(cr, &prepared.device);
+    const Rect& r = command.rect;
+    for (std::size_t i = 0; i < command.fillPolygon.size(); ++i) {
+        const Vector2& p = command.fillPolygon[i];
+        const double x = r.x + p.x * r.width, y = r.y + p.y * r.height;
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip(cr);
+}
+
+void CommandPainter::DrawImage(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
+    if (command.fillEmpty || command.color.a <= 0.0f) return;
+    cairo_save(cr);
+    if (!command.fillPolygon.empty()) ClipToFill(cr, command, prepared);
+    if (!command.sprite && !command.gradient.enabled) {
+        ClipToRect(cr, prepared.device, command.rect);
+        SetColor(cr, command.color);
+        cairo_paint(cr);
+    } else if (command.sprite && Repeats(command.uv)) {
+        DrawRepeating(cr, command, prepared);
+    } else {
+        const RasterKey::Kind kind = command.gradient.enabled               ? RasterKey::Kind::Gradient
+                                     : IsAlphaSprite(command.sprite.get()) ? RasterKey::Kind::Shape
+                                                                            : RasterKey::Kind::Tinted;
+        const Placed placed = QuadRaster(kind, command, prepared);
+        if (placed.raster) {
+            if (kind == RasterKey::Kind::Shape) {
+                SetColor(cr, command.color);
+                cairo_mask_surface(cr, placed.raster->surface.Get(), placed.x, placed.y);
+            } else {
+                cairo_set_source_surface(cr, placed.raster->surface.Get(), placed.x, placed.y);
+                cairo_paint_with_alpha(cr, std::clamp(command.color.a, 0.0f, 1.0f));
+            }
+        }
+    }
+    cairo_restore(cr);
+}
+
+void CommandPainter::DrawRepeating(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
+    const Rect& r = command.rect;
+    const Rect& uv = command.uv;
+    if (uv.width == 0.0f || uv.height == 0.0f) return;
+    // One repetition of the sprite, in own-space units, and where its lower-left corner sits.
+    const double repeatWidth = r.width / uv.width, repeatHeight = r.height / uv.height;
+    double originX = r.x - uv.x * repeatWidth, originY = r.y - uv.y * repeatHeight;
+    const bool alphaOnly = IsAlphaSprite(command.sprite.get());
+    const cairo_matrix_t& device = prepared.device;
+    ClipToRect(cr, device, r);
+
+    const long long tileWidth = std::llround(std::abs(repeatWidth * device.xx));
+    const long long tileHeight = std::llround(std::abs(repeatHeight * device.yy));
+    cairo_matrix_t toTile;
+    std::shared_ptr<const Raster> tile;
+    cairo_filter_t filter = CAIRO_FILTER_GOOD;
+    if (CommandGeometry::IsUpright(device) && tileWidth > 0 && tileHeight > 0 &&
+        tileWidth * tileHeight <= kMaxTilePixels) {
+        // Upright: a tile at screen size, laid on whole pixels, so filling is a plain copy.
+        const double scale = std::max(tileWidth / std::max(1.0, static_cast<double>(command.sprite->Width())),
+                                      tileHeight / std::max(1.0, static_cast<double>(command.sprite->Height())));
+        tile = TileRaster(command, command.sprite->LevelIndexFor(static_cast<float>(scale)), static_cast<int>(tileWidth),
+                          static_cast<int>(tileHeight));
+        cairo_matrix_transform_point(&device, &originX, &originY);
+        cairo_matrix_init_translate(&toTile, -std::round(originX), -(std::round(originY) - tileHeight));
+        filter = CAIRO_FILTER_FAST;
+    } else {
+        // Turned or huge: the full-size tile, resampled through the transform as it is drawn.
+        const PixelBuffer& full = command.sprite->Level(0);
+        tile = TileRaster(command, 0, full.width, full.height);
+        cairo_matrix_t ownToTile;
+        cairo_matrix_init(&ownToTile, full.width / repeatWidth, 0.0, 0.0, -full.height / repeatHeight,
+                          -originX * full.width / repeatWidth, full.height + originY * full.height / repeatHeight);
+        cairo_matrix_t deviceToOwn = device;
+        if (cairo_matrix_invert(&deviceToOwn) != CAIRO_STATUS_SUCCESS) return;
+        cairo_matrix_multiply(&toTile, &deviceToOwn, &ownToTile);
+    }
+    if (!tile) return;
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile->surface.Get());
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, filter);
+    cairo_pattern_set_matrix(pattern, &toTile);
+    Blend(cr, pattern, alphaOnly, command.color);
+    cairo_pattern_destroy(pattern);
+}
+
+void CommandPainter::DrawText(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
+    if (!prepared.textMask) return;
+    cairo_save(cr);
+    SetColor(cr, command.color);
+    cairo_set_matrix(cr, &prepared.textToDevice);
+    cairo_mask_surface(cr, prepared.textMask->Get(), 0.0, 0.0);
+    cairo_restore(cr);
+}
+
+void CommandPainter::BeginClip(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
+    cairo_save(cr);
+    ClipToRect(cr, prepared.device, command.rect);
+}
+
+void CommandPainter::EndClip(cairo_t* cr) { cairo_restore(cr); }
+
+void CommandPainter::BeginMask(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
+    cairo_save(cr);
+    // The group below is only as large as the clip, so cut to the mask's rectangle first.
+    ClipToRect(cr, prepared.device, command.rect);
+    if (command.sprite) cairo_push_group(cr);
+}
+
+void CommandPainter::EndMask(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
+    if (command.sprite) {
+        cairo_pop_group_to_source(cr);
+        const Placed shape = QuadRaster(RasterKey::Kind::Shape, command, prepared);
+        if (shape.raster) cairo_mask_surface(cr, shape.raster->surface.Get(), shape.x, shape.y);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,54 @@
+#pragma once
+#include <cairo.h>
+
+#include <memory>
+
+#include "engine/render/DrawCommand.h"
+#include "engine/render/PreparedCommand.h"
+#include "engine/render/Raster.h"
+#include "engine/render/RasterKey.h"
+
+namespace hueleaf {
+
+class RasterCache;
+
+// Draws single draw-list entries into the frame with cairo, taking every resampled picture from
+// the raster cache, so a frame only copies and blends pixels that were made once: shapes go
+// through an 8-bit mask filled with a solid, colour pictures are blended with their alpha,
+// repeating pictures are filled from a screen-sized tile.
+class CommandPainter {
+public:
+    explicit CommandPainter(RasterCache& cache) : _cache(cache) {}
+
+    void DrawImage(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
+    void DrawText(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
+    // A clip lasts until its End call; the entries drawn in between are cut by it.
+    void BeginClip(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
+    void EndClip(cairo_t* cr);
+    // A mask gathers the entries drawn until EndMask and multiplies them by the mask's alpha.
+    void BeginMask(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
+    void EndMask(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
+
+private:
+    // A raster of the command's sprite over its rectangle, and the frame pixel its origin goes to.
+    struct Placed {
+        std::shared_ptr<const Raster> raster;
+        int x = 0;
+        int y = 0;
+    };
+    [[nodiscard]] Placed QuadRaster(RasterKey::Kind kind, const DrawCommand& command, const PreparedCommand& prepared);
+    [[nodiscard]] std::shared_ptr<const Raster> TileRaster(const DrawCommand& command, std::size_t level, int width,
+                                                           int height);
+    // The sprite level as a cairo surface (its own pixels when their layout allows).
+    [[nodiscard]] cairo_surface_t* Source(const std::shared_ptr<const Sprite>& sprite, std::size_t level);
+    void DrawRepeating(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
+    static void ClipToFill(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
+    static void ClipToRect(cairo_t* cr, const cairo_matrix_t& device, const Rect& rect);
+    static void SetColor(cairo_t* cr, const Color& color);
+    // Paints the current clip with a colour picture or fills it with the colour through an alpha one.
+    static void Blend(cairo_t* cr, cairo_pattern_t* pattern, bool alphaOnly, const Color& color);
+
+    RasterCache& _cache;
+};
+
+}  // namespace hueleaf

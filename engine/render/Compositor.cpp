@@ -1,0 +1,94 @@
+#include "engine/render/Compositor.h"
+
+#include "engine/render/CommandGeometry.h"
+#include "engine/render/DirtyRegion.h"
+
+namespace hueleaf {
+
+void Compositor::SetClearColor(const Color& color) {
+    if (color == _clearColor) return;
+    _clearColor = color;
+    _invalid = true;
+}
+
+const std::vector<PixelRect>& Compositor::Composite(const DrawList& list, FrameBuffer& frame) {
+    if (frame.Width() != _frameWidth || frame.Height() != _frameHeight) {
+        _frameWidth = frame.Width();
+        _frameHeight = frame.Height();
+        _invalid = true;
+    }
+    CommandGeometry::Prepare(list, frame.Height(), _text, _prepared);
+    std::vector<PixelRect> damage = _damage.Update(list, _prepared, frame.Bounds());
+    if (_invalid) damage = {frame.Bounds()};
+    _invalid = false;
+    _dirty = DirtyRegion::Simplify(std::move(damage), frame.Bounds());
+    _lastDrawn = 0;
+    if (!_dirty.empty()) Paint(list, frame);
+    return _dirty;
+}
+
+bool Compositor::Touches(const PixelRect& bounds) const {
+    for (const PixelRect& dirty : _dirty)
+        if (dirty.Intersects(bounds)) return true;
+    return false;
+}
+
+void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
+    cairo_t* cr = cairo_create(frame.Surface());
+    for (const PixelRect& dirty : _dirty) cairo_rectangle(cr, dirty.x, dirty.y, dirty.width, dirty.height);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+
+    const auto& commands = list.Commands();
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        const PreparedCommand& prepared = _prepared[i];
+        switch (command.op) {
+        case DrawOp::Image:
+        case DrawOp::Text:
+            if (!Touches(prepared.bounds)) break;
+            if (command.op == DrawOp::Image)
+                _painter.DrawImage(cr, command, prepared);
+            else
+                _painter.DrawText(cr, command, prepared);
+            ++_lastDrawn;
+            break;
+        case DrawOp::PushClip:
+        case DrawOp::PushMask:
+            if (!Touches(prepared.bounds)) {
+                i = prepared.pop;  // nothing inside can reach the damage: skip to the Pop
+                break;
+            }
+            if (command.op == DrawOp::PushClip)
+                _painter.BeginClip(cr, command, prepared);
+            else
+                _painter.BeginMask(cr, command, prepared);
+            open.push_back(i);
+            break;
+        case DrawOp::Pop:
+            if (open.empty()) break;
+            if (commands[open.back()].op == DrawOp::PushClip)
+                _painter.EndClip(cr);
+            else
+                _painter.EndMask(cr, commands[open.back()], _prepared[open.back()]);
+            open.pop_back();
+            break;
+        }
+    }
+    // An unbalanced list still leaves the frame in a finished state.
+    while (!open.empty()) {
+        if (commands[open.back()].op == DrawOp::PushClip)
+            _painter.EndClip(cr);
+        else
+            _painter.EndMask(cr, commands[open.back()], _prepared[open.back()]);
+        open.pop_back();
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(frame.Surface());
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,55 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/CommandPainter.h"
+#include "engine/render/DamageTracker.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/PixelRect.h"
+#include "engine/render/PreparedCommand.h"
+#include "engine/render/RasterCache.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace hueleaf {
+
+// Draws draw lists into a frame on the CPU with cairo. Only what changed since the previous
+// list is redrawn: the damaged rectangles are cleared and every entry touching them is drawn
+// again, in order, cut to them; an unchanged list draws nothing at all.
+class Compositor {
+public:
+    Compositor() : _painter(_cache) {}
+
+    // Brings `frame` up to date with `list` and returns the rectangles that were redrawn (empty
+    // when nothing changed). A frame of a new size is redrawn whole.
+    const std::vector<PixelRect>& Composite(const DrawList& list, FrameBuffer& frame);
+    // The next Composite redraws the whole frame (after the frame's pixels were touched outside).
+    void Invalidate() { _invalid = true; }
+
+    // What shows where nothing is drawn (the bars beside a letterboxed layout).
+    [[nodiscard]] const Color& ClearColor() const { return _clearColor; }
+    void SetClearColor(const Color& color);
+
+    [[nodiscard]] RasterCache& Cache() { return _cache; }
+    [[nodiscard]] TextRasterizer& Text() { return _text; }
+    // Entries drawn by the last Composite (tests check that idle frames draw none).
+    [[nodiscard]] std::size_t LastDrawnCount() const { return _lastDrawn; }
+
+private:
+    void Paint(const DrawList& list, FrameBuffer& frame);
+    [[nodiscard]] bool Touches(const PixelRect& bounds) const;
+
+    RasterCache _cache;
+    TextRasterizer _text;
+    CommandPainter _painter;
+    DamageTracker _damage;
+    std::vector<PreparedCommand> _prepared;
+    std::vector<PixelRect> _dirty;
+    Color _clearColor{0.94f, 0.91f, 0.98f, 1.0f};
+    int _frameWidth = -1;
+    int _frameHeight = -1;
+    bool _invalid = true;
+    std::size_t _lastDrawn = 0;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/PixelRect.h"
+#include "engine/render/PreparedCommand.h"
+
+namespace hueleaf {
+
+// Finds the frame pixels whose drawing differs between the last draw list and this one. Every
+// drawing entry gets a fingerprint of everything that decides its pixels (its own fields and the
+// clips and masks around it); entries are matched between the frames by fingerprint, so inserting
+// or removing one entry does not disturb the others. Unmatched entries, old and new, are damage;
+// so is a matched entry that changed places with another, since the overlap then looks different.
+class DamageTracker {
+public:
+    // The rectangles (possibly overlapping) to redraw so the frame shows `list`.
+    [[nodiscard]] std::vector<PixelRect> Update(const DrawList& list, const std::vector<PreparedCommand>& prepared,
+                                                const PixelRect& frame);
+    // Forgets the last frame.
+    void Reset() { _previous.clear(); }
+
+private:
+    struct Entry {
+        std::uint64_t fingerprint = 0;
+        PixelRect bounds;
+        // Held until the next frame, so a freed sprite's address cannot be reused by a new sprite
+        // while an entry still names it by identity.
+        std::shared_ptr<const Sprite> sprite;
+    };
+    [[nodiscard]] static std::uint64_t Fingerprint(const DrawCommand& command);
+    void CollectEntries(const DrawList& list, const std::vector<PreparedCommand>& prepared, const PixelRect& frame);
+
+    std::vector<Entry> _previous;
+    std::vector<Entry> _current;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> _previousByFingerprint;
+};
+
+}  // namespace hueleaf

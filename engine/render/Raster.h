@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/render/CairoSurface.h"
+
+namespace hueleaf {
+
+// A pre-rendered picture and where its top-left pixel lands relative to the whole-pixel part of
+// the position it was made for.
+struct Raster {
+    CairoSurface surface;
+    int originX = 0;
+    int originY = 0;
+};
+
+}  // namespace hueleaf

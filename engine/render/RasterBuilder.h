@@ -1,0 +1,26 @@
+#pragma once
+#include <cairo.h>
+
+#include "engine/render/Raster.h"
+#include "engine/render/RasterKey.h"
+
+namespace hueleaf {
+
+// Makes the rasters the cache keeps: one sprite level resampled once, with cairo's good filter,
+// to exactly the pixels the frame needs, with its tint or gradient applied.
+class RasterBuilder {
+public:
+    // A sprite (its level `source`, or none for an opaque quad) drawn over the unit square mapped
+    // by `quad` (translation below one pixel), as an alpha shape, a tinted colour picture or a
+    // gradient-filled picture, depending on the key's kind.
+    [[nodiscard]] static Raster Quad(const RasterKey& key, cairo_surface_t* source, const cairo_matrix_t& quad);
+    // One repetition of the sprite level resampled to width x height pixels (tinted when it is a
+    // colour picture), repeating seamlessly at its edges.
+    [[nodiscard]] static Raster Tile(const RasterKey& key, cairo_surface_t* source, int width, int height);
+
+private:
+    static void MultiplyTint(const CairoSurface& surface, const Color& tint);
+    static void MultiplyGradient(const CairoSurface& surface, const RasterKey& key, const cairo_matrix_t& toUnit);
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,58 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/StateWriter.h"
+#include "engine/ui/Screen.h"
+
+namespace hueleaf {
+
+Canvas* Canvas::ParentCanvas() const {
+    const GameObject* owner = GetGameObject();
+    for (GameObject* object = owner ? owner->GetParent() : nullptr; object != nullptr; object = object->GetParent())
+        if (auto* canvas = object->GetComponent<Canvas>()) return canvas;
+    return nullptr;
+}
+
+const Canvas* Canvas::SortingCanvas() const {
+    const Canvas* canvas = this;
+    while (!canvas->_overrideSorting) {
+        const Canvas* parent = canvas->ParentCanvas();
+        if (parent == nullptr) break;
+        canvas = parent;
+    }
+    return canvas;
+}
+
+bool Canvas::IsDrawn() const {
+    if (!IsActiveAndEnabled()) return false;
+    for (const Canvas* parent = ParentCanvas(); parent != nullptr; parent = parent->ParentCanvas())
+        if (!parent->IsEnabled()) return false;
+    return true;
+}
+
+void Canvas::ApplyScreenLayout() {
+    _fittedScreenVersion = Screen::Version();
+    RectTransform* rect = GetRectTransform();
+    if (!_scaleWithScreen || rect == nullptr || !IsRootCanvas()) return;
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({Screen::kReferenceWidth, Screen::kReferenceHeight});
+    rect->SetLocalRotation(0.0f);
+    // A root canvas normally is a scene root; under a plain object, undo that object's transform.
+    const RectTransform* parent = rect->Parent();
+    const float parentScale = parent ? parent->LossyScale().x : 1.0f;
+    rect->SetLocalScale(parentScale != 0.0f ? Screen::ReferenceScale() / parentScale : Screen::ReferenceScale());
+    rect->SetPosition({Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0.0f});
+}
+
+void Canvas::LateUpdate() {
+    if (_fittedScreenVersion != Screen::Version()) ApplyScreenLayout();
+}
+
+void Canvas::DescribeState(StateWriter& writer) const {
+    writer.Set("enabled", IsEnabled());
+    writer.Set("sortingOrder", _sortingOrder);
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+
+namespace hueleaf {
+
+// A tree of UI drawn together. Enabled means drawn (and hit): a disabled canvas hides its whole
+// subtree, nested canvases included. A root canvas (no canvas above it) lays the 1080 x 1920
+// portrait reference layout into the screen: size 1080 x 1920, uniform scale
+// min(screenW / 1080, screenH / 1920), centred, so the layout letterboxes instead of stretching.
+// A nested canvas draws as part of its parent unless it overrides sorting, in which case it is
+// ordered on its own by its sorting order.
+class Canvas final : public Component {
+    HUELEAF_COMPONENT(Canvas)
+public:
+    // Higher is drawn on top (and hit first).
+    [[nodiscard]] int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    [[nodiscard]] bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool overrideSorting) { _overrideSorting = overrideSorting; }
+    // Whether a root canvas fits the reference layout to the screen (on by default).
+    [[nodiscard]] bool ScaleWithScreen() const { return _scaleWithScreen; }
+    void SetScaleWithScreen(bool scale) { _scaleWithScreen = scale; }
+
+    // The nearest canvas on an ancestor object, or none.
+    [[nodiscard]] Canvas* ParentCanvas() const;
+    [[nodiscard]] bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
+    // The canvas whose order this one draws in: itself when root or overriding, else its parent's.
+    [[nodiscard]] const Canvas* SortingCanvas() const;
+    [[nodiscard]] int EffectiveSortingOrder() const { return SortingCanvas()->_sortingOrder; }
+    // Active, enabled, and no canvas above it is disabled.
+    [[nodiscard]] bool IsDrawn() const;
+
+    // Fits a root canvas to the screen now (done on enable and whenever the screen changes).
+    void ApplyScreenLayout();
+
+    void DescribeState(StateWriter& writer) const override;
+
+protected:
+    // Fit at once, so a canvas created mid-frame is hit-testable before the next LateUpdate.
+    void OnEnable() override { ApplyScreenLayout(); }
+    // Re-fit when the window was resized.
+    void LateUpdate() override;
+
+private:
+    int _sortingOrder = 0;
+    bool _overrideSorting = false;
+    bool _scaleWithScreen = true;
+    std::uint64_t _fittedScreenVersion = 0;
+};
+
+}  // namespace hueleaf

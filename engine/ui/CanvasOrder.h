@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+namespace hueleaf {
+
+class Canvas;
+class Graphic;
+class GameObject;
+
+// Which canvases and graphics are drawn, and in which order. The renderer and the hit test both
+// use it, so what is tapped is always what is seen on top.
+class CanvasOrder {
+public:
+    // Canvases that sort on their own (root canvases and nested ones overriding sorting) of the
+    // running scenes (active scene first, then the persistent one), drawn ones only, back to front:
+    // by sorting order, ties in hierarchy order.
+    [[nodiscard]] static std::vector<Canvas*> SortingCanvases();
+    // The graphics a sorting canvas draws itself, back to front: depth-first hierarchy order
+    // (parent before children, earlier siblings first), skipping inactive objects, disabled
+    // graphics, subtrees under a disabled canvas, and nested canvases that sort on their own.
+    [[nodiscard]] static std::vector<Graphic*> GraphicsOf(const Canvas& canvas);
+
+private:
+    static void CollectGraphics(const GameObject& object, const Canvas& owner, std::vector<Graphic*>& out);
+};
+
+}  // namespace hueleaf

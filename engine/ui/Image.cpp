@@ -1,0 +1,200 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/RectTransform.h"
+#include "engine/core/StateWriter.h"
+
+namespace hueleaf {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+bool InUnitSquare(Vector2 p) { return p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f; }
+
+// Where a ray from the square's centre at `degrees` leaves the unit square.
+Vector2 SquareEdgePoint(float degrees) {
+    const float radians = degrees * kPi / 180.0f;
+    const float cs = std::cos(radians), sn = std::sin(radians);
+    const float reach = 0.5f / std::max(std::abs(cs), std::abs(sn));
+    return {0.5f + cs * reach, 0.5f + sn * reach};
+}
+
+float Wrap360(float degrees) {
+    const float wrapped = std::fmod(degrees, 360.0f);
+    return wrapped < 0.0f ? wrapped + 360.0f : wrapped;
+}
+
+float PositiveFraction(float x) { return x - std::floor(x); }
+
+}  // namespace
+
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    if (sprite == _sprite) return;
+    _sprite = std::move(sprite);
+    MarkChanged();
+}
+
+void Image::SetType(ImageType type) {
+    if (type == _type) return;
+    _type = type;
+    MarkChanged();
+}
+
+void Image::SetFillAmount(float amount) {
+    const float clamped = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+    if (clamped == _fillAmount) return;
+    _fillAmount = clamped;
+    MarkChanged();
+}
+
+void Image::SetFillMethod(FillMethod method) {
+    _fillMethod = method;
+    MarkChanged();
+}
+
+void Image::SetFillOrigin(int origin) {
+    _fillOrigin = origin;
+    MarkChanged();
+}
+
+void Image::SetFillClockwise(bool clockwise) {
+    _fillClockwise = clockwise;
+    MarkChanged();
+}
+
+void Image::SetPreserveAspect(bool preserve) {
+    _preserveAspect = preserve;
+    MarkChanged();
+}
+
+void Image::SetPixelsPerUnitMultiplier(float multiplier) {
+    _pixelsPerUnitMultiplier = multiplier > 0.0f ? multiplier : 1.0f;
+    MarkChanged();
+}
+
+Rect Image::DrawRect() const {
+    const RectTransform* rect = GetRectTransform();
+    if (rect == nullptr) return {};
+    const Rect full = rect->GetRect();
+    if (!_preserveAspect || !_sprite || _type == ImageType::Tiled || full.width <= 0.0f || full.height <= 0.0f)
+        return full;
+    const float spriteAspect = static_cast<float>(_sprite->Width()) / static_cast<float>(_sprite->Height());
+    float w = full.width, h = full.height;
+    if (w / h > spriteAspect)
+        w = h * spriteAspect;
+    else
+        h = w / spriteAspect;
+    return {full.x + (full.width - w) * 0.5f, full.y + (full.height - h) * 0.5f, w, h};
+}
+
+Vector2 Image::TileSize() const {
+    if (!_sprite) {
+        const Rect r = DrawRect();
+        return {r.width, r.height};
+    }
+    return {static_cast<float>(_sprite->Width()) / _pixelsPerUnitMultiplier,
+            static_cast<float>(_sprite->Height()) / _pixelsPerUnitMultiplier};
+}
+
+std::vector<Vector2> Image::FillPolygon() const {
+    const std::vector<Vector2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    if (_type != ImageType::Filled || _fillAmount >= 1.0f) return square;
+    if (_fillAmount <= 0.0f) return {};
+    const float a = _fillAmount;
+    switch (_fillMethod) {
+        case FillMethod::Horizontal:
+            return _fillOrigin == 1 ? std::vector<Vector2>{{1 - a, 0}, {1, 0}, {1, 1}, {1 - a, 1}}
+                                    : std::vector<Vector2>{{0, 0}, {a, 0}, {a, 1}, {0, 1}};
+        case FillMethod::Vertical:
+            return _fillOrigin == 1 ? std::vector<Vector2>{{0, 1 - a}, {1, 1 - a}, {1, 1}, {0, 1}}
+                                    : std::vector<Vector2>{{0, 0}, {1, 0}, {1, a}, {0, a}};
+        case FillMethod::Radial360:
+            return RadialPolygon();
+    }
+    return square;
+}
+
+float Image::RadialStartDegrees() const {
+    switch (_fillOrigin) {
+        case 1: return 0.0f;    // right
+        case 2: return 90.0f;   // top
+        case 3: return 180.0f;  // left
+        default: return 270.0f; // bottom
+    }
+}
+
+std::vector<Vector2> Image::RadialPolygon() const {
+    // Walk counter-clockwise from the sweep's counter-clockwise-most edge, so the polygon winds
+    // the same way whichever direction the fill grows in.
+    const float sweep = _fillAmount * 360.0f;
+    const float from = _fillClockwise ? RadialStartDegrees() - sweep : RadialStartDegrees();
+    std::vector<Vector2> points{{0.5f, 0.5f}, SquareEdgePoint(from)};
+    const float firstCorner = 45.0f + 90.0f * std::ceil((from - 45.0f) / 90.0f);
+    for (float corner = firstCorner; corner < from + sweep; corner += 90.0f)
+        if (corner > from) points.push_back(SquareEdgePoint(corner));
+    points.push_back(SquareEdgePoint(from + sweep));
+    return points;
+}
+
+bool Image::FillContains(Vector2 n) const {
+    if (!InUnitSquare(n)) return false;
+    if (_type != ImageType::Filled || _fillAmount >= 1.0f) return true;
+    if (_fillAmount <= 0.0f) return false;
+    const float a = _fillAmount;
+    switch (_fillMethod) {
+        case FillMethod::Horizontal: return _fillOrigin == 1 ? n.x >= 1.0f - a : n.x <= a;
+        case FillMethod::Vertical: return _fillOrigin == 1 ? n.y >= 1.0f - a : n.y <= a;
+        case FillMethod::Radial360: {
+            if (n.x == 0.5f && n.y == 0.5f) return true;
+            const float angle = std::atan2(n.y - 0.5f, n.x - 0.5f) * 180.0f / kPi;
+            const float fromStart = _fillClockwise ? RadialStartDegrees() - angle : angle - RadialStartDegrees();
+            return Wrap360(fromStart) <= a * 360.0f;
+        }
+    }
+    return true;
+}
+
+bool Image::SpriteUVAt(Vector2 rectNormalized, Vector2& uv) const {
+    const RectTransform* rect = GetRectTransform();
+    if (rect == nullptr) return false;
+    const Rect full = rect->GetRect();
+    const Vector2 local{full.x + rectNormalized.x * full.width, full.y + rectNormalized.y * full.height};
+    if (_type == ImageType::Tiled) {
+        const Vector2 tile = TileSize();
+        if (tile.x <= 0.0f || tile.y <= 0.0f) return false;
+        uv = {PositiveFraction((local.x - full.x) / tile.x), PositiveFraction((local.y - full.y) / tile.y)};
+        return true;
+    }
+    const Rect drawn = DrawRect();
+    if (drawn.width <= 0.0f || drawn.height <= 0.0f) return false;
+    uv = {(local.x - drawn.x) / drawn.width, (local.y - drawn.y) / drawn.height};
+    return InUnitSquare(uv);
+}
+
+float Image::SpriteAlphaAt(Vector2 screenPoint) const {
+    Vector2 n;
+    if (!ToNormalized(screenPoint, n) || !InUnitSquare(n)) return 0.0f;
+    if (!_sprite) return 1.0f;
+    Vector2 uv;
+    return SpriteUVAt(n, uv) ? _sprite->AlphaAtUV(uv.x, uv.y) : 0.0f;
+}
+
+bool Image::HitTest(Vector2 screenPoint) const {
+    if (_alphaHitThreshold <= 0.0f) return Graphic::HitTest(screenPoint);
+    return SpriteAlphaAt(screenPoint) >= _alphaHitThreshold;
+}
+
+void Image::DescribeState(StateWriter& writer) const {
+    writer.Set("enabled", IsEnabled());
+    if (_sprite)
+        writer.Set("sprite", _sprite->Name());
+    else
+        writer.Set("sprite", nullptr);
+    writer.Set("color", ColorUtility::ToHtmlStringRGBA(GetColor()));
+    writer.Set("fill", _fillAmount);
+}
+
+}  // namespace hueleaf

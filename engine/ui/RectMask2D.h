@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace hueleaf {
+
+// Clips everything below its object to its own rectangle; needs no graphic (scroll viewports).
+class RectMask2D final : public Component {
+    HUELEAF_COMPONENT(RectMask2D)
+public:
+    [[nodiscard]] bool Contains(Vector2 screenPoint) const;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Math.h"
+
+namespace hueleaf {
+
+// The window (or device screen) the canvases are drawn into, in pixels, origin lower left, y up.
+// The app sets it from the window size, `--size` and `--safe-area`; canvases lay the portrait
+// reference layout into it.
+class Screen {
+public:
+    static constexpr float kReferenceWidth = 1080.0f;
+    static constexpr float kReferenceHeight = 1920.0f;
+
+    [[nodiscard]] static int Width();
+    [[nodiscard]] static int Height();
+    // Also resets the safe area to the whole screen; set a safe area after the size.
+    static void SetSize(int width, int height);
+    // The part of the screen free of cut-outs and system bars (x, y, width, height; lower-left origin).
+    [[nodiscard]] static Rect SafeArea();
+    static void SetSafeArea(Rect area);
+
+    // Scale from reference pixels to screen pixels: the whole reference layout fits (letterbox).
+    [[nodiscard]] static float ReferenceScale();
+    // The screen rectangle the reference layout occupies, centred.
+    [[nodiscard]] static Rect ReferenceRect();
+    // A point given in reference pixels with the origin at the top left, y down (like a
+    // screenshot, as driver scripts write them), in screen pixels; and back.
+    [[nodiscard]] static Vector2 FromReferenceTopLeft(Vector2 reference);
+    [[nodiscard]] static Vector2 ToReferenceTopLeft(Vector2 screen);
+
+    // Grows on every change, so canvases re-fit only when the screen changed.
+    [[nodiscard]] static std::uint64_t Version();
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,24 @@
+list(APPEND HUELEAF_ENGINE_SOURCES
+  ui/Button.cpp
+  ui/Canvas.cpp
+  ui/CanvasGroup.cpp
+  ui/CanvasOrder.cpp
+  ui/EventSystem.cpp
+  ui/EventTargets.cpp
+  ui/Graphic.cpp
+  ui/GridLayoutGroup.cpp
+  ui/Image.cpp
+  ui/LayoutGroup.cpp
+  ui/LinearLayoutGroup.cpp
+  ui/Mask.cpp
+  ui/PinchZoomView.cpp
+  ui/RawImage.cpp
+  ui/RectMask2D.cpp
+  ui/Screen.cpp
+  ui/ScrollRect.cpp
+  ui/Text.cpp
+  ui/UIGradient.cpp
+  ui/UIParticle.cpp
+  ui/UIRaycaster.cpp
+  ui/UITweens.cpp
+)

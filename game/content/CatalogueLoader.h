@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/content/CatalogueError.h"
+#include "game/content/ConfigCollection.h"
+
+namespace hueleaf {
+
+class BaseColorButtonConfigCollection;
+class OverlaySpriteConfigCollection;
+class PictureConfigCollection;
+
+// Reads the authored catalogues (JSON under <assets>/catalogues/) and the picture templates they
+// name. Every problem is reported as a CatalogueError; nothing is half-loaded.
+class CatalogueLoader {
+public:
+    // The build's asset folder, or HUELEAF_ASSETS when set.
+    [[nodiscard]] static std::filesystem::path AssetDirectory();
+
+    // The three catalogues, in the order ConfigManager should search them.
+    [[nodiscard]] static std::vector<std::shared_ptr<const ConfigCollection>> LoadAll(
+        const std::filesystem::path& assetDir = AssetDirectory());
+
+    [[nodiscard]] static std::shared_ptr<PictureConfigCollection> LoadPictures(
+        const std::filesystem::path& file, const std::filesystem::path& templateDir);
+    [[nodiscard]] static std::shared_ptr<BaseColorButtonConfigCollection> LoadColorGroups(
+        const std::filesystem::path& file);
+    [[nodiscard]] static std::shared_ptr<OverlaySpriteConfigCollection> LoadOverlays(
+        const std::filesystem::path& file, const std::filesystem::path& overlayDir);
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/content/PictureTemplate.h"
+#include "game/content/PictureTheme.h"
+
+namespace hueleaf {
+
+// One picture of the catalogue.
+struct PictureConfig {
+    // Identity of the picture; saved progress and works are keyed by it.
+    std::int32_t ID = 0;
+    // The authored picture object; every place that shows the picture makes a copy of it.
+    PictureTemplate Template;
+    // Ad mark: a new saved entry starts locked, and GetNextPicture passes over it.
+    bool IsAds = false;
+    PictureTheme Theme = PictureTheme::All;
+    // Where the art came from ("princess/castle"), for messages and the contact sheets.
+    std::string Source;
+};
+
+}  // namespace hueleaf

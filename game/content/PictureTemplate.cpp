@@ -1,0 +1,46 @@
+#include "game/content/PictureTemplate.h"
+
+#include "engine/core/GameObject.h"
+#include "game/painting/Picture.h"
+
+namespace hueleaf {
+
+struct PictureTemplate::State {
+    Builder builder;
+    std::unique_ptr<GameObject> trees[2];
+    // A build that failed is not retried: it logged its reason once and would fail the same way.
+    bool attempted[2] = {false, false};
+};
+
+namespace {
+std::size_t Slot(PictureTemplate::Detail detail) { return detail == PictureTemplate::Detail::Full ? 0 : 1; }
+}  // namespace
+
+PictureTemplate::PictureTemplate(Builder builder) : _state(std::make_shared<State>()) {
+    _state->builder = std::move(builder);
+}
+
+PictureTemplate PictureTemplate::FromTree(std::unique_ptr<GameObject> tree) {
+    PictureTemplate result;
+    result._state = std::make_shared<State>();
+    result._state->trees[0] = std::move(tree);
+    result._state->attempted[0] = true;
+    return result;
+}
+
+bool PictureTemplate::IsBuilt(Detail detail) const { return _state && _state->trees[Slot(detail)] != nullptr; }
+
+const Picture* PictureTemplate::Resolve(Detail detail) const {
+    if (!_state) return nullptr;
+    // A template made from one tree shows it at every detail.
+    if (!_state->builder) detail = Detail::Full;
+    const std::size_t slot = Slot(detail);
+    if (!_state->attempted[slot]) {
+        _state->attempted[slot] = true;
+        _state->trees[slot] = _state->builder(detail);
+    }
+    const auto& tree = _state->trees[slot];
+    return tree ? tree->GetComponent<Picture>() : nullptr;
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace hueleaf {
+
+class GameObject;
+class Picture;
+
+// The authored object tree of one picture, shared by every catalogue entry that names it. Trees
+// are built on first use: the catalogue lists every picture at start-up, but decoding a picture's
+// masks costs megabytes, so only pictures that are shown pay for them. A picture has two trees of
+// identical shape: the full one for the colouring screen and a miniature one whose sprites are a
+// quarter of the size, for gallery cells and previews that never show the picture large.
+class PictureTemplate {
+public:
+    enum class Detail { Full, Miniature };
+    // Builds the tree for a detail, or returns none after logging why it could not.
+    using Builder = std::function<std::unique_ptr<GameObject>(Detail)>;
+
+    PictureTemplate() = default;
+    explicit PictureTemplate(Builder builder);
+    // A template from a tree that already exists (tests, tools); both details share it.
+    static PictureTemplate FromTree(std::unique_ptr<GameObject> tree);
+
+    // The full-detail template, built on first call; none when there is no template or it failed.
+    [[nodiscard]] const Picture* Get() const { return Resolve(Detail::Full); }
+    [[nodiscard]] const Picture* Miniature() const { return Resolve(Detail::Miniature); }
+    [[nodiscard]] const Picture& operator*() const { return *Get(); }
+    [[nodiscard]] const Picture* operator->() const { return Get(); }
+    // Whether this entry names a template at all (it may still fail to build).
+    [[nodiscard]] explicit operator bool() const { return _state != nullptr; }
+    // Whether the tree of a detail has been built already (its pixels are in memory).
+    [[nodiscard]] bool IsBuilt(Detail detail) const;
+
+private:
+    struct State;
+    [[nodiscard]] const Picture* Resolve(Detail detail) const;
+    std::shared_ptr<State> _state;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,12 @@
+list(APPEND HUELEAF_GAME_SOURCES
+  content/CatalogueLoader.cpp
+  content/ColorGroupConfig.cpp
+  content/ConfigCollection.cpp
+  content/ConfigManager.cpp
+  content/OverlaySpriteConfigCollection.cpp
+  content/PictureConfigCollection.cpp
+  content/PictureManifest.cpp
+  content/PicturePack.cpp
+  content/PictureTemplate.cpp
+  content/PictureTemplateBuilder.cpp
+)

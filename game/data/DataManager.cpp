@@ -1,0 +1,174 @@
+#include "game/data/DataManager.h"
+
+#include <algorithm>
+
+#include "game/content/ConfigManager.h"
+#include "game/content/PictureConfigCollection.h"
+#include "game/data/GameDataJson.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+
+namespace hueleaf {
+
+namespace {
+std::shared_ptr<PictureData> FindPicture(const GameData& data, std::int32_t pictureId) {
+    auto found = std::find_if(data.PictureDatas.begin(), data.PictureDatas.end(),
+                              [&](const auto& entry) { return entry && entry->ConfigID == pictureId; });
+    return found == data.PictureDatas.end() ? nullptr : *found;
+}
+}  // namespace
+
+bool DataManager::HasRecord(const char* operation) const {
+    if (_gameData) return true;
+    Log::Error(std::string("DataManager.") + operation + " before LoadData: there is no saved data yet");
+    return false;
+}
+
+void DataManager::LoadData() {
+    KeyValueStore& store = Services::Current().Store();
+    _unreadableBackupKey.clear();
+    _saveBlocked = false;
+    const std::string defaultText = GameDataJson::Write(::hueleaf::GameData{});
+    const std::string text = store.HasKey(DATA_KEY) ? store.GetString(DATA_KEY, "") : defaultText;
+    auto record = std::make_shared<::hueleaf::GameData>();
+    std::string problem;
+    if (!GameDataJson::Read(text, *record, problem)) {
+        *record = ::hueleaf::GameData{};
+        _saveBlocked = !KeepUnreadableDocument(text, problem);
+    }
+    _gameData = std::move(record);
+    UpdatePictureData();
+    UpdateSettingData();
+    Save();
+}
+
+bool DataManager::KeepUnreadableDocument(const std::string& text, const std::string& problem) {
+    KeyValueStore& store = Services::Current().Store();
+    int number = 1;
+    while (store.HasKey(kUnreadablePrefix + std::to_string(number))) ++number;
+    const std::string backupKey = kUnreadablePrefix + std::to_string(number);
+    // The document's key may hold an integer instead of a text (set by hand); keep it as it is.
+    const std::vector<StoredPair> pairs = store.All();
+    const auto stored =
+        std::find_if(pairs.begin(), pairs.end(), [](const StoredPair& pair) { return pair.Key == DATA_KEY; });
+    const bool storedInt = stored != pairs.end() && std::holds_alternative<int>(stored->Value);
+    if (storedInt) {
+        store.SetInt(backupKey, std::get<int>(stored->Value));
+    } else {
+        store.SetString(backupKey, text);
+    }
+    const bool kept = store.HasKey(backupKey) &&
+                      (storedInt ? store.GetInt(backupKey, 0) == std::get<int>(stored->Value)
+                                 : store.GetString(backupKey, "") == text);
+    if (!kept) {
+        Log::Error("The saved game data could not be read (" + problem +
+                   ") and could not be copied aside either; it is left untouched under \"" + DATA_KEY +
+                   "\" and nothing will be saved in this run");
+        return false;
+    }
+    _unreadableBackupKey = backupKey;
+    Log::Error("The saved game data could not be read (" + problem +
+               "); starting with new data. The unreadable text is kept under the key \"" + backupKey + "\"");
+    return true;
+}
+
+void DataManager::Save() {
+    if (!HasRecord("Save")) return;
+    if (_saveBlocked) {
+        Log::Error("Not saving: the unreadable saved data of this launch could not be kept aside");
+        return;
+    }
+    Services::Current().Store().SetString(DATA_KEY, GameDataJson::Write(*_gameData));
+}
+
+void DataManager::UpdatePictureData() {
+    if (!HasRecord("UpdatePictureData")) return;
+    const auto catalogue = ConfigManager::Instance()->GetConfig<PictureConfigCollection>();
+    if (!catalogue) return;
+    for (const PictureConfig& config : catalogue->Configs) {
+        if (FindPicture(*_gameData, config.ID)) continue;
+        auto entry = std::make_shared<PictureData>();
+        entry->ConfigID = config.ID;
+        entry->IsUnlock = !config.IsAds;
+        _gameData->PictureDatas.push_back(std::move(entry));
+    }
+}
+
+void DataManager::UpdateSettingData() {
+    if (!HasRecord("UpdateSettingData")) return;
+    AudioPlayer& audio = Services::Current().Audio();
+    audio.SetMusicMuted(!_gameData->IsMusicOn);
+    audio.SetSoundMuted(!_gameData->IsSoundOn);
+}
+
+std::shared_ptr<PictureData> DataManager::GetCurrentPictureData(std::int32_t pictureId) {
+    if (!HasRecord("GetCurrentPictureData")) {
+        // Still never none: a detached entry that no save will write.
+        auto detached = std::make_shared<PictureData>();
+        detached->ConfigID = pictureId;
+        return detached;
+    }
+    if (auto found = FindPicture(*_gameData, pictureId)) return found;
+    auto entry = std::make_shared<PictureData>();
+    entry->ConfigID = pictureId;
+    _gameData->PictureDatas.push_back(entry);
+    return entry;
+}
+
+void DataManager::SaveCurrentPictureData(const PictureData& data) {
+    if (!HasRecord("SaveCurrentPictureData")) return;
+    const std::shared_ptr<PictureData> entry = GetCurrentPictureData(data.ConfigID);
+    entry->LayerDatas = data.LayerDatas;
+    entry->IsComplete = true;
+    Save();
+}
+
+void DataManager::UnlockPicture(std::int32_t pictureId) {
+    if (!HasRecord("UnlockPicture")) return;
+    GetCurrentPictureData(pictureId)->IsUnlock = true;
+    Save();
+}
+
+void DataManager::CompleteTutorial() {
+    if (!HasRecord("CompleteTutorial")) return;
+    _gameData->IsCompleteTutorial = true;
+    _gameData->IsFirstOpen = true;
+    Save();
+}
+
+std::vector<std::shared_ptr<MyWorkData>>& DataManager::GetMyWorkDatas() {
+    if (!HasRecord("GetMyWorkDatas")) {
+        _noWorks.clear();
+        return _noWorks;
+    }
+    return _gameData->MyWorkDatas;
+}
+
+void DataManager::SaveMyWorkData(const PictureData& pictureData) {
+    if (!HasRecord("SaveMyWorkData")) return;
+    auto work = std::make_shared<MyWorkData>();
+    work->ID = Services::Current().DeviceInfo().NewUuid();
+    work->ConfigID = pictureData.ConfigID;
+    work->LayerDatas = pictureData.LayerDatas;
+    _gameData->MyWorkDatas.push_back(std::move(work));
+}
+
+void DataManager::DeleteMyWork(const MyWorkData& data) {
+    if (!HasRecord("DeleteMyWork")) return;
+    auto& works = _gameData->MyWorkDatas;
+    auto found = std::find_if(works.begin(), works.end(), [&](const auto& work) { return work.get() == &data; });
+    if (found != works.end()) works.erase(found);
+    Save();
+}
+
+void DataManager::OverrideMyWorkData(MyWorkData& myWorkData, const PictureData& pictureData) {
+    myWorkData.LayerDatas = pictureData.LayerDatas;
+}
+
+std::shared_ptr<PictureData> DataManager::OverrideCurrentPictureData(const MyWorkData& myWorkData) {
+    std::shared_ptr<PictureData> entry = GetCurrentPictureData(myWorkData.ConfigID);
+    entry->LayerDatas = myWorkData.LayerDatas;
+    return entry;
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "game/data/GameData.h"
+
+namespace hueleaf {
+
+// The stored form of GameData: one compact JSON line, every record an object with its fields in
+// declaration order, enumerations as numbers.
+//
+// Reading is forgiving about shape and strict about kinds: a missing key keeps its field's
+// default and an unknown key is ignored, but a value of the wrong kind (a text where a number
+// belongs, a number outside 32 bits, a list that is not a list) makes the whole document
+// unreadable. Keeping a default for just that field would look harmless, yet the next save would
+// then quietly rewrite the player's data without it; refusing lets the caller keep the original.
+class GameDataJson {
+public:
+    [[nodiscard]] static std::string Write(const GameData& data);
+    // False when `text` is not a readable document; `problem` then says what is wrong and where
+    // (e.g. "MyWorkDatas[2].LayerDatas[0].ID is a string, not a 32-bit integer") and `data` is
+    // left as it was.
+    [[nodiscard]] static bool Read(const std::string& text, GameData& data, std::string& problem);
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,4 @@
+list(APPEND HUELEAF_GAME_SOURCES
+  data/DataManager.cpp
+  data/GameDataJson.cpp
+)

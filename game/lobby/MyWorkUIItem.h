@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/lobby/ButtonBinding.h"
+
+namespace hueleaf {
+
+class Picture;
+struct PictureConfig;
+struct MyWorkData;
+class RectTransform;
+
+// One my-works cell: a miniature of a saved work. A tap opens the work on the preview screen,
+// after the interstitial gate.
+class MyWorkUIItem : public Component {
+    HUELEAF_COMPONENT(MyWorkUIItem)
+public:
+    void Init(const PictureConfig& config);
+    // Keeps the very record (the preview deletes by identity) and paints its colours.
+    void LoadPictureData(std::shared_ptr<MyWorkData> myWorkData);
+    void OnClick();
+
+    [[nodiscard]] const std::shared_ptr<MyWorkData>& Data() const { return _data; }
+    [[nodiscard]] Picture* GetPicture() const { return _picture.Get(); }
+
+    // Set in the layout.
+    void SetLayout(Button* button, RectTransform* pictureContainer);
+
+    void DescribeState(StateWriter& writer) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ButtonBinding _button;
+    Ref<RectTransform> _pictureContainer;
+    Ref<Picture> _picture;
+    std::shared_ptr<MyWorkData> _data;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/content/PictureTheme.h"
+#include "game/lobby/ButtonBinding.h"
+
+namespace hueleaf {
+
+class Picture;
+struct PictureConfig;
+struct PictureData;
+class RectTransform;
+
+// One gallery cell: a miniature of a catalogue picture with its saved colours. A tap opens the
+// picture for colouring, after the interstitial gate.
+class PictureUIItem : public Component {
+    HUELEAF_COMPONENT(PictureUIItem)
+public:
+    void Init(const PictureConfig& config);
+    void LoadPictureData(const PictureData& pictureData);
+    void OnClick();
+
+    [[nodiscard]] PictureTheme Theme() const { return _theme; }
+    [[nodiscard]] Picture* GetPicture() const { return _picture.Get(); }
+
+    // Set in the layout.
+    void SetLayout(Button* button, RectTransform* pictureContainer);
+
+    void DescribeState(StateWriter& writer) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ButtonBinding _button;
+    Ref<RectTransform> _pictureContainer;
+    Ref<Picture> _picture;
+    PictureTheme _theme = PictureTheme::All;
+};
+
+}  // namespace hueleaf

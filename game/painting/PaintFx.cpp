@@ -1,0 +1,55 @@
+#include "game/painting/PaintFx.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UITweens.h"
+#include "platform/Device.h"
+#include "platform/Services.h"
+
+namespace hueleaf {
+
+void PaintFx::ShowText() {
+    const int lean = Services::Current().DeviceInfo().RandomRange(-20, 20);
+    if (Image* text = GetImage(_textFx)) PlayAnimation(*text, static_cast<float>(lean), 0.0f);
+    if (Image* emoji = GetImage(_emojiFx))
+        PlayAnimation(*emoji, static_cast<float>(-lean), static_cast<float>(Screen::Height()) / 15.0f);
+}
+
+Image* PaintFx::GetImage(const std::vector<Ref<Image>>& images) {
+    std::vector<Image*> free;
+    for (const Ref<Image>& image : images)
+        if (image && !image->GetGameObject()->ActiveSelf()) free.push_back(image.Get());
+    if (free.empty()) return nullptr;
+    const int index = Services::Current().DeviceInfo().RandomRange(0, static_cast<int>(free.size()));
+    return free[static_cast<std::size_t>(index)];
+}
+
+void PaintFx::PlayAnimation(Image& image, float rotation, float offsetY) {
+    RectTransform* rect = image.GetRectTransform();
+    const auto touch = EventSystem::Current().LastPointerPosition();
+    const Vector2 start = touch ? *touch : Vector2{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+    rect->SetPosition({start.x, start.y - offsetY, 0.0f});
+    rect->SetLocalScale(1.2f);
+    rect->SetRotation(rotation);
+    Color tint = image.GetColor();
+    tint.a = 0.5f;
+    image.SetColor(tint);
+    GameObject* object = image.GetGameObject();
+    object->SetActive(true);
+
+    Image* target = &image;
+    Tweens::DOScale(rect, 0.7f, kDuration);
+    UITweens::DOFade(target, 1.0f, 0.3f).OnComplete([target] { UITweens::DOFade(target, 0.0f, 0.7f); });
+    Tweens::DOMoveY(rect, rect->Position().y + kRise, kDuration).OnComplete([object] { object->SetActive(false); });
+}
+
+void PaintFx::SetImages(std::vector<Ref<Image>> textFx, std::vector<Ref<Image>> emojiFx) {
+    _textFx = std::move(textFx);
+    _emojiFx = std::move(emojiFx);
+}
+
+}  // namespace hueleaf

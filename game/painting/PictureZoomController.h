@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace hueleaf {
+
+class Button;
+class Image;
+class PinchZoomView;
+class Sprite;
+
+// The zoom button of the picture area: it zooms the picture to three times and back, and keeps
+// its icon in step with pinches and Ctrl + wheel on the scroll view that holds the picture.
+class PictureZoomController : public Component {
+    HUELEAF_COMPONENT(PictureZoomController)
+public:
+    static constexpr float kZoomedScale = 3.0f;
+
+    void OnZoomButtonClick();
+    // Any scale other than exactly 1 counts as zoomed; a pinch never snaps the scale.
+    void OnZoomValueChanged(Vector3 scaleValue);
+    [[nodiscard]] bool IsZoom() const { return _isZoom; }
+
+    // Set in the layout. The icon is the image on the button's object.
+    void SetZoomButton(Button* zoomButton) { _zoomButton = zoomButton; }
+    void SetSprites(std::shared_ptr<const Sprite> zoomSprite, std::shared_ptr<const Sprite> zoomOutSprite);
+    void SetPinchZoomScrollRect(PinchZoomView* scrollRect) { _pinchZoomScrollRect = scrollRect; }
+
+    void DescribeState(StateWriter& writer) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    void ShowIcon();
+
+    Ref<Button> _zoomButton;
+    std::shared_ptr<const Sprite> _zoomSprite;
+    std::shared_ptr<const Sprite> _zoomOutSprite;
+    Ref<PinchZoomView> _pinchZoomScrollRect;
+    bool _isZoom = false;
+    std::uint64_t _clickBinding = 0;
+    std::uint64_t _scaleBinding = 0;
+};
+
+}  // namespace hueleaf

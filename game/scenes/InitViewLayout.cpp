@@ -1,0 +1,49 @@
+#include "game/scenes/InitViewLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/LayoutKit.h"
+#include "game/shell/InitView.h"
+
+namespace hueleaf {
+
+namespace {
+constexpr int kSortingOrder = 0;
+constexpr float kBarWidth = 760.0f;
+constexpr float kBarHeight = 56.0f;
+constexpr float kBarTop = 1420.0f;
+}  // namespace
+
+InitView* InitViewLayout::Build() {
+    GameObject* root = LayoutKit::CanvasRoot("InitView", kSortingOrder);
+
+    Image* background = LayoutKit::AddImage("Background", root, LayoutKit::Rgb(255, 240, 246));
+    LayoutKit::Stretch(*background->GetRectTransform());
+
+    Text* title = LayoutKit::AddText("Title", root, "Hueleaf", 150, LayoutKit::Rgb(232, 98, 150));
+    title->SetBold(true);
+    LayoutKit::CentreFromTop(*title->GetRectTransform(), 560.0f, 900.0f, 220.0f);
+
+    Image* track = LayoutKit::AddImage("LoadingBarTrack", root, LayoutKit::Rgb(250, 214, 228));
+    LayoutKit::CentreFromTop(*track->GetRectTransform(), kBarTop, kBarWidth, kBarHeight);
+
+    Image* bar = LayoutKit::AddImage("LoadingBar", root, LayoutKit::Rgb(246, 130, 176));
+    LayoutKit::CentreFromTop(*bar->GetRectTransform(), kBarTop, kBarWidth, kBarHeight);
+    bar->SetType(ImageType::Filled);
+    bar->SetFillMethod(FillMethod::Horizontal);
+    bar->SetFillOrigin(0);
+    bar->SetFillAmount(0.0f);
+
+    Text* percent = LayoutKit::AddText("LoadingPercentTMP", root, InitView::PercentText(0), 48,
+                                       LayoutKit::Rgb(150, 84, 120));
+    LayoutKit::CentreFromTop(*percent->GetRectTransform(), kBarTop + kBarHeight + 24.0f, kBarWidth, 70.0f);
+
+    auto* view = root->AddComponent<InitView>();
+    view->SetLoadingBar(bar);
+    view->SetLoadingPercentTMP(percent);
+    return view;
+}
+
+}  // namespace hueleaf

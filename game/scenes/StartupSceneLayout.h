@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+namespace hueleaf {
+
+class ConfigCollection;
+
+// The first scene of the app. It holds the long-lived managers (kept across scene loads with the
+// game manager's object), the loading overlay, the start-up screen and the start-up sequence.
+class StartupSceneLayout {
+public:
+    // `catalogues` go to ConfigManager, in the order it searches them.
+    static void Build(std::vector<std::shared_ptr<const ConfigCollection>> catalogues);
+
+private:
+    static void BuildManagers(std::vector<std::shared_ptr<const ConfigCollection>> catalogues);
+};
+
+}  // namespace hueleaf

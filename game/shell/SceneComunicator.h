@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "game/shell/PersistentData.h"
+#include "game/shell/SingletonMono.h"
+
+namespace hueleaf {
+
+// Holder of the hand-over record between scenes. It sits with the long-lived managers, so every
+// scene meets the same record.
+class SceneComunicator : public SingletonMono<SceneComunicator> {
+    HUELEAF_COMPONENT(SceneComunicator)
+public:
+    // Names the picture to open and whether (and which) saved work continues.
+    void OnPlay(std::int32_t selectedPictureID, bool isRepaint, std::shared_ptr<MyWorkData> myWorkData);
+
+    void DescribeState(StateWriter& writer) const override;
+
+    ::hueleaf::PersistentData PersistentData;
+};
+
+}  // namespace hueleaf

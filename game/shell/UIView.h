@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hueleaf {
+
+class Canvas;
+class CanvasGroup;
+
+// Base of every screen. A screen is invisible from creation until shown: its canvas decides
+// whether it is drawn, its fade group whether its controls take input. Screens are registered by
+// the scene's UIManager under their Key and change state only through Show and Hide.
+class UIView : public Component {
+public:
+    // The concrete class name, namespace included (not the game's own): "HomeView".
+    [[nodiscard]] virtual std::string Key() const;
+    // Called once by UIManager at registration: hidden again, the fade group left as it is.
+    virtual void Init();
+    // Shows a hidden screen; a shown one is left alone.
+    virtual void Show();
+    // Hides a shown screen; a hidden one is left alone.
+    virtual void Hide();
+    // Draw order of the screen's canvas (higher on top).
+    virtual void SetSortOrder(int order);
+
+    [[nodiscard]] bool IsShowing() const { return _isShowing; }
+
+    void DescribeState(StateWriter& writer) const override;
+
+    // Set by layout code when it builds the screen (the creation step finds them too).
+    void SetCanvas(Canvas* canvas);
+    void SetCanvasGroup(CanvasGroup* canvasGroup);
+
+protected:
+    // Creation step: find the own canvas and fade group and switch the canvas off. Derived
+    // screens that override it call this first.
+    void Awake() override;
+
+    bool _isShowing = false;
+    Ref<Canvas> _canvas;
+    Ref<CanvasGroup> _canvasGroup;
+};
+
+}  // namespace hueleaf

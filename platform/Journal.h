@@ -1,0 +1,31 @@
+#pragma once
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/JournalEntry.h"
+
+namespace hueleaf {
+
+// Every call the game made to the outside world since launch, in order. The script driver dumps
+// it and tests read it. Calls that only ask (is the sound muted? what is stored?) are not
+// journaled; calls that act or change something are. Ad services may report on their own
+// threads, so recording is guarded.
+class Journal {
+public:
+    void Record(std::string service, std::string call,
+                nlohmann::ordered_json args = nlohmann::ordered_json::array());
+
+    [[nodiscard]] std::vector<JournalEntry> Entries() const;
+    // Entries of one service (and call, when given), in order.
+    [[nodiscard]] std::vector<JournalEntry> Find(const std::string& service, const std::string& call = "") const;
+    // [{"frame":..,"time":..,"service":..,"call":..,"args":[..]}, ...]
+    [[nodiscard]] nlohmann::ordered_json ToJson() const;
+    void Clear();
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<JournalEntry> _entries;
+};
+
+}  // namespace hueleaf

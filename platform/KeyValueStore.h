@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/StoredPair.h"
+
+namespace hueleaf {
+
+// The local key-value store: integers and texts under text keys. A key holds one value; setting
+// an integer where a text was (or the reverse) replaces it. Reading a key that is absent or holds
+// the other kind returns the given default. Every Set/Delete is durable when it returns on
+// implementations that keep data (the desktop one commits each write); Flush exists for callers
+// that want to say "now", and is cheap.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    [[nodiscard]] virtual int GetInt(const std::string& key, int defaultValue) = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    [[nodiscard]] virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    [[nodiscard]] virtual bool HasKey(const std::string& key) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void Flush() = 0;
+    // Every pair, sorted by key.
+    [[nodiscard]] virtual std::vector<StoredPair> All() = 0;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,100 @@
+#include "platform/Services.h"
+
+#include "platform/doubles/RecordingActivityBridge.h"
+#include "platform/doubles/RecordingAudioPlayer.h"
+#include "platform/doubles/RecordingDevice.h"
+#include "platform/doubles/RecordingKeyValueStore.h"
+#include "platform/doubles/RecordingPhotoAlbum.h"
+#include "platform/doubles/RecordingStoreReview.h"
+#include "platform/doubles/RecordingToast.h"
+#include "platform/doubles/RecordingUrlOpener.h"
+#include "platform/doubles/RecordingVibrator.h"
+#include "platform/journaled/JournaledActivityBridge.h"
+#include "platform/journaled/JournaledAudioPlayer.h"
+#include "platform/journaled/JournaledKeyValueStore.h"
+#include "platform/journaled/JournaledPhotoAlbum.h"
+#include "platform/journaled/JournaledStoreReview.h"
+#include "platform/journaled/JournaledToast.h"
+#include "platform/journaled/JournaledUrlOpener.h"
+#include "platform/journaled/JournaledVibrator.h"
+
+namespace hueleaf {
+
+namespace {
+Services* g_current = nullptr;
+}
+
+Services::Services() : _previous(g_current) {
+    Set(std::unique_ptr<AudioPlayer>(std::make_unique<RecordingAudioPlayer>()));
+    Set(std::unique_ptr<Vibrator>(std::make_unique<RecordingVibrator>()));
+    Set(std::unique_ptr<KeyValueStore>(std::make_unique<RecordingKeyValueStore>()));
+    Set(std::unique_ptr<Device>(std::make_unique<RecordingDevice>()));
+    Set(std::unique_ptr<UrlOpener>(std::make_unique<RecordingUrlOpener>()));
+    Set(std::unique_ptr<Toast>(std::make_unique<RecordingToast>()));
+    Set(std::unique_ptr<ActivityBridge>(std::make_unique<RecordingActivityBridge>()));
+    Set(std::unique_ptr<PhotoAlbum>(std::make_unique<RecordingPhotoAlbum>()));
+    Set(std::unique_ptr<StoreReview>(std::make_unique<RecordingStoreReview>()));
+    g_current = this;
+}
+
+Services::~Services() {
+    if (g_current == this) g_current = _previous;
+}
+
+Services& Services::Current() {
+    if (g_current == nullptr) {
+        // Made on first need and kept for the rest of the process; it is the bottom of the stack,
+        // so registries made later restore it when they go.
+        static Services fallback;
+        return fallback;
+    }
+    return *g_current;
+}
+
+bool Services::HasCurrent() { return g_current != nullptr; }
+
+AudioPlayer& Services::Audio() { return *_audio; }
+Vibrator& Services::Vibration() { return *_vibrator; }
+KeyValueStore& Services::Store() { return *_store; }
+Device& Services::DeviceInfo() { return *_device; }
+UrlOpener& Services::Urls() { return *_urls; }
+Toast& Services::Toasts() { return *_toast; }
+ActivityBridge& Services::Activities() { return *_activities; }
+PhotoAlbum& Services::Album() { return *_album; }
+StoreReview& Services::Review() { return *_review; }
+
+nlohmann::ordered_json Services::StoreJson() {
+    nlohmann::ordered_json pairs = nlohmann::ordered_json::object();
+    for (StoredPair& pair : _store->All()) {
+        std::visit([&](auto& value) { pairs[pair.Key] = std::move(value); }, pair.Value);
+    }
+    return pairs;
+}
+
+void Services::Set(std::unique_ptr<AudioPlayer> implementation) {
+    _audio = std::make_unique<JournaledAudioPlayer>(std::move(implementation), _journal);
+}
+void Services::Set(std::unique_ptr<Vibrator> implementation) {
+    _vibrator = std::make_unique<JournaledVibrator>(std::move(implementation), _journal);
+}
+void Services::Set(std::unique_ptr<KeyValueStore> implementation) {
+    _store = std::make_unique<JournaledKeyValueStore>(std::move(implementation), _journal);
+}
+void Services::Set(std::unique_ptr<Device> implementation) { _device = std::move(implementation); }
+void Services::Set(std::unique_ptr<UrlOpener> implementation) {
+    _urls = std::make_unique<JournaledUrlOpener>(std::move(implementation), _journal);
+}
+void Services::Set(std::unique_ptr<Toast> implementation) {
+    _toast = std::make_unique<JournaledToast>(std::move(implementation), _journal);
+}
+void Services::Set(std::unique_ptr<ActivityBridge> implementation) {
+    _activities = std::make_unique<JournaledActivityBridge>(std::move(implementation), _journal);
+}
+void Services::Set(std::unique_ptr<PhotoAlbum> implementation) {
+    _album = std::make_unique<JournaledPhotoAlbum>(std::move(implementation), _journal);
+}
+void Services::Set(std::unique_ptr<StoreReview> implementation) {
+    _review = std::make_unique<JournaledStoreReview>(std::move(implementation), _journal);
+}
+
+}  // namespace hueleaf

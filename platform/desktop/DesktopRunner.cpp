@@ -1,0 +1,116 @@
+#include "platform/desktop/DesktopRunner.h"
+
+#include <SDL.h>
+
+#include "BuildSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+
+namespace hueleaf {
+
+DesktopRunner::DesktopRunner() = default;
+DesktopRunner::~DesktopRunner() = default;
+
+bool DesktopRunner::Open(const Options& options, std::string& error) {
+    _options = options;
+    if (_options.Width <= 0 || _options.Height <= 0) {
+        error = "The window size must be positive";
+        return false;
+    }
+    // The game draws its own cursor feedback nowhere; keep the system's, and let a touch screen
+    // be a touch screen rather than a mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    _window = SdlWindow::Open(_options.Title.empty() ? build::kProductName : _options.Title, _options.Width,
+                              _options.Height, error);
+    if (!_window) return false;
+    ApplyScreenSize();
+    return true;
+}
+
+Rect DesktopRunner::ScaledSafeArea(const Options& options, int pixelWidth, int pixelHeight) {
+    const Rect whole{0.0f, 0.0f, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+    if (!options.SafeArea || options.Width <= 0 || options.Height <= 0) return whole;
+    const float sx = static_cast<float>(pixelWidth) / static_cast<float>(options.Width);
+    const float sy = static_cast<float>(pixelHeight) / static_cast<float>(options.Height);
+    const Rect& area = *options.SafeArea;
+    return {area.x * sx, area.y * sy, area.width * sx, area.height * sy};
+}
+
+void DesktopRunner::ApplyScreenSize() {
+    int width = 0, height = 0;
+    _window->DrawableSize(width, height);
+    if (width == _screenWidth && height == _screenHeight) return;
+    _screenWidth = width;
+    _screenHeight = height;
+    Screen::SetSize(width, height);
+    Screen::SetSafeArea(ScaledSafeArea(_options, width, height));
+    _window->RequestRepaint();
+}
+
+SdlInput::Geometry DesktopRunner::CurrentGeometry() const {
+    SdlInput::Geometry geometry;
+    _window->WindowSize(geometry.windowWidth, geometry.windowHeight);
+    geometry.pixelWidth = _screenWidth;
+    geometry.pixelHeight = _screenHeight;
+    return geometry;
+}
+
+void DesktopRunner::PumpEvents(Engine& engine) {
+    EventSystem& events = EventSystem::Current();
+    const SdlInput::Geometry geometry = CurrentGeometry();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            _quit = true;
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.windowID == _window->WindowId()) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                ApplyScreenSize();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                _window->RequestRepaint();
+                break;
+            // A minimised window is the desktop's "app in the background".
+            case SDL_WINDOWEVENT_MINIMIZED:
+                engine.SetPaused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                engine.SetPaused(false);
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                _quit = true;
+                break;
+            default:
+                break;
+            }
+            continue;
+        }
+        _input.Handle(event, events, geometry);
+    }
+}
+
+int DesktopRunner::Run(Engine& engine) {
+    if (!_window) return 1;
+    RenderSystem& render = RenderSystem::Current();
+    double delta = 0.0;
+    while (!_quit) {
+        PumpEvents(engine);
+        if (_quit) break;
+        const double interval = FramePacer::FrameInterval(engine.targetFrameRate, engine.vSyncCount,
+                                                          _window->DisplayRefreshHz());
+        _window->SetVSync(engine.vSyncCount > 0);
+        if (delta == 0.0) delta = interval;
+        engine.Frame(static_cast<float>(delta));
+        _window->Present(render.Frame(), render.TakeChangedRects());
+        delta = _pacer.WaitForNextFrame(interval);
+    }
+    return 0;
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/SdlInput.h"
+#include "platform/desktop/SdlWindow.h"
+
+namespace hueleaf {
+
+class Engine;
+
+// The desktop front end: a window showing the game, its events fed to the UI's input queue, and
+// the frame loop paced to the target frame rate and vertical-sync count the game sets. The app
+// builds the engine and its scenes, then:
+//
+//   DesktopRunner runner;
+//   std::string error;
+//   if (!runner.Open({.Width = 540, .Height = 960}, error)) { print error; exit 1; }
+//   return runner.Run(engine);   // until the window is closed
+//
+// The screen the UI lays out into is the window's drawable size in pixels (Screen::SetSize on
+// every resize); the root canvases letterbox the portrait layout inside it.
+class DesktopRunner {
+public:
+    struct Options {
+        int Width = 540;   // window size in points (--size)
+        int Height = 960;
+        // Cut-outs to simulate, in pixels of a Width x Height screen, lower-left origin
+        // (--safe-area); scaled along when the window is resized.
+        std::optional<Rect> SafeArea;
+        std::string Title;  // empty: the product name
+    };
+
+    DesktopRunner();
+    ~DesktopRunner();
+    DesktopRunner(const DesktopRunner&) = delete;
+    DesktopRunner& operator=(const DesktopRunner&) = delete;
+
+    // Opens the window. False, with a plain message that points to --headless, when there is no
+    // display.
+    bool Open(const Options& options, std::string& error);
+    // Runs frames until the window is closed or Quit is called; returns the exit status (0).
+    int Run(Engine& engine);
+    void Quit() { _quit = true; }
+    [[nodiscard]] SdlWindow* Window() const { return _window.get(); }
+
+    // The safe area for a screen of the given pixel size, from the one asked for at the
+    // requested size (the whole screen when none was asked for).
+    [[nodiscard]] static Rect ScaledSafeArea(const Options& options, int pixelWidth, int pixelHeight);
+
+private:
+    void PumpEvents(Engine& engine);
+    void ApplyScreenSize();
+    [[nodiscard]] SdlInput::Geometry CurrentGeometry() const;
+
+    Options _options;
+    std::unique_ptr<SdlWindow> _window;
+    SdlInput _input;
+    FramePacer _pacer;
+    bool _quit = false;
+    int _screenWidth = 0;
+    int _screenHeight = 0;
+};
+
+}  // namespace hueleaf

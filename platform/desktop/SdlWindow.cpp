@@ -1,0 +1,96 @@
+#include "platform/desktop/SdlWindow.h"
+
+#include <SDL.h>
+
+namespace hueleaf {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("No display to open the game's window on (") + SDL_GetError() +
+                "). Run it with --headless (and --script FILE) to play without a window.";
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (window == nullptr) {
+        error = std::string("Cannot open the game's window (") + SDL_GetError() +
+                "). Run it with --headless (and --script FILE) to play without a window.";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // The frame is composited on the CPU; any renderer that can show a texture will do.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        error = std::string("Cannot draw into the game's window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {}
+
+SdlWindow::~SdlWindow() {
+    if (_texture != nullptr) SDL_DestroyTexture(_texture);
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::WindowSize(int& width, int& height) const { SDL_GetWindowSize(_window, &width, &height); }
+
+void SdlWindow::DrawableSize(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) WindowSize(width, height);
+}
+
+double SdlWindow::DisplayRefreshHz() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 0.0;
+    return mode.refresh_rate;
+}
+
+unsigned SdlWindow::WindowId() const { return SDL_GetWindowID(_window); }
+
+void SdlWindow::SetVSync(bool on) {
+    if (_vsync == static_cast<int>(on)) return;
+    _vsync = on;
+    SDL_RenderSetVSync(_renderer, on ? 1 : 0);
+}
+
+void SdlWindow::EnsureTexture(int width, int height) {
+    if (_texture != nullptr && width == _textureWidth && height == _textureHeight) return;
+    if (_texture != nullptr) SDL_DestroyTexture(_texture);
+    // ARGB8888 is cairo's ARGB32 on this byte order: the frame uploads without conversion.
+    _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    _textureWidth = width;
+    _textureHeight = height;
+    _repaint = true;
+}
+
+void SdlWindow::Present(const FrameBuffer& frame, const std::vector<PixelRect>& changed) {
+    if (frame.Width() <= 0 || frame.Height() <= 0) return;
+    EnsureTexture(frame.Width(), frame.Height());
+    if (_texture == nullptr) return;
+    const bool whole = _repaint;
+    if (!whole && changed.empty()) return;
+    const std::uint8_t* pixels = frame.Data();
+    auto upload = [&](const PixelRect& r) {
+        const SDL_Rect area{r.x, r.y, r.width, r.height};
+        SDL_UpdateTexture(_texture, &area, pixels + static_cast<std::size_t>(r.y) * frame.Stride() + 4 * r.x,
+                          frame.Stride());
+    };
+    if (whole)
+        upload(frame.Bounds());
+    else
+        for (const PixelRect& r : changed)
+            if (PixelRect cut = r.Intersect(frame.Bounds()); !cut.Empty()) upload(cut);
+    SDL_RenderClear(_renderer);
+    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    SDL_RenderPresent(_renderer);
+    _repaint = false;
+}
+
+}  // namespace hueleaf

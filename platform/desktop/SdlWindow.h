@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/PixelRect.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace hueleaf {
+
+// The game's window: resizable, high-DPI aware (the frame has the drawable's pixel size, which
+// may be larger than the window's size in points), showing the composited frame through one
+// streaming texture that receives only the rectangles that changed.
+class SdlWindow {
+public:
+    // Opens a window of `width` x `height` points. None, with a plain reason, when there is no
+    // display to open it on.
+    [[nodiscard]] static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height,
+                                                         std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Size in points (mouse coordinates) and in pixels (the frame's size).
+    void WindowSize(int& width, int& height) const;
+    void DrawableSize(int& width, int& height) const;
+    [[nodiscard]] double DisplayRefreshHz() const;
+    [[nodiscard]] unsigned WindowId() const;
+    void SetVSync(bool on);
+
+    // Uploads the changed rectangles of the frame and shows it. With nothing changed nothing is
+    // shown, unless the window asked for a repaint (uncovered, resized).
+    void Present(const FrameBuffer& frame, const std::vector<PixelRect>& changed);
+    void RequestRepaint() { _repaint = true; }
+
+private:
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
+    void EnsureTexture(int width, int height);
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _texture = nullptr;
+    int _textureWidth = 0;
+    int _textureHeight = 0;
+    bool _repaint = true;
+    int _vsync = -1;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,13 @@
+# The SDL parts of the desktop build: window, input, frame pacing, sound, vibration, capture.
+list(APPEND HUELEAF_PLATFORM_SOURCES
+  desktop/DesktopRunner.cpp
+  desktop/FramePacer.cpp
+  desktop/ScreenCapture.cpp
+  desktop/SdlAudioPlayer.cpp
+  desktop/SdlInput.cpp
+  desktop/SdlVibrator.cpp
+  desktop/SdlWindow.cpp
+)
+pkg_check_modules(HUELEAF_DESKTOP_DEPS REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_mixer)
+# This file is read before the library is defined; the link is made once it exists.
+cmake_language(DEFER CALL target_link_libraries hueleaf_platform PUBLIC PkgConfig::HUELEAF_DESKTOP_DEPS)

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/ActivityBridge.h"
+
+namespace hueleaf {
+
+// Starts nothing; reports success unless told to fail (then logs, as a real refusal would).
+class RecordingActivityBridge final : public ActivityBridge {
+public:
+    bool StartActivity(const std::string& intentAction) override;
+    void SetSucceeds(bool succeeds) { _succeeds = succeeds; }
+
+private:
+    bool _succeeds = true;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+#include "platform/ActivityBridge.h"
+#include "platform/Journal.h"
+
+namespace hueleaf {
+
+class JournaledActivityBridge final : public ActivityBridge {
+public:
+    JournaledActivityBridge(std::unique_ptr<ActivityBridge> inner, Journal& journal);
+    bool StartActivity(const std::string& intentAction) override;
+
+private:
+    std::unique_ptr<ActivityBridge> _inner;
+    Journal& _journal;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,19 @@
+#include "platform/journaled/JournaledPhotoAlbum.h"
+
+namespace hueleaf {
+
+JournaledPhotoAlbum::JournaledPhotoAlbum(std::unique_ptr<PhotoAlbum> inner, Journal& journal)
+    : _inner(std::move(inner)), _journal(journal) {}
+
+void JournaledPhotoAlbum::SaveImage(const RgbImage& image, const std::string& albumName,
+                                    const std::string& fileName, SaveCallback done) {
+    _journal.Record("album", "SaveImage", {albumName, fileName, image.Width, image.Height});
+    Journal& journal = _journal;
+    _inner->SaveImage(image, albumName, fileName,
+                      [&journal, done = std::move(done)](bool success, const std::string& path) {
+                          journal.Record("album", "SaveImageResult", {success, path});
+                          if (done) done(success, path);
+                      });
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,13 @@
+#include "platform/journaled/JournaledToast.h"
+
+namespace hueleaf {
+
+JournaledToast::JournaledToast(std::unique_ptr<Toast> inner, Journal& journal)
+    : _inner(std::move(inner)), _journal(journal) {}
+
+void JournaledToast::ShowToast(const std::string& message) {
+    _journal.Record("toast", "ShowToast", {message});
+    _inner->ShowToast(message);
+}
+
+}  // namespace hueleaf

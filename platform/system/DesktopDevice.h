@@ -1,0 +1,29 @@
+#pragma once
+#include <chrono>
+#include <optional>
+
+#include "platform/Device.h"
+#include "platform/RandomSource.h"
+
+namespace hueleaf {
+
+// The computer the game runs on. A computer with a network counts as on a local area network.
+// The no-network notice asks every frame, so the answer is refreshed at most once a second.
+class DesktopDevice final : public Device {
+public:
+    explicit DesktopDevice(std::optional<std::uint64_t> seed = std::nullopt);
+
+    [[nodiscard]] NetworkReachability InternetReachability() override;
+    [[nodiscard]] std::string ApplicationIdentifier() override;
+    [[nodiscard]] std::string ProductName() override;
+    [[nodiscard]] LocalDateTime LocalNow() override;
+    [[nodiscard]] int RandomRange(int minInclusive, int maxExclusive) override;
+    [[nodiscard]] std::string NewUuid() override;
+
+private:
+    RandomSource _random;
+    std::optional<std::chrono::steady_clock::time_point> _checkedAt;
+    NetworkReachability _reachability = NetworkReachability::NotReachable;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,253 @@
+#include "platform/system/SqliteKeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <system_error>
+
+#include "platform/Log.h"
+#include "platform/system/AsideName.h"
+
+namespace hueleaf {
+
+namespace {
+
+// The value column has no declared type, so SQLite keeps each value's own kind: an integer stays
+// an integer and a text stays a text.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS pairs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+// Results that mean "this file is not a usable database", as opposed to "we cannot use it right
+// now" (locked, read-only, out of memory, disk trouble), where moving the file would be wrong.
+bool MeansUnreadableFile(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+           primary == SQLITE_SCHEMA || primary == SQLITE_FORMAT;
+}
+
+struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+void BindKey(sqlite3_stmt* statement, const std::string& key) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+bool ColumnIsInt(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) != SQLITE_INTEGER) return false;
+    const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+    return value >= INT_MIN && value <= INT_MAX;
+}
+
+}  // namespace
+
+struct SqliteKeyValueStore::Statements {
+    Statement Get;
+    Statement Set;
+    Statement Has;
+    Statement Delete;
+    Statement All;
+};
+
+SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& databaseFile) { OpenOrRecover(databaseFile); }
+
+SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
+
+void SqliteKeyValueStore::Close() {
+    _statements.reset();
+    // close_v2: a statement still alive on a failed open (the integrity check) must not keep the
+    // connection open for ever; the connection goes when its last statement does.
+    if (_database != nullptr) sqlite3_close_v2(_database);
+    _database = nullptr;
+}
+
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(const std::string& location) {
+    Close();
+    OpenResult result;
+    result.Code = sqlite3_open_v2(location.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int code) {
+        result.Code = code;
+        result.Message = _database != nullptr ? sqlite3_errmsg(_database) : sqlite3_errstr(code);
+        Close();
+        return result;
+    };
+    if (result.Code != SQLITE_OK) return fail(result.Code);
+    sqlite3_extended_result_codes(_database, 1);
+    sqlite3_busy_timeout(_database, 2000);
+    // quick_check reads every page, so a damaged file is found now rather than by a later save.
+    const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema};
+    for (const char* sql : setup) {
+        const int code = sqlite3_exec(_database, sql, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return fail(code);
+    }
+    Statement check;
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(_database, "PRAGMA quick_check", -1, &raw, nullptr);
+    check.reset(raw);
+    if (code != SQLITE_OK) return fail(code);
+    code = sqlite3_step(check.get());
+    if (code != SQLITE_ROW) return fail(code == SQLITE_DONE ? SQLITE_CORRUPT : code);
+    if (ColumnText(check.get(), 0) != "ok") {
+        // The check lists every damaged page; the first of them says enough for the log.
+        std::string problem = ColumnText(check.get(), 0);
+        const std::size_t firstPage = problem.find("Page ");
+        if (firstPage != std::string::npos) problem = problem.substr(firstPage);
+        problem = problem.substr(0, std::min(problem.find('\n'), std::size_t{120}));
+        fail(SQLITE_CORRUPT);
+        result.Message = "integrity check: " + problem;
+        return result;
+    }
+    check.reset();
+
+    _statements = std::make_unique<Statements>();
+    const std::pair<Statement*, const char*> prepared[] = {
+        {&_statements->Get, "SELECT value FROM pairs WHERE key = ?1"},
+        {&_statements->Set,
+         "INSERT INTO pairs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+        {&_statements->Has, "SELECT 1 FROM pairs WHERE key = ?1"},
+        {&_statements->Delete, "DELETE FROM pairs WHERE key = ?1"},
+        {&_statements->All, "SELECT key, value FROM pairs ORDER BY key"},
+    };
+    for (const auto& [slot, sql] : prepared) {
+        raw = nullptr;
+        code = sqlite3_prepare_v2(_database, sql, -1, &raw, nullptr);
+        slot->reset(raw);
+        if (code != SQLITE_OK) return fail(code);
+    }
+    return result;
+}
+
+void SqliteKeyValueStore::OpenOrRecover(const std::filesystem::path& databaseFile) {
+    std::error_code error;
+    if (databaseFile.has_parent_path()) std::filesystem::create_directories(databaseFile.parent_path(), error);
+    OpenResult result = TryOpen(databaseFile.string());
+    if (result.Code == SQLITE_OK) {
+        _persistent = true;
+        return;
+    }
+    if (MeansUnreadableFile(result.Code) && std::filesystem::exists(databaseFile, error)) {
+        const std::filesystem::path aside = AsideName::MoveAside(databaseFile, "unreadable", error);
+        if (!error) {
+            _movedAside = aside;
+            Log::Error("The saved data file " + databaseFile.string() + " could not be read (" + result.Message +
+                       "); it was moved to " + aside.string() + " and a new one was made");
+            result = TryOpen(databaseFile.string());
+            if (result.Code == SQLITE_OK) {
+                _persistent = true;
+                return;
+            }
+        } else {
+            result.Message += "; moving it aside failed: " + error.message();
+        }
+    }
+    Log::Error("Cannot use the saved data file " + databaseFile.string() + " (" + result.Message +
+               "): progress of this run is kept in memory only and will be lost when the game closes");
+    OpenInMemory();
+}
+
+void SqliteKeyValueStore::OpenInMemory() {
+    const OpenResult result = TryOpen(":memory:");
+    if (result.Code != SQLITE_OK) {
+        // Only out of memory gets here; nothing sensible is left to do but say it.
+        Log::Error("Cannot open even an in-memory store: " + result.Message);
+    }
+}
+
+void SqliteKeyValueStore::RunWrite(sqlite3_stmt* statement, const std::string& what, const std::string& key) {
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_DONE) {
+        Log::Error("Saving failed: " + what + " \"" + key + "\" was not written (" + sqlite3_errmsg(_database) + ")");
+    }
+    sqlite3_reset(statement);
+}
+
+int SqliteKeyValueStore::GetInt(const std::string& key, int defaultValue) {
+    if (!_statements) return defaultValue;
+    sqlite3_stmt* statement = _statements->Get.get();
+    BindKey(statement, key);
+    const int value = sqlite3_step(statement) == SQLITE_ROW && ColumnIsInt(statement, 0)
+                          ? sqlite3_column_int(statement, 0)
+                          : defaultValue;
+    sqlite3_reset(statement);
+    return value;
+}
+
+void SqliteKeyValueStore::SetInt(const std::string& key, int value) {
+    if (!_statements) return;
+    sqlite3_stmt* statement = _statements->Set.get();
+    BindKey(statement, key);
+    sqlite3_bind_int(statement, 2, value);
+    RunWrite(statement, "integer", key);
+}
+
+std::string SqliteKeyValueStore::GetString(const std::string& key, const std::string& defaultValue) {
+    if (!_statements) return defaultValue;
+    sqlite3_stmt* statement = _statements->Get.get();
+    BindKey(statement, key);
+    std::string value = defaultValue;
+    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) == SQLITE_TEXT) {
+        value = ColumnText(statement, 0);
+    }
+    sqlite3_reset(statement);
+    return value;
+}
+
+void SqliteKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    if (!_statements) return;
+    sqlite3_stmt* statement = _statements->Set.get();
+    BindKey(statement, key);
+    sqlite3_bind_text64(statement, 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    RunWrite(statement, "text", key);
+}
+
+bool SqliteKeyValueStore::HasKey(const std::string& key) {
+    if (!_statements) return false;
+    sqlite3_stmt* statement = _statements->Has.get();
+    BindKey(statement, key);
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_reset(statement);
+    return found;
+}
+
+void SqliteKeyValueStore::DeleteKey(const std::string& key) {
+    if (!_statements) return;
+    sqlite3_stmt* statement = _statements->Delete.get();
+    BindKey(statement, key);
+    RunWrite(statement, "deleting", key);
+}
+
+void SqliteKeyValueStore::Flush() {
+    // Every write is already committed; this only folds the write-ahead log into the main file.
+    if (_database != nullptr) sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+std::vector<StoredPair> SqliteKeyValueStore::All() {
+    std::vector<StoredPair> pairs;
+    if (!_statements) return pairs;
+    sqlite3_stmt* statement = _statements->All.get();
+    sqlite3_reset(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        StoredPair pair;
+        pair.Key = ColumnText(statement, 0);
+        // A value of another kind (only a hand-edited file has one) is listed as SQLite's text of it.
+        if (ColumnIsInt(statement, 1)) {
+            pair.Value = sqlite3_column_int(statement, 1);
+        } else {
+            pair.Value = ColumnText(statement, 1);
+        }
+        pairs.push_back(std::move(pair));
+    }
+    sqlite3_reset(statement);
+    return pairs;
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,70 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "platform/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace hueleaf {
+
+// The desktop key-value store: one SQLite database file in the data folder. The database runs in
+// write-ahead-log mode with synchronous=FULL and every Set/Delete is its own committed
+// transaction, so when a call returns the value is on disk, and a crash or power cut leaves either
+// the old or the new value whole.
+//
+// Opening never destroys data. A file that is not a readable database (damaged, or something
+// else entirely) is renamed aside, next to where it was, a fresh database is made, and an error
+// line says where the old file went. When the database cannot be used for any other reason
+// (locked by another process, read-only, disk trouble) the store keeps this run's values in
+// memory, says so, and leaves the file alone.
+class SqliteKeyValueStore final : public KeyValueStore {
+public:
+    static constexpr const char* kFileName = "store.sqlite3";
+
+    explicit SqliteKeyValueStore(const std::filesystem::path& databaseFile);
+    ~SqliteKeyValueStore() override;
+    SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+    SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+    [[nodiscard]] static std::filesystem::path FileIn(const std::filesystem::path& dataFolder) {
+        return dataFolder / kFileName;
+    }
+
+    [[nodiscard]] int GetInt(const std::string& key, int defaultValue) override;
+    void SetInt(const std::string& key, int value) override;
+    [[nodiscard]] std::string GetString(const std::string& key, const std::string& defaultValue) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    [[nodiscard]] bool HasKey(const std::string& key) override;
+    void DeleteKey(const std::string& key) override;
+    void Flush() override;
+    [[nodiscard]] std::vector<StoredPair> All() override;
+
+    // False when the store fell back to memory: nothing of this run will be kept.
+    [[nodiscard]] bool IsPersistent() const { return _persistent; }
+    // Where an unreadable file was moved on opening; empty when nothing was moved.
+    [[nodiscard]] const std::filesystem::path& MovedAside() const { return _movedAside; }
+
+private:
+    struct Statements;
+    // Result of one attempt to open a database: the SQLite result code and its message.
+    struct OpenResult {
+        int Code = 0;
+        std::string Message;
+    };
+
+    OpenResult TryOpen(const std::string& location);
+    void OpenOrRecover(const std::filesystem::path& databaseFile);
+    void OpenInMemory();
+    void Close();
+    // Runs a finished write statement; logs when it did not commit.
+    void RunWrite(sqlite3_stmt* statement, const std::string& what, const std::string& key);
+
+    sqlite3* _database = nullptr;
+    std::unique_ptr<Statements> _statements;
+    bool _persistent = false;
+    std::filesystem::path _movedAside;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace hueleaf {
+namespace {
+
+AppOptions ParseOk(const std::vector<std::string>& arguments) {
+    auto parsed = CommandLine::Parse(arguments);
+    if (auto* error = std::get_if<CommandLine::Error>(&parsed)) ADD_FAILURE() << error->Message;
+    return std::get_if<AppOptions>(&parsed) ? std::get<AppOptions>(parsed) : AppOptions{};
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    const AppOptions options = ParseOk({"--headless", "--script", "run.script", "--data-dir", "/tmp/d", "--seed",
+                                        "42", "--log", "--size", "540x960", "--safe-area", "0,40,540,900",
+                                        "--album-dir", "/tmp/a"});
+    EXPECT_TRUE(options.Headless);
+    EXPECT_EQ(options.ScriptFile, "run.script");
+    EXPECT_EQ(options.DataDir, "/tmp/d");
+    EXPECT_EQ(options.Seed, 42u);
+    EXPECT_TRUE(options.Log);
+    EXPECT_EQ(options.Width, 540);
+    EXPECT_EQ(options.Height, 960);
+    ASSERT_TRUE(options.SafeArea.has_value());
+    EXPECT_EQ(*options.SafeArea, (Rect{0, 40, 540, 900}));
+    EXPECT_EQ(options.AlbumDir, "/tmp/a");
+    EXPECT_FALSE(options.Help);
+}
+
+TEST(CommandLineTest, DefaultsWithoutArguments) {
+    const AppOptions options = ParseOk({});
+    EXPECT_FALSE(options.Headless);
+    EXPECT_EQ(options.Width, 540) << "a window that fits a laptop screen";
+    EXPECT_EQ(options.Height, 960);
+    const AppOptions headless = ParseOk({"--headless"});
+    EXPECT_EQ(headless.Width, 1080) << "headless runs lay out at the reference size";
+    EXPECT_EQ(headless.Height, 1920);
+    EXPECT_FALSE(options.SafeArea.has_value());
+    EXPECT_FALSE(options.Seed.has_value());
+    EXPECT_FALSE(options.KvGetKey.has_value());
+    EXPECT_EQ(ParseOk({"--kv-get", "GAME_DATA"}).KvGetKey, "GAME_DATA");
+    EXPECT_TRUE(ParseOk({"--help"}).Help);
+}
+
+struct BadCase {
+    std::vector<std::string> arguments;
+    std::string mentioned;  // the message must name this
+};
+
+TEST(CommandLineTest, MistakesSayWhichArgumentAndWhy) {
+    const BadCase cases[] = {
+        {{"--fullscreen"}, "\"--fullscreen\""},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--seed", "12abc"}, "\"12abc\""},
+        {{"--size", "1080"}, "WIDTHxHEIGHT"},
+        {{"--size", "0x100"}, "--size"},
+        {{"--size", "100x"}, "--size"},
+        {{"--size", "x100"}, "--size"},
+        {{"--safe-area", "0,0,100"}, "X,Y,WIDTH,HEIGHT"},
+        {{"--safe-area", "0,0,-5,100"}, "--safe-area"},
+        {{"--safe-area", "0,0,nan,100"}, "--safe-area"},
+        {{"--size", "100x100", "--safe-area", "0,0,200,100"}, "inside the screen"},
+        {{"--headless", "--safe-area", "0,0,1080,1921"}, "inside the screen (1080x1920)"},
+        {{"--script", "a.script"}, "--headless"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = CommandLine::Parse(c.arguments);
+        const auto* error = std::get_if<CommandLine::Error>(&parsed);
+        ASSERT_NE(error, nullptr) << c.arguments.front();
+        EXPECT_NE(error->Message.find(c.mentioned), std::string::npos) << error->Message;
+    }
+}
+
+TEST(CommandLineTest, UsageListsEveryOption) {
+    const std::string usage = CommandLine::Usage();
+    for (const char* option : {"--headless", "--script", "--data-dir", "--kv-get", "--seed", "--log", "--size",
+                               "--safe-area", "--album-dir", "--help"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace hueleaf

@@ -1,0 +1,8 @@
+list(APPEND HUELEAF_APP_TESTS
+  app/AppRunnerTest.cpp
+  app/CommandLineTest.cpp
+  app/DumpQueryTest.cpp
+  app/ObjectPathTest.cpp
+  app/ScriptDriverTest.cpp
+  app/StateDumpTest.cpp
+)

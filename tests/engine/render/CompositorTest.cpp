@@ -1,0 +1,269 @@
+#include "engine/render/Compositor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameBuffer.h"
+
+namespace hueleaf {
+namespace {
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 100;
+
+// A sprite of one flat colour (premultiplied ARGB) or a full alpha shape.
+std::shared_ptr<const Sprite> FlatSprite(int width, int height, std::uint32_t argb) {
+    PixelBuffer pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.stride = width * 4;
+    pixels.format = PixelFormat::Argb32Premultiplied;
+    pixels.bytes.resize(static_cast<std::size_t>(pixels.stride) * height);
+    for (std::size_t i = 0; i < pixels.bytes.size(); i += 4) std::memcpy(&pixels.bytes[i], &argb, 4);
+    return Sprite::Make("flat", std::move(pixels));
+}
+
+// An alpha shape: a disc filling the sprite (alpha 255 inside, 0 outside).
+std::shared_ptr<const Sprite> DiscShape(int size) {
+    PixelBuffer pixels;
+    pixels.width = size;
+    pixels.height = size;
+    pixels.stride = size;
+    pixels.format = PixelFormat::Alpha8;
+    pixels.bytes.resize(static_cast<std::size_t>(size) * size);
+    const float r = size / 2.0f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pixels.bytes[y * size + x] = std::hypot(x + 0.5f - r, y + 0.5f - r) < r - 1.0f ? 255 : 0;
+    return Sprite::Make("disc", std::move(pixels));
+}
+
+// World rect (lower-left origin) of a frame pixel region given top-left coordinates.
+Rect FromTop(float x, float yTop, float w, float h) { return {x, kHeight - yTop - h, w, h}; }
+
+class CompositorTest : public ::testing::Test {
+protected:
+    FrameBuffer frame{kWidth, kHeight};
+    Compositor compositor;
+    DrawList list;
+
+    void SetUp() override { compositor.SetClearColor(Color::Black()); }
+    const std::vector<PixelRect>& Draw() { return compositor.Composite(list, frame); }
+    static void ExpectColor(const Color& actual, const Color& expected, float tolerance = 2.5f / 255.0f) {
+        EXPECT_NEAR(actual.r, expected.r, tolerance);
+        EXPECT_NEAR(actual.g, expected.g, tolerance);
+        EXPECT_NEAR(actual.b, expected.b, tolerance);
+    }
+};
+
+TEST_F(CompositorTest, TintMultipliesAColourSpriteAndFillsAShape) {
+    const Color tint{0.5f, 1.0f, 0.25f, 1.0f};
+    list.AddImage({}, FromTop(10, 10, 40, 40), FlatSprite(8, 8, 0xFFFFFFFF), tint);
+    list.AddImage({}, FromTop(100, 10, 40, 40), DiscShape(64), Color{0.2f, 0.4f, 0.8f, 1.0f});
+    Draw();
+    ExpectColor(frame.ColorAt(30, 30), tint);
+    ExpectColor(frame.ColorAt(120, 30), {0.2f, 0.4f, 0.8f, 1.0f});
+    // The disc leaves its sprite's corners untouched; the colour sprite is square.
+    ExpectColor(frame.ColorAt(101, 11), Color::Black());
+    ExpectColor(frame.ColorAt(11, 11), tint);
+    ExpectColor(frame.ColorAt(60, 30), Color::Black());
+}
+
+TEST_F(CompositorTest, AlphaBlendsOverWhatIsBelow) {
+    list.AddImage({}, FromTop(0, 0, 100, 100), nullptr, Color::White());
+    list.AddImage({}, FromTop(0, 0, 100, 100), FlatSprite(4, 4, 0xFFFF0000), Color{1, 1, 1, 0.5f});
+    Draw();
+    ExpectColor(frame.ColorAt(50, 50), {1.0f, 0.5f, 0.5f, 1.0f});
+}
+
+struct GradientCase {
+    const char* name;
+    float angle;
+    // Top-left frame pixels that must show the first and the second colour.
+    int firstX, firstY, secondX, secondY;
+};
+
+class CompositorGradientTest : public CompositorTest, public ::testing::WithParamInterface<GradientCase> {};
+
+TEST_P(CompositorGradientTest, RunsFromFirstToSecondColourAlongItsAngle) {
+    const GradientCase& c = GetParam();
+    DrawCommand& image = list.AddImage({}, FromTop(0, 0, 100, 100), FlatSprite(16, 16, 0xFFFFFFFF), Color::White());
+    image.gradient = {true, Color::Red(), Color{0.0f, 0.0f, 1.0f, 1.0f}, c.angle};
+    Draw();
+    const Color first = frame.ColorAt(c.firstX, c.firstY), second = frame.ColorAt(c.secondX, c.secondY);
+    EXPECT_GT(first.r, 0.9f) << c.name;
+    EXPECT_LT(first.b, 0.1f) << c.name;
+    EXPECT_GT(second.b, 0.9f) << c.name;
+    EXPECT_LT(second.r, 0.1f) << c.name;
+    // Halfway along, the two colours mix evenly.
+    const Color middle = frame.ColorAt(50, 50);
+    EXPECT_NEAR(middle.r, 0.5f, 0.05f) << c.name;
+    EXPECT_NEAR(middle.b, 0.5f, 0.05f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, CompositorGradientTest,
+                         ::testing::Values(GradientCase{"0 degrees: left to right", 0.0f, 1, 50, 98, 50},
+                                           GradientCase{"90 degrees: bottom to top", 90.0f, 50, 98, 50, 1}),
+                         [](const auto& test) { return std::string(test.param.angle == 0.0f ? "Zero" : "Ninety"); });
+
+TEST_F(CompositorTest, MaskClipsItsChildrenToTheShapeAlpha) {
+    const auto disc = DiscShape(100);
+    list.PushMask({}, FromTop(0, 0, 100, 100), disc);
+    list.AddImage({}, FromTop(0, 0, 200, 100), nullptr, Color::Red());
+    list.Pop();
+    list.AddImage({}, FromTop(150, 0, 50, 100), nullptr, Color::White());
+    Draw();
+    ExpectColor(frame.ColorAt(50, 50), Color::Red());
+    ExpectColor(frame.ColorAt(3, 3), Color::Black());      // corner outside the disc
+    ExpectColor(frame.ColorAt(120, 50), Color::Black());   // outside the mask's rectangle
+    ExpectColor(frame.ColorAt(170, 50), Color::White());   // after the Pop nothing is clipped
+}
+
+TEST_F(CompositorTest, ClipCutsToItsRectangle) {
+    list.PushClip({}, FromTop(20, 20, 40, 40));
+    list.AddImage({}, FromTop(0, 0, 200, 100), nullptr, Color::Red());
+    list.Pop();
+    Draw();
+    ExpectColor(frame.ColorAt(40, 40), Color::Red());
+    ExpectColor(frame.ColorAt(10, 40), Color::Black());
+    ExpectColor(frame.ColorAt(70, 40), Color::Black());
+}
+
+TEST_F(CompositorTest, FillPolygonShowsOnlyTheFilledPart) {
+    // A horizontal bar filled to 0.42 from the left: 42 of its 100 pixels are drawn.
+    DrawCommand& bar = list.AddImage({}, FromTop(0, 40, 100, 20), FlatSprite(10, 2, 0xFF00FF00), Color::White());
+    bar.fillPolygon = {{0, 0}, {0.42f, 0}, {0.42f, 1}, {0, 1}};
+    Draw();
+    ExpectColor(frame.ColorAt(40, 50), {0, 1, 0, 1});
+    ExpectColor(frame.ColorAt(44, 50), Color::Black());
+}
+
+struct TextAlignCase {
+    const char* name;
+    float alignX;
+};
+
+class CompositorTextTest : public CompositorTest, public ::testing::WithParamInterface<TextAlignCase> {};
+
+TEST_P(CompositorTextTest, DrawsGlyphsAlignedInItsRectangle) {
+    // The label's rectangle is the middle of the frame, 40 pixels in from each side.
+    DrawCommand& label = list.AddText({}, FromTop(40, 0, 120, 100), "42%", 30.0f, Color::White());
+    label.bold = true;
+    label.alignX = GetParam().alignX;
+    Draw();
+    int lit = 0, left = kWidth, right = -1;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (frame.ColorAt(x, y).r > 0.5f) {
+                ++lit;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GT(lit, 100) << "no glyphs were drawn";
+    const float slack = 120.0f - static_cast<float>(right - left + 1);
+    const float expectedLeft = 40.0f + slack * GetParam().alignX;
+    // Glyph side bearings leave a few pixels between the ink and the layout box.
+    EXPECT_NEAR(left, expectedLeft, 4.0f) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, CompositorTextTest,
+                         ::testing::Values(TextAlignCase{"left", 0.0f}, TextAlignCase{"centre", 0.5f},
+                                           TextAlignCase{"right", 1.0f}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(CompositorTest, TurnedAndScaledSpritesLandWhereTheirTransformPutsThem) {
+    // A 20 x 20 square scaled by 2 and turned 45 degrees about the centre of the frame.
+    const Affine2D transform = Affine2D::TRS({100.0f, 50.0f, 0.0f}, 45.0f, {2.0f, 2.0f, 1.0f});
+    list.AddImage(transform, {-10, -10, 20, 20}, FlatSprite(8, 8, 0xFFFFFFFF), Color::White());
+    Draw();
+    ExpectColor(frame.ColorAt(100, 50), Color::White());
+    ExpectColor(frame.ColorAt(100, 50 - 26), Color::White());  // the turned corner points up
+    ExpectColor(frame.ColorAt(100 + 18, 50 - 18), Color::Black());  // an unturned corner would be here
+}
+
+TEST_F(CompositorTest, TiledSpriteRepeatsAcrossTheRectangle) {
+    // A 2 x 1 sprite, red on the left and blue on the right, repeated every 10 pixels.
+    PixelBuffer pixels;
+    pixels.width = 2;
+    pixels.height = 1;
+    pixels.stride = 8;
+    pixels.format = PixelFormat::Argb32Premultiplied;
+    const std::uint32_t red = 0xFFFF0000, blue = 0xFF0000FF;
+    pixels.bytes.resize(8);
+    std::memcpy(&pixels.bytes[0], &red, 4);
+    std::memcpy(&pixels.bytes[4], &blue, 4);
+    DrawCommand& tiled = list.AddImage({}, FromTop(0, 0, 100, 10), Sprite::Make("stripes", std::move(pixels)),
+                                       Color::White());
+    tiled.uv = {0, 0, 10, 1};
+    Draw();
+    for (int tile = 0; tile < 10; ++tile) {
+        EXPECT_GT(frame.ColorAt(tile * 10 + 1, 5).r, 0.6f) << tile;
+        EXPECT_GT(frame.ColorAt(tile * 10 + 8, 5).b, 0.6f) << tile;
+    }
+}
+
+TEST_F(CompositorTest, AnUnchangedListDrawsNothing) {
+    list.AddImage({}, FromTop(10, 10, 40, 40), DiscShape(32), Color::Red());
+    list.AddText({}, FromTop(0, 50, 200, 50), "Hello", 30.0f, Color::White());
+    EXPECT_FALSE(Draw().empty());
+    EXPECT_TRUE(Draw().empty());
+    EXPECT_EQ(compositor.LastDrawnCount(), 0u);
+}
+
+TEST_F(CompositorTest, OnlyTheChangedEntryIsRedrawn) {
+    list.AddImage({}, FromTop(0, 0, 20, 20), nullptr, Color::Red());
+    list.AddImage({}, FromTop(150, 60, 20, 20), nullptr, Color::White());
+    Draw();
+    list.Clear();
+    list.AddImage({}, FromTop(0, 0, 20, 20), nullptr, Color::Red());
+    list.AddImage({}, FromTop(160, 60, 20, 20), nullptr, Color::White());
+    const auto dirty = Draw();
+    ASSERT_FALSE(dirty.empty());
+    for (const PixelRect& rect : dirty) EXPECT_FALSE(rect.Intersects({0, 0, 20, 20}));
+    ExpectColor(frame.ColorAt(155, 70), Color::Black());  // the old place was cleared
+    ExpectColor(frame.ColorAt(175, 70), Color::White());
+    ExpectColor(frame.ColorAt(10, 10), Color::Red());     // the untouched entry is still there
+}
+
+TEST_F(CompositorTest, SwappingTheOrderOfOverlappingEntriesRedrawsTheOverlap) {
+    list.AddImage({}, FromTop(0, 0, 60, 60), nullptr, Color::Red());
+    list.AddImage({}, FromTop(30, 30, 60, 60), nullptr, Color::White());
+    Draw();
+    ExpectColor(frame.ColorAt(45, 45), Color::White());
+    list.Clear();
+    list.AddImage({}, FromTop(30, 30, 60, 60), nullptr, Color::White());
+    list.AddImage({}, FromTop(0, 0, 60, 60), nullptr, Color::Red());
+    EXPECT_FALSE(Draw().empty());
+    ExpectColor(frame.ColorAt(45, 45), Color::Red());
+}
+
+TEST_F(CompositorTest, MovingAClipRedrawsWhatItShowedAndNowShows) {
+    auto build = [&](float clipX) {
+        list.Clear();
+        list.PushClip({}, FromTop(clipX, 0, 50, 100));
+        list.AddImage({}, FromTop(0, 0, 200, 100), nullptr, Color::Red());
+        list.Pop();
+    };
+    build(0);
+    Draw();
+    build(100);
+    Draw();
+    ExpectColor(frame.ColorAt(25, 50), Color::Black());
+    ExpectColor(frame.ColorAt(125, 50), Color::Red());
+}
+
+TEST_F(CompositorTest, ANewFrameSizeRedrawsEverything) {
+    list.AddImage({}, FromTop(0, 0, 20, 20), nullptr, Color::Red());
+    Draw();
+    frame.Resize(kWidth * 2, kHeight * 2);
+    const auto dirty = Draw();
+    ASSERT_EQ(dirty.size(), 1u);
+    EXPECT_EQ(dirty.front(), (PixelRect{0, 0, kWidth * 2, kHeight * 2}));
+}
+
+}  // namespace
+}  // namespace hueleaf

@@ -1,0 +1,80 @@
+list(APPEND HUELEAF_GAME_TESTS
+  game/data/DataManagerTest.cpp
+  game/data/GameDataJsonTest.cpp
+)
+# Application shell: view framework, singletons, start-up and scene flow.
+list(APPEND HUELEAF_GAME_TESTS
+  game/shell/CanvasHelperTest.cpp
+  game/shell/GameManagerTest.cpp
+  game/shell/InitViewTest.cpp
+  game/shell/InitializeControllerTest.cpp
+  game/shell/LoadingScreenTest.cpp
+  game/shell/LoggerTest.cpp
+  game/shell/ManualSingletonMonoTest.cpp
+  game/shell/ScrollRawImageTest.cpp
+  game/shell/SingletonMonoTest.cpp
+  game/shell/SingletonTest.cpp
+  game/shell/SpiningCircleTest.cpp
+  game/shell/TaskHelperTest.cpp
+  game/shell/UIManagerTest.cpp
+  game/shell/UISafePanelTest.cpp
+  game/shell/UIViewTest.cpp
+)
+# Painting core (colours, pictures) and content (catalogues, templates).
+list(APPEND HUELEAF_GAME_TESTS
+  game/painting/HelpersTest.cpp
+)
+# Picture templates made from the test pictures, for the painting and content tests (read from
+# <build>/test-fixtures/pictures by tests/game/content/FixtureTemplates.h).
+file(GLOB HUELEAF_FIXTURE_SVGS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fixtures/pictures/*.svg)
+set(HUELEAF_FIXTURE_TEMPLATES)
+foreach(svg ${HUELEAF_FIXTURE_SVGS})
+  get_filename_component(slug ${svg} NAME_WE)
+  set(out ${CMAKE_BINARY_DIR}/test-fixtures/pictures)
+  add_custom_command(
+    OUTPUT ${out}/${slug}.json ${out}/${slug}.full.pack ${out}/${slug}.mini.pack
+    COMMAND picturetool picture ${svg} ${out} ${slug} fixtures/${slug}
+    DEPENDS picturetool ${svg}
+    COMMENT "Test picture template ${slug}"
+    VERBATIM)
+  list(APPEND HUELEAF_FIXTURE_TEMPLATES ${out}/${slug}.json)
+endforeach()
+add_custom_target(hueleaf_test_fixtures ALL DEPENDS ${HUELEAF_FIXTURE_TEMPLATES})
+
+# The picture tool refuses pictures a player could not colour, naming the file and the element.
+set(HUELEAF_REFUSED_PICTURES
+  "broken-xml|broken-xml.svg: not readable XML"
+  "duplicate-id|<rect id=\"twin\"> \\(line 3\\): the id \"twin\" is used by an earlier element too"
+  "empty-region|<circle id=\"nothing\"> \\(line 3\\): is empty"
+  "gradient-fill|<rect id=\"ground\"> \\(line 2\\): gradients and patterns are not supported"
+  "hidden-region|<circle id=\"covered\"> \\(line 2\\): is hidden"
+  "sliver-region|<rect id=\"thread\"> \\(line 3\\): is too small to tap"
+  "text-element|<text id=\"caption\"> \\(line 3\\): <text> is not supported"
+  "tiny-region|<circle id=\"speck\"> \\(line 3\\): is too small to tap"
+  "wrong-viewbox|wrong-viewbox.svg: <svg>: the viewBox must be"
+)
+foreach(refusal ${HUELEAF_REFUSED_PICTURES})
+  string(FIND "${refusal}" "|" bar)
+  string(SUBSTRING "${refusal}" 0 ${bar} name)
+  math(EXPR start "${bar} + 1")
+  string(SUBSTRING "${refusal}" ${start} -1 message)
+  add_test(NAME picturetool.refuses.${name}
+           COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:picturetool>
+                   -DSVG=${PROJECT_SOURCE_DIR}/tests/fixtures/pictures/bad/${name}.svg
+                   -DOUT=${CMAKE_BINARY_DIR}/test-fixtures/refused -DNAME=${name}
+                   -P ${PROJECT_SOURCE_DIR}/tests/fixtures/pictures/RunRefused.cmake)
+  set_tests_properties(picturetool.refuses.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${message}")
+endforeach()
+list(APPEND HUELEAF_GAME_TESTS
+  game/painting/PictureGeneratorTest.cpp
+  game/painting/PictureLayerTest.cpp
+  game/painting/PictureTapFinderTest.cpp
+  game/painting/PictureTest.cpp
+  game/content/CatalogueLoaderTest.cpp
+  game/content/ColorGroupConfigTest.cpp
+  game/content/ConfigManagerTest.cpp
+  game/content/OverlaySpriteConfigCollectionTest.cpp
+  game/content/PictureConfigCollectionTest.cpp
+  game/content/PicturePackTest.cpp
+  game/content/PictureTemplateBuilderTest.cpp
+)

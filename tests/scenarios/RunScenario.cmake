@@ -1,0 +1,21 @@
+# Runs one driver script against the headless game in a fresh data folder.
+# Called by ctest with -DHUELEAF=<game> -DSCRIPT=<file.script> -DWORK=<folder>.
+foreach(required HUELEAF SCRIPT WORK)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "RunScenario.cmake needs -D${required}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+execute_process(
+  COMMAND "${HUELEAF}" --headless --data-dir "${WORK}/data" --script "${SCRIPT}"
+  WORKING_DIRECTORY "${WORK}"
+  RESULT_VARIABLE result
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE errors)
+
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "scenario ${SCRIPT} failed (exit ${result}):\n${errors}\n${output}")
+endif()

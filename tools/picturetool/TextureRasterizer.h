@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "engine/render/PixelBuffer.h"
+
+namespace hueleaf::tools {
+
+// Renders a whole SVG (an overlay tile) into a square full-colour image, premultiplied ARGB as
+// the game draws it.
+class TextureRasterizer {
+public:
+    [[nodiscard]] static PixelBuffer Rasterize(const std::string& file, int size);
+};
+
+}  // namespace hueleaf::tools
