@@ -129,7 +129,7 @@ std::string CommandLine::Usage() {
            "  --log                 write the game's diagnostic log to standard error\n"
            "  --size WxH            headless: screen pixels (default 1080x1920); window: its size (540x960)\n"
            "  --safe-area X,Y,W,H   safe area in screen pixels, origin at the lower left\n"
-           "  --album-dir DIR       save exported pictures under DIR\n"
+           "  --album-dir DIR       save exported pictures under DIR (headless runs too)\n"
            "  --help                show this text\n";
 }
 

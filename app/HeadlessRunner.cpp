@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/AppRunner.h"
+#include "app/GameplayCommands.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Screen.h"
 #include "platform/Services.h"
 #include "platform/doubles/RecordingDevice.h"
+#include "platform/system/DesktopPhotoAlbum.h"
 #include "platform/system/SqliteKeyValueStore.h"
 
 namespace hueleaf {
@@ -38,6 +40,8 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
     Services services;
     RecordingDevice& device = services.Install(std::make_unique<RecordingDevice>(options.Seed));
     services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
+    // Exported pictures stay in memory unless the run asks for them as files to look at.
+    if (!options.AlbumDir.empty()) services.Install(std::make_unique<DesktopPhotoAlbum>(options.AlbumDir));
     AppRunner::ApplyLogging(options);
     Screen::SetSize(options.Width, options.Height);
     if (options.SafeArea) Screen::SetSafeArea(*options.SafeArea);
@@ -47,8 +51,8 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
     // frame.
     RenderSystem::Current();
     if (!AppRunner::StartGame(engine, errors)) return 1;
-    // INTEGRATION POINT (pictures): tap-layer joins the driver's commands with the colouring screen.
     ScriptDriver driver(engine, services, device);
+    GameplayCommands::AddTo(driver);
     return driver.Run(script, scriptName, errors) ? 0 : 1;
 }
 

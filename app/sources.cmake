@@ -3,6 +3,7 @@ list(APPEND HUELEAF_APP_SOURCES
   CommandLine.cpp
   DesktopApp.cpp
   DumpQuery.cpp
+  GameplayCommands.cpp
   HeadlessRunner.cpp
   ObjectPath.cpp
   ScriptDriver.cpp

@@ -1,3 +1,5 @@
 list(APPEND HUELEAF_BENCHMARKS DataSaveBench.cpp)
 list(APPEND HUELEAF_BENCHMARKS FrameLoopBench.cpp)
 list(APPEND HUELEAF_BENCHMARKS CompositorBench.cpp)
+list(APPEND HUELEAF_BENCHMARKS PictureTemplateBench.cpp)
+list(APPEND HUELEAF_BENCHMARKS PictureInstantiateBench.cpp)

@@ -8,6 +8,7 @@ jobs="$(nproc)"
 "$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DHUELEAF_SANITIZE=ON -DHUELEAF_BUILD_BENCH=OFF
 "$root/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== sanitizer build =="
 ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure

@@ -41,6 +41,10 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Whether Update and LateUpdate do anything. Passive components (layout rectangles, images,
+    // labels) answer false and stay out of the per-frame walk, which keeps idle frames cheap.
+    [[nodiscard]] virtual bool UsesFrameCallbacks() const { return true; }
+
     // Adds this component's state to the script driver's dump (type name is added by the caller).
     virtual void DescribeState(class StateWriter& writer) const;
 

@@ -69,7 +69,7 @@ void Engine::Frame(float realDelta) {
 void Engine::QueueStart(Component& component) { _pendingStart.emplace_back(&component); }
 
 void Engine::Register(Component& component) {
-    if (component._registered) return;
+    if (component._registered || !component.UsesFrameCallbacks()) return;
     component._registered = true;
     _running.push_back(&component);
 }

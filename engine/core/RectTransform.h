@@ -64,6 +64,7 @@ public:
     [[nodiscard]] RectTransform* Parent() const;
 
     void DescribeState(StateWriter& writer) const override;
+    [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
 
 private:
     // Where the anchors put the pivot in the parent's space before the anchored offset.

@@ -6,6 +6,8 @@
 
 namespace hueleaf {
 
+Scene::Scene(std::string name) : _name(std::move(name)) {}
+
 Scene::~Scene() = default;
 
 GameObject* Scene::FindRoot(const std::string& name) const {

@@ -10,7 +10,7 @@ class GameObject;
 // A named set of root objects. Hooks run for its objects only while it is running (activated).
 class Scene {
 public:
-    explicit Scene(std::string name) : _name(std::move(name)) {}
+    explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

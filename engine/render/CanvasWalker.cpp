@@ -109,8 +109,9 @@ void CanvasWalker::BuildCanvas(const Canvas& canvas, DrawList& out) {
         for (const ScrollRect* view : (*node)->GetComponents<ScrollRect>())
             if (view->IsEnabled()) walk.views.push_back(view);
     }
+    const std::size_t mark = out.Size();
     Visit(*object, walk);
-    for (int i = 0; i < pushed; ++i) out.Pop();
+    CloseClips(out, mark, pushed);
 }
 
 float CanvasWalker::OwnAlpha(const GameObject& object) {
@@ -133,23 +134,35 @@ void CanvasWalker::Visit(const GameObject& object, Walk& walk) {
         return;
     }
     const Affine2D world = object.GetRectTransform()->LocalToWorld();
-    int pushed = PushContentClips(object, walk);
+    DrawList& out = *walk.out;
+    const int contentClips = PushContentClips(object, walk);
+    const std::size_t afterContentClips = out.Size();
 
     const Mask* mask = object.GetComponent<Mask>();
     const Graphic* hiddenMaskGraphic =
         mask != nullptr && mask->IsEnabled() && !mask->ShowMaskGraphic() ? mask->MaskGraphic() : nullptr;
     for (const Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->IsEnabled() && graphic != hiddenMaskGraphic) EmitGraphic(*graphic, world, walk.alpha, *walk.out);
-    EmitParticles(object, world, walk.alpha, *walk.out);
+        if (graphic->IsEnabled() && graphic != hiddenMaskGraphic) EmitGraphic(*graphic, world, walk.alpha, out);
+    EmitParticles(object, world, walk.alpha, out);
 
-    pushed += PushChildClips(object, walk);
+    const int childClips = PushChildClips(object, walk);
+    const std::size_t afterChildClips = out.Size();
     const std::size_t viewCount = walk.views.size();
     for (const ScrollRect* view : object.GetComponents<ScrollRect>())
         if (view->IsEnabled()) walk.views.push_back(view);
     for (const auto& child : object.Children()) Visit(*child, walk);
     walk.views.resize(viewCount);
-    for (int i = 0; i < pushed; ++i) walk.out->Pop();
+    CloseClips(out, afterChildClips, childClips);
+    CloseClips(out, afterContentClips, contentClips);
     walk.alpha = outerAlpha;
+}
+
+void CanvasWalker::CloseClips(DrawList& out, std::size_t mark, int count) {
+    if (out.Size() == mark) {
+        out.Truncate(mark - static_cast<std::size_t>(count));
+        return;
+    }
+    for (int i = 0; i < count; ++i) out.Pop();
 }
 
 int CanvasWalker::PushContentClips(const GameObject& object, Walk& walk) {

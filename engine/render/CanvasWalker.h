@@ -42,6 +42,9 @@ private:
     static int PushChildClips(const GameObject& object, Walk& walk);
     // Viewport clips of the scroll views whose content is `object`; returns how many were pushed.
     static int PushContentClips(const GameObject& object, Walk& walk);
+    // Ends `count` clips pushed just before `mark`: with nothing drawn since, the pushes are taken
+    // back instead (an empty mask would cost a whole offscreen group for nothing).
+    static void CloseClips(DrawList& out, std::size_t mark, int count);
     static void EmitGraphic(const Graphic& graphic, const Affine2D& world, float alpha, DrawList& out);
     static void EmitParticles(const GameObject& object, const Affine2D& world, float alpha, DrawList& out);
     [[nodiscard]] static float OwnAlpha(const GameObject& object);

@@ -25,6 +25,10 @@ public:
     void PushClip(const Affine2D& transform, const Rect& rect);
     DrawCommand& PushMask(const Affine2D& transform, const Rect& rect, std::shared_ptr<const Sprite> sprite);
     void Pop();
+    // Drops the entries from `size` on (a clip that turned out to hold nothing).
+    void Truncate(std::size_t size) {
+        if (size < _commands.size()) _commands.resize(size);
+    }
 
 private:
     std::vector<DrawCommand> _commands;

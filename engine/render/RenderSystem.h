@@ -24,8 +24,9 @@ class RenderSystem final : public EngineSystem {
 public:
     using Source = std::function<void(DrawList&)>;
 
-    // The render system of the current engine (created on first use).
-    [[nodiscard]] static RenderSystem& Current();
+    // The render system of the current engine, created on first use (so calling it only to make
+    // sure frames are drawn is fine).
+    static RenderSystem& Current();
 
     void Tick(FramePhase phase) override;
     // Draws now, outside the frame loop (tests, and a window that needs a frame before the first tick).

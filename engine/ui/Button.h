@@ -12,6 +12,7 @@ namespace hueleaf {
 class Button final : public Component, public IPointerClickHandler {
     HUELEAF_COMPONENT(Button)
 public:
+    [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     Event<> onClick;
 
     // The button's own accepts-presses flag.

@@ -12,6 +12,7 @@ class GameObject;
 class CanvasGroup final : public Component {
     HUELEAF_COMPONENT(CanvasGroup)
 public:
+    [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     [[nodiscard]] float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }
     [[nodiscard]] bool Interactable() const { return _interactable; }

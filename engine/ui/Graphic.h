@@ -12,6 +12,7 @@ class Canvas;
 // Base of everything a canvas draws: a tint and whether taps may land on it.
 class Graphic : public Component {
 public:
+    [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     [[nodiscard]] const Color& GetColor() const { return _color; }
     void SetColor(const Color& color);
     // Only raycast targets are hit; a graphic that is not one lets taps through to what lies below.

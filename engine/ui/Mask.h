@@ -13,6 +13,7 @@ class Graphic;
 class Mask final : public Component {
     HUELEAF_COMPONENT(Mask)
 public:
+    [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     [[nodiscard]] bool ShowMaskGraphic() const { return _showMaskGraphic; }
     void SetShowMaskGraphic(bool show) { _showMaskGraphic = show; }
 

@@ -9,6 +9,7 @@ namespace hueleaf {
 class RectMask2D final : public Component {
     HUELEAF_COMPONENT(RectMask2D)
 public:
+    [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     [[nodiscard]] bool Contains(Vector2 screenPoint) const;
 };
 

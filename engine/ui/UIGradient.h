@@ -11,6 +11,7 @@ namespace hueleaf {
 class UIGradient final : public Component {
     HUELEAF_COMPONENT(UIGradient)
 public:
+    [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     [[nodiscard]] const Color& Color1() const { return _color1; }
     void SetColor1(const Color& color) { _color1 = color; }
     [[nodiscard]] const Color& Color2() const { return _color2; }

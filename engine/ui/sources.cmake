@@ -8,6 +8,7 @@ list(APPEND HUELEAF_ENGINE_SOURCES
   ui/Graphic.cpp
   ui/GridLayoutGroup.cpp
   ui/Image.cpp
+  ui/Keyboard.cpp
   ui/LayoutGroup.cpp
   ui/LinearLayoutGroup.cpp
   ui/Mask.cpp

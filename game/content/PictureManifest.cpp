@@ -17,7 +17,7 @@ std::array<int, 4> ReadBox(const nlohmann::json& value, int limit) {
     return box;
 }
 
-ManifestSprite ReadSprite(const nlohmann::json& value, const PictureManifest& manifest) {
+PictureManifest::Placement ReadSprite(const nlohmann::json& value, const PictureManifest& manifest) {
     const int miniCanvas = (manifest.Canvas + manifest.MiniatureFactor - 1) / manifest.MiniatureFactor;
     return {value.at("element").get<std::string>(), ReadBox(value.at("box"), manifest.Canvas),
             ReadBox(value.at("miniBox"), miniCanvas)};

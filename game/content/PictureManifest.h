@@ -6,18 +6,18 @@
 
 namespace hueleaf {
 
-// Where one sprite of a template sits on the picture's canvas: x, y, width, height in pixels,
-// top-left origin, at full size and at miniature size.
-struct ManifestSprite {
-    std::string Element;
-    std::array<int, 4> Box{};
-    std::array<int, 4> MiniBox{};
-};
-
 // What the picture tool wrote for one picture: the rectangles of its regions and outline, the
 // outline's ink and the pack files holding the pixels. Small enough to read for every picture at
 // start-up; the pixels are read when the picture is first shown.
 struct PictureManifest {
+    // Where one sprite of the template sits on the picture's canvas: x, y, width, height in
+    // pixels, top-left origin, at full size and at miniature size.
+    struct Placement {
+        std::string Element;
+        std::array<int, 4> Box{};
+        std::array<int, 4> MiniBox{};
+    };
+
     std::string Source;                // "princess/castle-on-the-hill"
     int Canvas = 0;                    // full-size pixels across the picture
     double Units = 0;                  // layout units across the picture
@@ -25,8 +25,8 @@ struct PictureManifest {
     std::string Ink;                   // RRGGBB
     std::filesystem::path FullPack;
     std::filesystem::path MiniaturePack;
-    std::vector<ManifestSprite> Regions;  // drawing order
-    ManifestSprite Outline;
+    std::vector<Placement> Regions;  // drawing order
+    Placement Outline;
 
     // Reads and checks a manifest; throws CatalogueError naming the file and the problem.
     [[nodiscard]] static PictureManifest Read(const std::filesystem::path& file);

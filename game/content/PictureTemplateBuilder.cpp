@@ -61,7 +61,7 @@ std::unique_ptr<GameObject> PictureTemplateBuilder::Build(const PictureManifest&
     auto root = GameObject::CreateTemplate("Picture" + std::to_string(pictureId));
     for (std::size_t i = 0; i <= manifest.Regions.size(); ++i) {
         const bool outline = i == manifest.Regions.size();
-        const ManifestSprite& placed = outline ? manifest.Outline : manifest.Regions[i];
+        const PictureManifest::Placement& placed = outline ? manifest.Outline : manifest.Regions[i];
         const auto& box = full ? placed.Box : placed.MiniBox;
         if (!Matches(sprites[i], box)) {
             Log::Error("Picture " + std::to_string(pictureId) + ": " + packFile.string() + " does not match its manifest");

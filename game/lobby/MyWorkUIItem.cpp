@@ -12,6 +12,8 @@
 
 namespace hueleaf {
 
+Picture* MyWorkUIItem::GetPicture() const { return _picture.Get(); }
+
 void MyWorkUIItem::SetLayout(Button* button, RectTransform* pictureContainer) {
     _button.SetButton(button);
     _pictureContainer = pictureContainer;

@@ -23,7 +23,7 @@ public:
     void OnClick();
 
     [[nodiscard]] const std::shared_ptr<MyWorkData>& Data() const { return _data; }
-    [[nodiscard]] Picture* GetPicture() const { return _picture.Get(); }
+    [[nodiscard]] Picture* GetPicture() const;
 
     // Set in the layout.
     void SetLayout(Button* button, RectTransform* pictureContainer);

@@ -14,6 +14,8 @@
 
 namespace hueleaf {
 
+Picture* PictureUIItem::GetPicture() const { return _picture.Get(); }
+
 void PictureUIItem::SetLayout(Button* button, RectTransform* pictureContainer) {
     _button.SetButton(button);
     _pictureContainer = pictureContainer;

@@ -21,7 +21,7 @@ public:
     void OnClick();
 
     [[nodiscard]] PictureTheme Theme() const { return _theme; }
-    [[nodiscard]] Picture* GetPicture() const { return _picture.Get(); }
+    [[nodiscard]] Picture* GetPicture() const;
 
     // Set in the layout.
     void SetLayout(Button* button, RectTransform* pictureContainer);

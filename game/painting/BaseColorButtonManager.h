@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "game/painting/BaseColorButton.h"
 #include "game/content/BaseColorButtonConfigCollection.h"
 
 namespace hueleaf {

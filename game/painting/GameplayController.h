@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "game/content/ColorGroupConfig.h"
 #include "game/painting/PaintHistory.h"
+#include "game/painting/Picture.h"
 #include "game/shell/UIView.h"
 
 namespace hueleaf {
@@ -16,6 +17,7 @@ class BaseColorButton;
 class BaseColorButtonManager;
 class Button;
 class ColorSlider;
+class DeleteAskView;
 class GameplayTutorial;
 class Image;
 class Picture;
@@ -137,6 +139,8 @@ private:
     std::uint64_t _variantBinding = 0;
     std::uint64_t _baseBinding = 0;
     std::uint64_t _sliderBinding = 0;
+    // The confirmation asked by a reset, until it answers.
+    Ref<DeleteAskView> _askingView;
     std::uint64_t _acceptDeleteBinding = 0;
 };
 

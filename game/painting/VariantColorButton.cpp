@@ -56,6 +56,11 @@ void VariantColorButton::SetSprites(std::shared_ptr<const Sprite> selected, std:
     _normalSpirte = std::move(normal);
 }
 
+void VariantColorButton::SetParts(UIGradient* gradient, Image* overlayImage) {
+    _gradient = gradient;
+    _overlayImage = overlayImage;
+}
+
 void VariantColorButton::DescribeState(StateWriter& writer) const {
     writer.Set("color", ColorUtility::ToHtmlStringRGBA(_color));
     writer.Set("highlighted", _isHighlighted);

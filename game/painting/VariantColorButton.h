@@ -37,8 +37,7 @@ public:
     // Set in the layout.
     void SetColor(::hueleaf::Color color) { _color = color; }
     void SetSprites(std::shared_ptr<const Sprite> selected, std::shared_ptr<const Sprite> normal);
-    void SetGradient(UIGradient* gradient) { _gradient = gradient; }
-    void SetOverlayImage(Image* overlayImage) { _overlayImage = overlayImage; }
+    void SetParts(UIGradient* gradient, Image* overlayImage);
 
     void DescribeState(StateWriter& writer) const override;
 

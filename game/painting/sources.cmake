@@ -7,3 +7,18 @@ list(APPEND HUELEAF_GAME_SOURCES
   painting/PictureLayer.cpp
   painting/PictureTapFinder.cpp
 )
+# Colouring screen, palette, shade slider, tutorial, paint feedback, zoom and vibration.
+list(APPEND HUELEAF_GAME_SOURCES
+  painting/BaseColorButton.cpp
+  painting/BaseColorButtonManager.cpp
+  painting/ColorSlider.cpp
+  painting/GameplayController.cpp
+  painting/GameplayKeys.cpp
+  painting/GameplayTutorial.cpp
+  painting/PaintFx.cpp
+  painting/PictureZoomController.cpp
+  painting/SelectedColorImage.cpp
+  painting/VariantColorButton.cpp
+  painting/VariantColorButtonManager.cpp
+  painting/VibrationManager.cpp
+)

@@ -4,6 +4,8 @@
 #include "game/content/CatalogueLoader.h"
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
+#include "game/scenes/GameplaySceneLayout.h"
+#include "game/scenes/LobbySceneLayout.h"
 #include "game/scenes/PlaceholderSceneLayout.h"
 #include "game/scenes/StartupSceneLayout.h"
 #include "game/shell/GameManager.h"
@@ -21,20 +23,8 @@ void GameScenes::RegisterAll(SceneManager& scenes, CatalogueSource catalogues) {
     scenes.Register(GameManager::kGameplayScene, [](Scene&) { BuildGameplay(); });
 }
 
-void GameScenes::BuildLobby() {
-    // Until the gallery exists, the lobby opens the first picture of the catalogue.
-    PlaceholderSceneLayout::Build("Lobby", "PlayButton", "Play", [] {
-        const auto catalogue = ConfigManager::Instance()->GetConfig<PictureConfigCollection>();
-        if (!catalogue || catalogue->Configs.empty()) {
-            Log::Error("Lobby: the picture catalogue is empty; nothing to open");
-            return;
-        }
-        GameManager::Instance()->PlayPaint(catalogue->Configs.front().ID, false, nullptr);
-    });
-}
+void GameScenes::BuildLobby() { LobbySceneLayout::Build(); }
 
-void GameScenes::BuildGameplay() {
-    PlaceholderSceneLayout::Build("Gameplay", "BackButton", "Back", [] { GameManager::Instance()->BackToLobby(); });
-}
+void GameScenes::BuildGameplay() { GameplaySceneLayout::Build(); }
 
 }  // namespace hueleaf

@@ -6,3 +6,18 @@ list(APPEND HUELEAF_GAME_SOURCES
   scenes/PlaceholderSceneLayout.cpp
   scenes/StartupSceneLayout.cpp
 )
+# The colouring scene: colouring screen, palette, completion screen and delete confirmation.
+list(APPEND HUELEAF_GAME_SOURCES
+  scenes/GameplayArt.cpp
+  scenes/GameplayPopupsLayout.cpp
+  scenes/GameplaySceneLayout.cpp
+  scenes/PaletteLayout.cpp
+)
+# The lobby's screens.
+list(APPEND HUELEAF_GAME_SOURCES
+  scenes/LobbyDialogsLayout.cpp
+  scenes/LobbyLayoutKit.cpp
+  scenes/LobbySceneLayout.cpp
+  scenes/LobbyScreensLayout.cpp
+  scenes/PictureSelectLayout.cpp
+)

@@ -58,6 +58,11 @@ Mix_Chunk* SdlAudioPlayer::Chunk(const std::string& name) {
         ReportMissing(name, "not a sound name");
         return nullptr;
     }
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(FileFor(name), ignored)) {
+        ReportMissing(name, "no such file");
+        return nullptr;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(FileFor(name).c_str());
     if (chunk == nullptr) {
         ReportMissing(name, Mix_GetError());

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Keyboard.h"
 
 namespace hueleaf {
 
@@ -59,6 +60,11 @@ bool SdlInput::Handle(const SDL_Event& event, EventSystem& events, const Geometr
         // Touch screens pinch with their fingers as pointers; only a trackpad's gesture zooms here.
         if (_isTouchScreen(event.mgesture.touchId) || event.mgesture.dDist == 0.0f) return false;
         events.Zoom(1.0f + event.mgesture.dDist * kPinchGain, MousePosition(geometry));
+        return true;
+    case SDL_KEYDOWN:
+        // Desktop shortcuts (Ctrl+Z, Esc); a held key repeats nothing.
+        if (event.key.repeat != 0) return false;
+        Keyboard::Current().KeyDown(SDL_GetKeyName(event.key.keysym.sym), (event.key.keysym.mod & KMOD_CTRL) != 0);
         return true;
     default:
         return false;

@@ -2,19 +2,40 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace hueleaf {
+
+namespace {
+
+constexpr const char* kUseHeadless = "Run it with --headless (and --script FILE) to play without a window.";
+
+// With no real display SDL settles for a driver that shows nothing; a window there would run
+// unseen forever. Those count as "no display" unless someone chose them on purpose.
+bool ShowsNothing(const char* driver) {
+    if (driver == nullptr) return true;
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (chosen != nullptr && *chosen != '\0') return false;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("No display to open the game's window on (") + SDL_GetError() +
-                "). Run it with --headless (and --script FILE) to play without a window.";
+        error = std::string("No display to open the game's window on (") + SDL_GetError() + "). " + kUseHeadless;
+        return nullptr;
+    }
+    if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        error = std::string("No display to open the game's window on (no X11 or Wayland display is set). ") +
+                kUseHeadless;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
     if (window == nullptr) {
-        error = std::string("Cannot open the game's window (") + SDL_GetError() +
-                "). Run it with --headless (and --script FILE) to play without a window.";
+        error = std::string("Cannot open the game's window (") + SDL_GetError() + "). " + kUseHeadless;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }

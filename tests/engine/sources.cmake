@@ -18,6 +18,8 @@ list(APPEND HUELEAF_ENGINE_TESTS
 list(APPEND HUELEAF_ENGINE_TESTS
   engine/render/CompositorTest.cpp
   engine/render/RenderSystemTest.cpp
+  engine/render/SpriteStoreTest.cpp
+  engine/render/FontLocatorTest.cpp
 )
 list(APPEND HUELEAF_ENGINE_TESTS
   engine/async/RoutineTest.cpp

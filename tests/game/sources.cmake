@@ -78,3 +78,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/content/PicturePackTest.cpp
   game/content/PictureTemplateBuilderTest.cpp
 )
+# Colouring screen, palette, slider, tutorial, feedback, zoom and vibration; completion screen.
+list(APPEND HUELEAF_GAME_TESTS
+  game/painting/GameplayControllerTest.cpp
+)

@@ -34,7 +34,7 @@ Handle Load(const SvgPicture& picture, const std::string& document) {
 
 // Copies the alpha (or ink) of a cairo image into a tight Alpha8 buffer, trimmed to the pixels
 // that are not empty; `X`/`Y` of the result are offset accordingly.
-PlacedMask Trim(std::vector<std::uint8_t> coverage, int width, int height, int originX, int originY) {
+PictureMasks::Placed Trim(std::vector<std::uint8_t> coverage, int width, int height, int originX, int originY) {
     int minX = width, minY = height, maxX = -1, maxY = -1;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -42,7 +42,7 @@ PlacedMask Trim(std::vector<std::uint8_t> coverage, int width, int height, int o
                 minX = std::min(minX, x), maxX = std::max(maxX, x);
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
             }
-    PlacedMask placed;
+    PictureMasks::Placed placed;
     if (maxX < 0) return placed;
     placed.X = originX + minX;
     placed.Y = originY + minY;
@@ -58,7 +58,7 @@ PlacedMask Trim(std::vector<std::uint8_t> coverage, int width, int height, int o
     return placed;
 }
 
-PlacedMask RenderRegion(const SvgPicture& picture, RsvgHandle* handle, const RsvgRectangle& viewport, int canvas,
+PictureMasks::Placed RenderRegion(const SvgPicture& picture, RsvgHandle* handle, const RsvgRectangle& viewport, int canvas,
                         const std::string& id) {
     const std::string layer = "#" + id;
     RsvgRectangle ink{}, logical{};
@@ -87,7 +87,7 @@ PlacedMask RenderRegion(const SvgPicture& picture, RsvgHandle* handle, const Rsv
     return Trim(std::move(coverage), width, height, x0, y0);
 }
 
-PlacedMask RenderOutline(const SvgPicture& picture, const RsvgRectangle& viewport, int canvas) {
+PictureMasks::Placed RenderOutline(const SvgPicture& picture, const RsvgRectangle& viewport, int canvas) {
     Handle handle = Load(picture, picture.OutlineDocument());
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas, canvas), cairo_surface_destroy);
     Context cr(cairo_create(surface.get()), cairo_destroy);
@@ -107,7 +107,7 @@ PlacedMask RenderOutline(const SvgPicture& picture, const RsvgRectangle& viewpor
             coverage[static_cast<std::size_t>(y) * canvas + x] = static_cast<std::uint8_t>(std::max(0, alpha - red));
         }
     }
-    PlacedMask outline = Trim(std::move(coverage), canvas, canvas, 0, 0);
+    PictureMasks::Placed outline = Trim(std::move(coverage), canvas, canvas, 0, 0);
     outline.Id = "outline";
     outline.Label = "the outline";
     if (outline.Mask.width == 0) throw ToolError(picture.File(), "has no outline (no shape has a stroke)");
@@ -122,7 +122,7 @@ PictureMasks PictureRasterizer::Rasterize(const SvgPicture& picture, int canvasS
     masks.CanvasSize = canvasSize;
     Handle regions = Load(picture, picture.RegionDocument());
     for (const auto& region : picture.Regions()) {
-        PlacedMask placed = RenderRegion(picture, regions.get(), viewport, canvasSize, region.Id);
+        PictureMasks::Placed placed = RenderRegion(picture, regions.get(), viewport, canvasSize, region.Id);
         placed.Id = region.Id;
         placed.Label = region.Label;
         masks.Regions.push_back(std::move(placed));

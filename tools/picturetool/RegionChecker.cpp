@@ -28,7 +28,7 @@ std::vector<std::uint16_t> TopmostOwners(const PictureMasks& masks, std::vector<
     const int size = masks.CanvasSize;
     std::vector<std::uint16_t> owners(static_cast<std::size_t>(size) * size, 0);
     for (std::size_t i = 0; i < masks.Regions.size(); ++i) {
-        const PlacedMask& region = masks.Regions[i];
+        const PictureMasks::Placed& region = masks.Regions[i];
         for (int y = 0; y < region.Mask.height; ++y)
             for (int x = 0; x < region.Mask.width; ++x)
                 if (region.Mask.bytes[static_cast<std::size_t>(y) * region.Mask.stride + x] >= kOwnedCoverage) {
@@ -69,7 +69,7 @@ void RegionChecker::Check(const PictureMasks& masks, const std::string& file) {
     const Visibility visibility = Measure(masks);
     const double pixelsPerUnit = masks.CanvasSize / SvgPicture::kViewBoxSize;
     for (std::size_t i = 0; i < masks.Regions.size(); ++i) {
-        const PlacedMask& region = masks.Regions[i];
+        const PictureMasks::Placed& region = masks.Regions[i];
         if (region.Mask.width == 0 || visibility.Owned[i] == 0)
             throw ToolError(file, region.Label, "is empty: its shape covers no area");
         if (visibility.Visible[i] == 0)

@@ -7,18 +7,18 @@
 
 namespace hueleaf::tools {
 
-// One fillable shape of a picture, in drawing order.
-struct SvgRegion {
-    std::string Id;     // the element's id (one is given when the art has none)
-    std::string Label;  // how messages name it: <path id="hat"> (line 12)
-};
-
 // A picture's SVG as the tool reads it: checks the conventions the art follows (square 1000-unit
 // viewBox, plain shapes, no gradients, images, text, filters, masks or clip paths, unique ids),
 // sorts shapes into regions (a fill) and outline-only lines (fill="none"), and writes the two
 // documents the rasterizer needs.
 class SvgPicture {
 public:
+    // One fillable shape of a picture, in drawing order.
+    struct Region {
+        std::string Id;     // the element's id (one is given when the art has none)
+        std::string Label;  // how messages name it: <path id="hat"> (line 12)
+    };
+
     static constexpr double kViewBoxSize = 1000.0;
 
     // Reads and checks `file`; throws ToolError naming the file and element on any problem.
@@ -28,7 +28,7 @@ public:
     SvgPicture& operator=(const SvgPicture&) = delete;
 
     [[nodiscard]] const std::string& File() const { return _file; }
-    [[nodiscard]] const std::vector<SvgRegion>& Regions() const { return _regions; }
+    [[nodiscard]] const std::vector<Region>& Regions() const { return _regions; }
     // The ink of the outline (RRGGBB): the stroke colour most elements use.
     [[nodiscard]] const std::string& Ink() const { return _ink; }
 
@@ -59,7 +59,7 @@ private:
     std::string _file;
     xmlDoc* _doc = nullptr;
     std::vector<Shape> _shapes;
-    std::vector<SvgRegion> _regions;
+    std::vector<Region> _regions;
     std::vector<std::string> _ids;
     std::string _ink = "000000";
 };

@@ -16,14 +16,14 @@ namespace {
 
 int FloorDiv(int value, int by) { return value >= 0 ? value / by : -((-value + by - 1) / by); }
 
-nlohmann::ordered_json Box(const PlacedMask& mask) {
+nlohmann::ordered_json Box(const PictureMasks::Placed& mask) {
     return nlohmann::ordered_json::array({mask.X, mask.Y, mask.Mask.width, mask.Mask.height});
 }
 
 }  // namespace
 
-PlacedMask TemplateWriter::Shrink(const PlacedMask& mask, int factor) {
-    PlacedMask small;
+PictureMasks::Placed TemplateWriter::Shrink(const PictureMasks::Placed& mask, int factor) {
+    PictureMasks::Placed small;
     small.Id = mask.Id;
     small.Label = mask.Label;
     small.X = FloorDiv(mask.X, factor);
@@ -53,8 +53,8 @@ void TemplateWriter::Write(const SvgPicture& picture, const PictureMasks& masks,
     std::filesystem::create_directories(outputDir);
     std::vector<PixelBuffer> full, mini;
     nlohmann::ordered_json regions = nlohmann::ordered_json::array();
-    auto add = [&](const PlacedMask& mask) {
-        const PlacedMask small = Shrink(mask, kMiniatureFactor);
+    auto add = [&](const PictureMasks::Placed& mask) {
+        const PictureMasks::Placed small = Shrink(mask, kMiniatureFactor);
         full.push_back(mask.Mask);
         mini.push_back(small.Mask);
         return nlohmann::ordered_json{{"element", mask.Id}, {"box", Box(mask)}, {"miniBox", Box(small)}};

@@ -2,11 +2,11 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/picturetool/PictureMasks.h"
+
 namespace hueleaf::tools {
 
 class SvgPicture;
-struct PictureMasks;
-struct PlacedMask;
 
 // Writes one picture template: <name>.json (the manifest: where each region and the outline sit,
 // the ink colour, the pack files) beside <name>.full.pack (the masks at full size, regions in
@@ -21,7 +21,7 @@ public:
 
     // The mask averaged over factor x factor blocks of the canvas grid (so every shrunk mask of a
     // picture lines up with the others).
-    [[nodiscard]] static PlacedMask Shrink(const PlacedMask& mask, int factor);
+    [[nodiscard]] static PictureMasks::Placed Shrink(const PictureMasks::Placed& mask, int factor);
 };
 
 }  // namespace hueleaf::tools

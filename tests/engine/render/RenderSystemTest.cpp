@@ -94,6 +94,24 @@ TEST_F(RenderSystemTest, MaskClipsChildrenToItsGraphicsShape) {
     }
 }
 
+TEST_F(RenderSystemTest, AMaskWithNothingToClipLeavesNoEntry) {
+    // A picture layer whose overlay child is switched off: the mask clips nothing.
+    GameObject* layer = Place(canvas, "Layer", {0, 0, 400, 400});
+    layer->AddComponent<Image>()->SetSprite(Disc(64));
+    layer->AddComponent<Mask>();
+    Image* overlay = PlaceImage(layer, "Overlay", {0, 0, 400, 400});
+    overlay->SetEnabled(false);
+    render().Render();
+    for (const DrawCommand& command : render().LastDrawList().Commands())
+        EXPECT_TRUE(command.op != DrawOp::PushMask && command.op != DrawOp::Pop);
+    overlay->SetEnabled(true);
+    render().Render();
+    const auto& commands = render().LastDrawList().Commands();
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[1].op, DrawOp::PushMask);
+    EXPECT_EQ(commands[3].op, DrawOp::Pop);
+}
+
 TEST_F(RenderSystemTest, FilledBarShowsItsFraction) {
     Image* bar = PlaceImage(canvas, "Bar", {100, 500, 1000, 60});
     bar->SetSprite(Solid());

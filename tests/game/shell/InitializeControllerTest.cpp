@@ -103,6 +103,12 @@ TEST_F(InitializeControllerTest, BarFillsOverTheStartupTimeAndTheLobbyLoadBegins
     while (engine.time < waitStart + 3.0 - 0.05) engine.Frame(Engine::kHeadlessStep);
     EXPECT_EQ(ActiveName(), "Init");
     EXPECT_EQ(view->GetComponent<InitView>()->IsShowing(), true) << "the start-up screen stays up until the lobby";
+    while (engine.time < waitStart + 3.0 + 0.1) engine.Frame(Engine::kHeadlessStep);
+    // The lobby load stops every tween in the frame the wait ends, a hair before the bar's own
+    // last step: it rests visually full, and the rounded number already reads 100.
+    EXPECT_GT(bar->FillAmount(), 0.999f);
+    EXPECT_EQ(label->GetText(), "        100%");
+    EXPECT_EQ(ActiveName(), "Init") << "activation waits 0.3 s after the lobby is ready";
     RunUntilLobby(waitStart + 3.0 + 0.6);
     EXPECT_EQ(ActiveName(), "Lobby") << "lobby = wait + a few frames + 0.3 s";
 }

@@ -1,0 +1,49 @@
+#include "app/GameplayCommands.h"
+
+#include <charconv>
+#include <string>
+
+#include "app/ScriptDriver.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Keyboard.h"
+#include "game/painting/GameplayController.h"
+#include "game/painting/PictureTapFinder.h"
+
+namespace hueleaf {
+
+namespace {
+
+std::string TapLayer(ScriptDriver& driver, const ScriptDriver::Line& line) {
+    int id = 0;
+    const std::string& text = line.rest;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (line.words.size() != 2 || parsed.ec != std::errc() || parsed.ptr != text.data() + text.size())
+        return "expects one layer id, got \"" + text + "\"";
+    const GameplayController* screen = GameplayController::Instance();
+    const Picture* picture = screen ? screen->CurrentPicture() : nullptr;
+    if (picture == nullptr) return "no picture is being coloured";
+    const auto point = PictureTapFinder::FindLayerPoint(*picture, id);
+    if (!point) return "layer " + text + " is missing, hidden or covered everywhere";
+    EventSystem& events = EventSystem::Current();
+    events.PointerDown(0, *point);
+    events.PointerUp(0, *point);
+    driver.Frame();
+    return "";
+}
+
+std::string Key(ScriptDriver& driver, const ScriptDriver::Line& line) {
+    const bool ctrl = line.words.size() == 3 && line.words[2] == "ctrl";
+    if (line.words.size() != 2 && !ctrl) return "expects NAME [ctrl], got \"" + line.rest + "\"";
+    Keyboard::Current().KeyDown(line.words[1], ctrl);
+    driver.Frame();
+    return "";
+}
+
+}  // namespace
+
+void GameplayCommands::AddTo(ScriptDriver& driver) {
+    driver.AddCommand("tap-layer", [&driver](const ScriptDriver::Line& line) { return TapLayer(driver, line); });
+    driver.AddCommand("key", [&driver](const ScriptDriver::Line& line) { return Key(driver, line); });
+}
+
+}  // namespace hueleaf

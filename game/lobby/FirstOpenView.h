@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "game/shell/UIView.h"
+
+namespace hueleaf {
+
+class GameObject;
+class PictureConfigCollection;
+class PictureUIItem;
+
+// Offered on every lobby start until the colouring tutorial is done: the first catalogue
+// pictures as starter cells that pulse one after another, and a pointing hand after 8 s of real
+// time. Its cells are ordinary gallery cells, so a tap opens the picture for colouring.
+class FirstOpenView : public UIView {
+    HUELEAF_COMPONENT(FirstOpenView)
+public:
+    static constexpr float kHandDelaySeconds = 8.0f;
+
+    void Show() override;
+    void Hide() override;
+
+    struct Layout {
+        std::shared_ptr<const PictureConfigCollection> pictureConfigCollection;
+        std::vector<Ref<PictureUIItem>> pictureUIItems;
+        GameObject* tutorialHand = nullptr;
+    };
+    void SetLayout(Layout layout);
+
+protected:
+    void OnDisable() override;
+
+private:
+    void PrepareCells();
+
+    std::shared_ptr<const PictureConfigCollection> _pictureConfigCollection;
+    std::vector<Ref<PictureUIItem>> _pictureUIItems;
+    Ref<GameObject> _tutorialHand;
+    Tween _showTutorialHandDelayCall;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,25 @@
+#include "game/lobby/HomeView.h"
+
+#include "game/lobby/ClickFeedback.h"
+#include "game/lobby/PictureSelectView.h"
+#include "game/shell/SceneComunicator.h"
+#include "game/shell/UIManager.h"
+
+namespace hueleaf {
+
+void HomeView::SetLayout(Button* coloringButton, Button* myWorkButton) {
+    _coloringButton = coloringButton;
+    _myWorkButton = myWorkButton;
+}
+
+void HomeView::OnColoringButtonClicked() { OpenPictureSelect(false); }
+
+void HomeView::OnMyWorkButtonClicked() { OpenPictureSelect(true); }
+
+void HomeView::OpenPictureSelect(bool showMyWork) {
+    ClickFeedback::Play();
+    SceneComunicator::Instance()->PersistentData.IsShowMyWork = showMyWork;
+    if (auto* select = UIManager::Instance()->GetView<PictureSelectView>()) select->Show();
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,60 @@
+#include "game/lobby/ReviewClient.h"
+
+#include <memory>
+
+#include "engine/async/Routine.h"
+#include "engine/async/Wait.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+
+namespace hueleaf {
+namespace {
+
+// What one asynchronous review step reported; the service may answer within the call.
+struct StepResult {
+    bool done = false;
+    ReviewErrorCode error = ReviewErrorCode::NoError;
+    ReviewToken token;
+};
+
+}  // namespace
+
+void ReviewClient::StartRequestReview() { StartRoutine(*this, ReviewRoutine()); }
+
+std::string ReviewClient::StorePageUrl() {
+    return std::string(kStorePagePrefix) + Services::Current().DeviceInfo().ApplicationIdentifier();
+}
+
+void ReviewClient::OpenStorePage() {
+    if (!Services::Current().Urls().OpenUrl(StorePageUrl())) Log::Warning("Review: the store page could not be opened");
+}
+
+Task<> ReviewClient::ReviewRoutine() {
+    reviewManager = &Services::Current().Review();
+    auto request = std::make_shared<StepResult>();
+    reviewManager->RequestReviewFlow([request](ReviewErrorCode error, ReviewToken token) {
+        request->error = error;
+        request->token = token;
+        request->done = true;
+    });
+    co_await WaitUntil([request] { return request->done; });
+    if (request->error != ReviewErrorCode::NoError) {
+        OpenStorePage();
+        co_return;
+    }
+    playReviewInfo = request->token;
+    auto launch = std::make_shared<StepResult>();
+    reviewManager->LaunchReviewFlow(*playReviewInfo, [launch](ReviewErrorCode error) {
+        launch->error = error;
+        launch->done = true;
+    });
+    co_await WaitUntil([launch] { return launch->done; });
+    playReviewInfo.reset();
+    if (launch->error != ReviewErrorCode::NoError) {
+        OpenStorePage();
+        co_return;
+    }
+    co_await NextFrame();
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,72 @@
+#include "game/lobby/ScreenShooter.h"
+
+#include <cmath>
+
+#include "engine/async/Wait.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/RenderSystem.h"
+#include "game/lobby/MessageView.h"
+#include "game/shell/UIManager.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+
+namespace hueleaf {
+
+void ScreenShooter::SetRect(RectTransform* rect) { rectT = rect; }
+
+void ScreenShooter::Capture() { StartRoutine(*this, ExportRoutine()); }
+
+std::pair<float, float> ScreenShooter::GetRectRealResolution(const RectTransform& rectTransform) {
+    const auto corners = rectTransform.GetWorldCorners();
+    return {std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
+}
+
+Rect ScreenShooter::ReadArea(Vector2 centre, float width, float height) {
+    return {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+}
+
+std::string ScreenShooter::FileName(int number) { return std::to_string(number) + ".png"; }
+
+RgbImage ScreenShooter::ReadFrame(const Rect& area) {
+    const FrameBuffer& frame = RenderSystem::Current().Frame();
+    RgbImage image;
+    const int width = static_cast<int>(area.width);
+    const int height = static_cast<int>(area.height);
+    // The frame's rows run top down; the area is measured from the bottom of the screen.
+    const int left = static_cast<int>(std::floor(area.x));
+    const int top = frame.Height() - static_cast<int>(std::floor(area.y)) - height;
+    PixelRect clipped;
+    image.Pixels = frame.ReadRgb({left, top, width, height}, &clipped);
+    image.Width = clipped.width;
+    image.Height = clipped.height;
+    return image;
+}
+
+std::string ScreenShooter::ResultLogLine(bool success, const std::string& path) {
+    return std::string("Media save result: ") + (success ? "True" : "False") + " " + path;
+}
+
+Task<> ScreenShooter::ExportRoutine() {
+    co_await EndOfFrame();
+    RectTransform* rect = rectT.Get();
+    if (rect == nullptr) {
+        Log::Error("Export: no rectangle to capture");
+        co_return;
+    }
+    const auto [width, height] = GetRectRealResolution(*rect);
+    const Vector3 position = rect->Position();
+    const RgbImage image = ReadFrame(ReadArea({position.x, position.y}, width, height));
+    const std::string fileName = FileName(Services::Current().DeviceInfo().RandomRange(0, 999));
+    Services::Current().Album().SaveImage(image, kAlbumName, fileName,
+                                          [self = Ref<ScreenShooter>(this)](bool success, const std::string& path) {
+                                              Log::Info(ResultLogLine(success, path));
+                                              if (ScreenShooter* shooter = self.Get()) shooter->Report(success, path);
+                                          });
+}
+
+void ScreenShooter::Report(bool success, const std::string& /*path*/) {
+    if (auto* message = UIManager::Instance()->GetView<MessageView>())
+        message->Show(success ? kSuccessMessage : kFailureMessage);
+}
+
+}  // namespace hueleaf

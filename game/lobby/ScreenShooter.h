@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include "engine/async/Routine.h"
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "platform/RgbImage.h"
+
+namespace hueleaf {
+
+class RectTransform;
+
+// Exports what the player sees of a picture: at the end of the frame it copies the screen under
+// its rectangle and hands it to the photo album as "<n>.png" in "HueleafGallery". The player is
+// told the outcome only once the album has answered: a failed save is never shown as success.
+class ScreenShooter : public Component {
+    HUELEAF_COMPONENT(ScreenShooter)
+public:
+    static constexpr const char* kAlbumName = "HueleafGallery";
+    static constexpr const char* kSuccessMessage = "Save picture successfully!";
+    static constexpr const char* kFailureMessage = "Could not save the picture.";
+
+    // Starts the export and returns at once; the capture happens after this frame is drawn.
+    void Capture();
+
+    // On-screen size of a rectangle: |top-right − bottom-left| per axis, so mirrored corners
+    // still give a positive size.
+    [[nodiscard]] static std::pair<float, float> GetRectRealResolution(const RectTransform& rectTransform);
+    // The screen area read for a rectangle of that size centred at `centre`: lower-left corner,
+    // width and height, in screen pixels with the origin at the lower left.
+    [[nodiscard]] static Rect ReadArea(Vector2 centre, float width, float height);
+    // "<number>.png" for a number drawn from 0 to 998.
+    [[nodiscard]] static std::string FileName(int number);
+    // The RGB pixels of `area` from the drawn frame, whole pixels (sizes truncated toward zero).
+    [[nodiscard]] static RgbImage ReadFrame(const Rect& area);
+    // "Media save result: True <path>".
+    [[nodiscard]] static std::string ResultLogLine(bool success, const std::string& path);
+
+    // Set in the layout; its pivot must be its centre.
+    void SetRect(RectTransform* rect);
+
+private:
+    Task<> ExportRoutine();
+    // Tells the player through the message screen, if this screen's scene is still there.
+    void Report(bool success, const std::string& path);
+
+    Ref<RectTransform> rectT;
+};
+
+}  // namespace hueleaf

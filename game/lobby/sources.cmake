@@ -1,0 +1,27 @@
+# Completion screen, delete confirmation and ad card (colouring side).
+list(APPEND HUELEAF_GAME_SOURCES
+  lobby/CompleteView.cpp
+  lobby/DeleteAskView.cpp
+  lobby/ItemNativeAds.cpp
+)
+# Lobby: gallery and my works, preview, export, home, first-open, settings, notices, rate-us.
+list(APPEND HUELEAF_GAME_SOURCES
+  lobby/ClickFeedback.cpp
+  lobby/FirstOpenView.cpp
+  lobby/GalleryThemeController.cpp
+  lobby/HomeView.cpp
+  lobby/MessageView.cpp
+  lobby/MyWorkUIItem.cpp
+  lobby/NoInternetView.cpp
+  lobby/PictureMiniature.cpp
+  lobby/PictureSelectView.cpp
+  lobby/PictureUIItem.cpp
+  lobby/PreviewPictureView.cpp
+  lobby/RateAudioPlayer.cpp
+  lobby/RateUsView.cpp
+  lobby/ReviewClient.cpp
+  lobby/ScreenShooter.cpp
+  lobby/SettingsView.cpp
+  lobby/SwitchButton.cpp
+  lobby/ThemeSelectButton.cpp
+)

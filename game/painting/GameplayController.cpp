@@ -1,0 +1,363 @@
+#include "game/painting/GameplayController.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/StateWriter.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIParticle.h"
+#include "game/content/ConfigManager.h"
+#include "game/content/PictureConfigCollection.h"
+#include "game/data/DataManager.h"
+#include "game/lobby/CompleteView.h"
+#include "game/lobby/DeleteAskView.h"
+#include "game/painting/BaseColorButton.h"
+#include "game/painting/BaseColorButtonManager.h"
+#include "game/painting/ColorSlider.h"
+#include "game/painting/GameplayTutorial.h"
+#include "game/painting/Helpers.h"
+#include "game/painting/Picture.h"
+#include "game/painting/PictureLayer.h"
+#include "game/painting/SelectedColorImage.h"
+#include "game/painting/VariantColorButton.h"
+#include "game/painting/VariantColorButtonManager.h"
+#include "game/painting/VibrationManager.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/SceneComunicator.h"
+#include "game/shell/ScreenCollaborators.h"
+#include "game/shell/TaskHelper.h"
+#include "game/shell/UIManager.h"
+#include "platform/AudioPlayer.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+
+namespace hueleaf {
+
+namespace {
+
+AudioPlayer& Audio() { return Services::Current().Audio(); }
+
+PersistentData& HandOver() { return SceneComunicator::Instance()->PersistentData; }
+
+// Sound effects are muted while the screen opens (its own first shade pick clicks), and must come
+// back however the opening ends: finished, or cut short by a scene change at its wait.
+struct SoundMutedWhileOpening {
+    SoundMutedWhileOpening() { Audio().SetSoundVolume(0.0f); }
+    ~SoundMutedWhileOpening() { Audio().SetSoundVolume(1.0f); }
+    SoundMutedWhileOpening(const SoundMutedWhileOpening&) = delete;
+    SoundMutedWhileOpening& operator=(const SoundMutedWhileOpening&) = delete;
+};
+
+}  // namespace
+
+void GameplayController::Awake() {
+    UIView::Awake();
+    _instance = this;
+}
+
+void GameplayController::SetLayout(const Layout& layout) {
+    _backButton = layout.BackButton;
+    _undoButton = layout.UndoButton;
+    _eraseButton = layout.EraseButton;
+    _resetButton = layout.ResetButton;
+    _saveButton = layout.SaveButton;
+    _eraseModePopup = layout.EraseModePopup;
+    _eraseModeFx = layout.EraseModeFx;
+    _pictureContainerPanel = layout.PictureContainerPanel;
+    _baseColorButtonManager = layout.BaseColorButtons;
+    _variantColorButtonManager = layout.VariantColorButtons;
+    _currentColorImage = layout.CurrentColorImage;
+    _colorSlider = layout.Slider;
+    _gameplayTutorial = layout.Tutorial;
+}
+
+void GameplayController::BindButton(const Ref<Button>& button, void (GameplayController::*handler)()) {
+    if (!button) return;
+    _buttonBindings.push_back({button, button->onClick.AddListener([this, handler] { (this->*handler)(); })});
+}
+
+void GameplayController::OnEnable() {
+    _layerBinding = PictureLayer::onClick.AddListener([this](int id) { OnPictureLayerClick(id); });
+    _variantBinding = VariantColorButton::Clicked.AddListener([this](VariantColorButton* b) { OnColorButtonClick(b); });
+    _baseBinding = BaseColorButton::Clicked.AddListener([this](BaseColorButton* b) { OnBaseColorButtonClick(b); });
+    BindButton(_backButton, &GameplayController::OnBackButtonClick);
+    BindButton(_saveButton, &GameplayController::OnSaveButtonClick);
+    BindButton(_resetButton, &GameplayController::OnResetButtonClick);
+    BindButton(_undoButton, &GameplayController::OnUndoButtonClick);
+    BindButton(_eraseButton, &GameplayController::OnEraseButtonClick);
+    if (_colorSlider)
+        _sliderBinding = _colorSlider->ValueChanged.AddListener([this](float f) { OnColorSliderValueChanged(f); });
+}
+
+void GameplayController::OnDisable() {
+    PictureLayer::onClick.RemoveListener(_layerBinding);
+    VariantColorButton::Clicked.RemoveListener(_variantBinding);
+    BaseColorButton::Clicked.RemoveListener(_baseBinding);
+    for (const Binding& binding : _buttonBindings)
+        if (binding.button) binding.button->onClick.RemoveListener(binding.handle);
+    _buttonBindings.clear();
+    if (_colorSlider) _colorSlider->ValueChanged.RemoveListener(_sliderBinding);
+    if (_askingView) _askingView->AcceptDelete.RemoveListener(_acceptDeleteBinding);
+    _askingView = nullptr;
+    _layerBinding = _variantBinding = _baseBinding = _sliderBinding = _acceptDeleteBinding = 0;
+}
+
+void GameplayController::Init() {
+    UIView::Init();
+    if (_baseColorButtonManager) _baseColorButtonManager->SpawnBaseColorButtons();
+    DisableEraseMode();
+}
+
+void GameplayController::Show() {
+    if (_currentPicture) {
+        // Coming back from the completion screen: the picture on screen is the work in progress,
+        // newer than anything stored, so it stays as it is, with its undo history and colour.
+        UIView::Show();
+        UpdateButtons();
+        return;
+    }
+    OpeningSequence(this);
+}
+
+Task<> GameplayController::OpeningSequence(Ref<GameplayController> screen) {
+    SoundMutedWhileOpening muted;
+    if (!screen->LoadPicture(HandOver().SelectedPictureID)) co_return;
+    screen->_paintHistory.clear();
+    screen->UpdateButtons();
+    if (screen->_baseColorButtonManager && !screen->_baseColorButtonManager->ColorButtons.empty()) {
+        if (BaseColorButton* first = screen->_baseColorButtonManager->ColorButtons.front().Get()) first->OnSelfClick();
+    }
+    if (screen->_gameplayTutorial) screen->_gameplayTutorial->StartTutorial();
+    screen->UIView::Show();
+    // A scene change cancels this wait; the guard above still brings the sound back.
+    co_await TaskHelper::Delay(0.3f);
+}
+
+bool GameplayController::IsRepaint() const { return HandOver().IsRepaint; }
+
+bool GameplayController::IsCanSave() const { return _currentPicture && _currentPicture->IsCanSave() && _isInteraction; }
+
+bool GameplayController::LoadPicture(std::int32_t pictureID) {
+    const auto catalogue = ConfigManager::Instance()->GetConfig<PictureConfigCollection>();
+    const PictureConfig* entry = catalogue ? catalogue->GetPicture(pictureID) : nullptr;
+    if (entry == nullptr || !entry->Template.Get() || !_pictureContainerPanel) {
+        Log::Error("GameplayController: picture " + std::to_string(pictureID) + " cannot be opened");
+        return false;
+    }
+    const std::shared_ptr<MyWorkData> work = HandOver().CurrentMyWorkData;
+    const std::shared_ptr<PictureData> data = IsRepaint() && work
+                                                  ? DataManager::Instance()->OverrideCurrentPictureData(*work)
+                                                  : DataManager::Instance()->GetCurrentPictureData(pictureID);
+    Picture* picture = Instantiate(*entry->Template, GetGameObject());
+    _currentPicture = picture;
+    picture->Init(*_pictureContainerPanel, true);
+    picture->SetID(entry->ID);
+    if (data) picture->LoadData(*data);
+    return true;
+}
+
+void GameplayController::UpdateButtons() {
+    if (_undoButton) _undoButton->SetInteractable(IsCanUndo());
+    if (_saveButton) _saveButton->SetInteractable(IsCanSave());
+}
+
+void GameplayController::ClickFeedback() {
+    Audio().PlaySound(Sounds::Click);
+    VibrationManager::Vibrate(0.05f, 0.0f);
+}
+
+void GameplayController::OnPictureLayerClick(int layerId) {
+    if (!_currentPicture) return;
+    PictureLayer* layer = _currentPicture->GetLayer(layerId);
+    if (layer == nullptr) return;
+    // The same layer tapped again with the colour it had before its latest paint changes nothing.
+    if (!_paintHistory.empty() && _paintHistory.back().LayerId == layerId && _paintHistory.back().Color == _currentColor)
+        return;
+    Audio().PlaySound(Sounds::ChangeColor);
+    VibrationManager::Vibrate(0.05f, 0.0f);
+    _paintHistory.push_back({layerId, layer->CurrentColor()});
+    if (_isEraseMode)
+        _currentPicture->PaintLayer(layerId, Color::White(), ColorType::Normal, OverlayType::Normal);
+    else
+        _currentPicture->PaintLayer(layerId, _currentColor, _currentColorConfig.Type, _currentColorConfig.OverlayType);
+    _isInteraction = true;
+    UpdateButtons();
+    LayerPainted.Invoke(layerId);
+}
+
+void GameplayController::OnUndoButtonClick() {
+    if (_paintHistory.empty()) return;
+    ClickFeedback();
+    const PaintHistory entry = _paintHistory.back();
+    _paintHistory.pop_back();
+    if (_currentPicture) _currentPicture->PaintLayer(entry.LayerId, entry.Color, ColorType::Normal, OverlayType::Normal);
+    UpdateButtons();
+}
+
+void GameplayController::OnBaseColorButtonClick(BaseColorButton* baseColorButton) {
+    if (_isEraseMode) DisableEraseMode();
+    _currentColorConfig = baseColorButton->Config();
+    if (!_variantColorButtonManager) return;
+    _variantColorButtonManager->UpdateVariantColors(_currentColorConfig.VariantColors, _currentColorConfig.Type,
+                                                    _currentColorConfig.OverlayType);
+    if (!_variantColorButtonManager->ColorButtons.empty())
+        if (VariantColorButton* first = _variantColorButtonManager->ColorButtons.front().Get()) first->OnClick();
+}
+
+void GameplayController::OnColorButtonClick(VariantColorButton* variantColorButton) {
+    if (_isEraseMode) DisableEraseMode();
+    SetCurrentColor(variantColorButton->Color());
+    if (_colorSlider) _colorSlider->LoadColor(variantColorButton->Color());
+}
+
+void GameplayController::SetCurrentColor(Color color) {
+    if (_currentColorImage) {
+        RectTransform* swatch = _currentColorImage->GetRectTransform();
+        Tweens::Kill(swatch);
+        swatch->SetLocalScale(1.0f);
+        Tweens::DOPunchScale(swatch, {0.2f, 0.2f, 0.2f}, 0.2f, 10, 1.0f);
+    }
+    _currentColor = color;
+    _currentBaseColor = color;
+    if (_currentColorImage) _currentColorImage->ChangeColor(color, _currentColorConfig.Type, _currentColorConfig.OverlayType);
+}
+
+void GameplayController::OnColorSliderValueChanged(float factor) {
+    _currentColor = Helpers::GetNewColorByFactor(_currentBaseColor, factor);
+    if (_currentColorImage)
+        _currentColorImage->ChangeColor(_currentColor, _currentColorConfig.Type, _currentColorConfig.OverlayType);
+}
+
+void GameplayController::OnEraseButtonClick() {
+    ClickFeedback();
+    if (_isEraseMode)
+        DisableEraseMode();
+    else
+        EnableEraseMode();
+}
+
+void GameplayController::EnableEraseMode() {
+    _isEraseMode = true;
+    if (_eraseModeFx) {
+        _eraseModeFx->Refresh();
+        _eraseModeFx->Play();
+    }
+    if (_eraseModePopup) _eraseModePopup->GetGameObject()->SetActive(true);
+}
+
+void GameplayController::DisableEraseMode() {
+    _isEraseMode = false;
+    if (_eraseButton) {
+        Tweens::Kill(_eraseButton->GetRectTransform());
+        _eraseButton->GetRectTransform()->SetLocalScale(1.0f);
+    }
+    if (_eraseModePopup) _eraseModePopup->GetGameObject()->SetActive(false);
+    if (_eraseModeFx) {
+        _eraseModeFx->Stop();
+        _eraseModeFx->Refresh();
+    }
+}
+
+void GameplayController::OnBackButtonClick() {
+    Audio().PlaySound(Sounds::Click);
+    ScreenCollaborators::LoadBannerAds();
+    Ref<GameplayController> self = this;
+    ScreenCollaborators::ShowAdUnit(
+        [self] {
+            if (!self) return;
+            ScreenCollaborators::SetDone();
+            HandOver().IsShowMyWork = false;
+            VibrationManager::Vibrate(0.05f, 0.0f);
+            self->SaveCurrentProgress();
+            self->UIView::Hide();
+            GameManager::Instance()->BackToLobby();
+        },
+        "back_home");
+}
+
+void GameplayController::OnSaveButtonClick() {
+    ClickFeedback();
+    ScreenCollaborators::LoadBannerAds();
+    ScreenCollaborators::LogPictureEndEvent("picture_" + std::to_string(_currentPicture ? _currentPicture->ID() : 0));
+    Ref<GameplayController> self = this;
+    ScreenCollaborators::ShowAdUnit(
+        [self] {
+            if (!self) return;
+            ScreenCollaborators::SetDone();
+            if (auto* complete = UIManager::Instance()->GetView<CompleteView>(); complete && self->_currentPicture)
+                complete->Show(*self->_currentPicture);
+            self->UIView::Hide();
+        },
+        "save_click");
+}
+
+void GameplayController::OnResetButtonClick() {
+    ClickFeedback();
+    ScreenCollaborators::LoadBannerAds();
+    Ref<GameplayController> self = this;
+    ScreenCollaborators::ShowAdUnit(
+        [self] {
+            auto* ask = UIManager::Instance()->GetView<DeleteAskView>();
+            if (!self || !ask) return;
+            ask->Show();
+            // One question, one listener: a second reset request before the answer replaces it.
+            if (self->_askingView) self->_askingView->AcceptDelete.RemoveListener(self->_acceptDeleteBinding);
+            self->_askingView = ask;
+            self->_acceptDeleteBinding = ask->AcceptDelete.AddListener([self](bool yes) {
+                if (self) self->OnAcceptDeletePicture(yes);
+            });
+        },
+        "deleted");
+}
+
+void GameplayController::OnAcceptDeletePicture(bool isAccept) {
+    if (_askingView) _askingView->AcceptDelete.RemoveListener(_acceptDeleteBinding);
+    _askingView = nullptr;
+    _acceptDeleteBinding = 0;
+    if (isAccept) DeleteCurrentPicture();
+}
+
+void GameplayController::DeleteCurrentPicture() {
+    if (_currentPicture) _currentPicture->OnReset();
+    if (_saveButton) _saveButton->SetInteractable(false);
+    if (_undoButton) _undoButton->SetInteractable(false);
+    _paintHistory.clear();
+}
+
+void GameplayController::SaveCurrentProgress() {
+    if (_currentPicture) DataManager::Instance()->SaveCurrentPictureData(_currentPicture->GetPictureData());
+}
+
+void GameplayController::SaveCurrentWork() {
+    if (!_currentPicture) return;
+    const PictureData data = _currentPicture->GetPictureData();
+    DataManager::Instance()->SaveCurrentPictureData(data);
+    const std::shared_ptr<MyWorkData> work = HandOver().CurrentMyWorkData;
+    if (IsRepaint() && work)
+        DataManager::Instance()->OverrideMyWorkData(*work, data);
+    else
+        DataManager::Instance()->SaveMyWorkData(data);
+    DataManager::Instance()->Save();
+}
+
+void GameplayController::OnUndoShortcut() {
+    if (_isShowing && _undoButton && _undoButton->IsInteractable()) OnUndoButtonClick();
+}
+
+void GameplayController::OnBackShortcut() {
+    if (_isShowing && _backButton && _backButton->IsInteractable()) OnBackButtonClick();
+}
+
+void GameplayController::DescribeState(StateWriter& writer) const {
+    UIView::DescribeState(writer);
+    writer.Set("color", ColorUtility::ToHtmlStringRGBA(_currentColor));
+    writer.Set("group", _currentColorConfig.ColorName);
+    writer.Set("eraseMode", _isEraseMode);
+    writer.Set("undo", static_cast<int>(_paintHistory.size()));
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,23 @@
+#include "game/painting/GameplayKeys.h"
+
+#include "engine/ui/Keyboard.h"
+#include "game/painting/GameplayController.h"
+
+namespace hueleaf {
+
+void GameplayKeys::OnEnable() {
+    _keyBinding = Keyboard::Current().KeyPressed.AddListener([this](const std::string& key, bool ctrl) { OnKeyPressed(key, ctrl); });
+}
+
+void GameplayKeys::OnDisable() {
+    Keyboard::Current().KeyPressed.RemoveListener(_keyBinding);
+    _keyBinding = 0;
+}
+
+void GameplayKeys::OnKeyPressed(const std::string& key, bool ctrl) {
+    if (!_screen) return;
+    if (ctrl && key == "Z") _screen->OnUndoShortcut();
+    if (!ctrl && key == "Escape") _screen->OnBackShortcut();
+}
+
+}  // namespace hueleaf

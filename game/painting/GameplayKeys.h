@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hueleaf {
+
+class GameplayController;
+
+// Desktop shortcuts of the colouring screen: Ctrl+Z undoes and Esc goes back, through the same
+// paths as the buttons (and only while those accept presses).
+class GameplayKeys : public Component {
+    HUELEAF_COMPONENT(GameplayKeys)
+public:
+    void OnKeyPressed(const std::string& key, bool ctrl);
+
+    // Set in the layout.
+    void SetScreen(GameplayController* screen) { _screen = screen; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Ref<GameplayController> _screen;
+    std::uint64_t _keyBinding = 0;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,128 @@
+#include "game/scenes/GameplayPopupsLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/lobby/CompleteView.h"
+#include "game/lobby/DeleteAskView.h"
+#include "game/lobby/ItemNativeAds.h"
+#include "game/scenes/GameplayArt.h"
+#include "game/scenes/LayoutKit.h"
+
+namespace hueleaf {
+
+namespace {
+
+constexpr float kPictureTop = 300.0f;
+constexpr float kPictureSize = 860.0f;
+
+Text* AddTextAt(GameObject* parent, const char* name, const std::string& text, int size, const Color& color, float top,
+                float height) {
+    Text* label = GameplayArt::AddLabel(name, parent, text, size, color);
+    LayoutKit::CentreFromTop(*label->GetRectTransform(), top, 1000.0f, height);
+    return label;
+}
+
+}  // namespace
+
+CompleteView* GameplayPopupsLayout::BuildCompleteView() {
+    GameObject* root = LayoutKit::CanvasRoot("CompleteView", kCompleteOrder);
+    Image* backdrop = GameplayArt::AddSprite("Background", root, "background");
+    LayoutKit::Stretch(*backdrop->GetRectTransform());
+    AddTextAt(root, "Title", "Well done!", 96, GameplayArt::Rose(), 150.0f, 130.0f);
+
+    Image* card = GameplayArt::AddSprite("PictureCard", root, "card");
+    LayoutKit::CentreFromTop(*card->GetRectTransform(), kPictureTop - 30.0f, kPictureSize + 60.0f, kPictureSize + 60.0f);
+    card->SetRaycastTarget(false);
+    GameObject* container = GameObject::Create("PictureContainer", root);
+    LayoutKit::CentreFromTop(*container->GetRectTransform(), kPictureTop, kPictureSize - 40.0f, kPictureSize - 40.0f);
+
+    Button* close = GameplayArt::AddRoundButton("CloseButton", root, "close", GameplayArt::Rose(), 110.0f);
+    LayoutKit::PlaceFromTop(*close->GetRectTransform(), 40.0f, 40.0f, 110.0f, 110.0f);
+    Button* remove = GameplayArt::AddRoundButton("DeleteButton", root, "trash", GameplayArt::Sun(), 130.0f);
+    LayoutKit::PlaceFromTop(*remove->GetRectTransform(), 160.0f, 1220.0f, 130.0f, 130.0f);
+    Button* exportButton = GameplayArt::AddRoundButton("SaveButton", root, "download", GameplayArt::Sky(), 130.0f);
+    LayoutKit::PlaceFromTop(*exportButton->GetRectTransform(), 790.0f, 1220.0f, 130.0f, 130.0f);
+    Button* gallery = GameplayArt::AddPillButton("GalleryButton", root, "My Works", GameplayArt::Plum());
+    LayoutKit::CentreFromTop(*gallery->GetRectTransform(), 1380.0f, 460.0f, 110.0f);
+    Button* resume = GameplayArt::AddPillButton("ContinueButton", root, "Keep colouring", GameplayArt::Mint());
+    LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1220.0f, 420.0f, 130.0f);
+
+    Image* notice = GameplayArt::AddSprite("ScreenShootNotiPopup", root, "notice", GameplayArt::Ink());
+    LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1120.0f, 640.0f, 90.0f);
+    Text* noticeText = GameplayArt::AddLabel("Text", notice->GetGameObject(), "Saved to your album", 40, Color::White());
+    LayoutKit::Stretch(*noticeText->GetRectTransform());
+    notice->GetGameObject()->SetActive(false);
+
+    ItemNativeAds* ad = BuildAdCard(root, 1530.0f);
+    ad->GetGameObject()->SetActive(false);
+
+    auto* view = root->AddComponent<CompleteView>();
+    CompleteView::Layout layout;
+    layout.PictureContainer = container->GetRectTransform();
+    layout.CloseButton = close;
+    layout.DeleteButton = remove;
+    layout.SaveButton = exportButton;
+    layout.GalleryButton = gallery;
+    layout.ContinueButton = resume;
+    layout.ScreenShootNotiPopup = notice;
+    layout.NativeAds = ad;
+    view->SetLayout(layout);
+    return view;
+}
+
+ItemNativeAds* GameplayPopupsLayout::BuildAdCard(GameObject* parent, float top) {
+    Image* card = GameplayArt::AddSprite("ItemNativeAds", parent, "pill", LayoutKit::Rgb(255, 255, 255, 235));
+    LayoutKit::CentreFromTop(*card->GetRectTransform(), top, 1000.0f, 220.0f);
+    card->SetType(ImageType::Simple);
+    auto* bigIcon = GameObject::Create("BigIcon", card->GetGameObject())->AddComponent<RawImage>();
+    LayoutKit::PlaceFromTop(*bigIcon->GetRectTransform(), 40.0f, 30.0f, 160.0f, 160.0f);
+    auto* choice = GameObject::Create("AdChoices", card->GetGameObject())->AddComponent<RawImage>();
+    LayoutKit::PlaceFromTop(*choice->GetRectTransform(), 930.0f, 20.0f, 40.0f, 40.0f);
+    Text* headline = GameplayArt::AddLabel("Headline", card->GetGameObject(), "", 44, GameplayArt::Ink());
+    LayoutKit::PlaceFromTop(*headline->GetRectTransform(), 230.0f, 40.0f, 520.0f, 60.0f);
+    Text* advertiser = GameplayArt::AddLabel("Advertiser", card->GetGameObject(), "", 34, GameplayArt::Plum(), false);
+    LayoutKit::PlaceFromTop(*advertiser->GetRectTransform(), 230.0f, 110.0f, 520.0f, 50.0f);
+    Text* cta = GameplayArt::AddLabel("Cta", card->GetGameObject(), "", 38, GameplayArt::Mint());
+    LayoutKit::PlaceFromTop(*cta->GetRectTransform(), 770.0f, 80.0f, 190.0f, 60.0f);
+
+    // The placeholder covers the card until an ad arrives.
+    Image* load = GameplayArt::AddSprite("Load", card->GetGameObject(), "pill", LayoutKit::Rgb(250, 236, 244));
+    LayoutKit::Stretch(*load->GetRectTransform());
+    Text* loading = GameplayArt::AddLabel("Text", load->GetGameObject(), "Ad loading...", 40, GameplayArt::Plum(), false);
+    LayoutKit::Stretch(*loading->GetRectTransform());
+
+    auto* ad = card->GetGameObject()->AddComponent<ItemNativeAds>();
+    ItemNativeAds::Layout layout;
+    layout.BigIcon = bigIcon;
+    layout.SmallIconChoice = choice;
+    layout.Headline = headline;
+    layout.Advertiser = advertiser;
+    layout.Cta = cta;
+    layout.Load = load->GetGameObject();
+    ad->SetLayout(layout);
+    return ad;
+}
+
+DeleteAskView* GameplayPopupsLayout::BuildDeleteAskView() {
+    GameObject* root = LayoutKit::CanvasRoot("DeleteAskView", kDeleteAskOrder);
+    // The veil takes every tap: only the two answers are possible while the question is up.
+    Image* veil = LayoutKit::AddImage("Veil", root, LayoutKit::Rgb(60, 30, 60, 140));
+    LayoutKit::Stretch(*veil->GetRectTransform());
+    Image* panel = GameplayArt::AddSprite("Panel", root, "card");
+    LayoutKit::CentreFromTop(*panel->GetRectTransform(), 620.0f, 860.0f, 620.0f);
+    AddTextAt(root, "Title", "Are you sure?", 72, GameplayArt::Ink(), 700.0f, 110.0f);
+    AddTextAt(root, "Message", "The colours will be cleared.", 44, GameplayArt::Plum(), 820.0f, 80.0f);
+    Button* yes = GameplayArt::AddPillButton("YesButton", root, "Yes", GameplayArt::Rose(), 52);
+    LayoutKit::PlaceFromTop(*yes->GetRectTransform(), 590.0f, 980.0f, 300.0f, 120.0f);
+    Button* no = GameplayArt::AddPillButton("NoButton", root, "No", GameplayArt::Sky(), 52);
+    LayoutKit::PlaceFromTop(*no->GetRectTransform(), 190.0f, 980.0f, 300.0f, 120.0f);
+    auto* view = root->AddComponent<DeleteAskView>();
+    view->SetButtons(yes, no);
+    return view;
+}
+
+}  // namespace hueleaf

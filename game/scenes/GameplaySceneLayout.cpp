@@ -1,0 +1,214 @@
+#include "game/scenes/GameplaySceneLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PinchZoomView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIParticle.h"
+#include "game/lobby/CompleteView.h"
+#include "game/lobby/DeleteAskView.h"
+#include "game/painting/GameplayController.h"
+#include "game/painting/GameplayTutorial.h"
+#include "game/painting/PaintFx.h"
+#include "game/painting/PictureZoomController.h"
+#include "game/painting/TutorialManager.h"
+#include "game/scenes/GameplayArt.h"
+#include "game/painting/GameplayKeys.h"
+#include "game/scenes/GameplayPopupsLayout.h"
+#include "game/scenes/LayoutKit.h"
+#include "game/scenes/PaletteLayout.h"
+#include "game/shell/UIManager.h"
+
+namespace hueleaf {
+
+namespace {
+
+void PlaceButton(Button* button, float x) {
+    LayoutKit::PlaceFromTop(*button->GetRectTransform(), x, GameplaySceneLayout::kTopBarTop, GameplaySceneLayout::kButtonSize,
+                            GameplaySceneLayout::kButtonSize);
+}
+
+// A hand that points with its fingertip (at the top of the art) at a spot, bobbing gently.
+GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY) {
+    constexpr float kTipX = 62.0f, kTipY = 10.0f;
+    Image* hand = GameplayArt::AddSprite(name, parent, "hand");
+    hand->SetRaycastTarget(false);
+    RectTransform* rect = hand->GetRectTransform();
+    LayoutKit::PlaceFromTop(*rect, tipX - kTipX, tipY - kTipY, 160.0f, 180.0f);
+    Tweens::DOAnchorPos(rect, rect->AnchoredPosition() + Vector2{0.0f, -26.0f}, 0.6f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
+    hand->GetGameObject()->SetActive(false);
+    return hand->GetGameObject();
+}
+
+}  // namespace
+
+GameplayController* GameplaySceneLayout::Build() {
+    GameObject* screen = LayoutKit::CanvasRoot("GameplayController", 0);
+    Image* backdrop = GameplayArt::AddSprite("Background", screen, "background");
+    LayoutKit::Stretch(*backdrop->GetRectTransform());
+
+    const TopBar bar = BuildTopBar(screen);
+    RectTransform* container = BuildPictureArea(screen);
+    UIParticle* sparkles = nullptr;
+    Image* notice = BuildEraseNotice(screen, sparkles);
+    const PaletteLayout::Parts palette = PaletteLayout::Build(screen);
+    GameplayTutorial* tutorial = BuildTutorialHands(screen);
+    PaintFx* praise = BuildPaintFx(screen);
+
+    auto* colouring = screen->AddComponent<GameplayController>();
+    GameplayController::Layout layout;
+    layout.BackButton = bar.Back;
+    layout.UndoButton = bar.Undo;
+    layout.EraseButton = bar.Erase;
+    layout.ResetButton = bar.Reset;
+    layout.SaveButton = bar.Save;
+    layout.EraseModePopup = notice;
+    layout.EraseModeFx = sparkles;
+    layout.PictureContainerPanel = container;
+    layout.BaseColorButtons = palette.Groups;
+    layout.VariantColorButtons = palette.Shades;
+    layout.CurrentColorImage = palette.Swatch;
+    layout.Slider = palette.Slider;
+    layout.Tutorial = tutorial;
+    colouring->SetLayout(layout);
+    // Praise follows every tap that painted.
+    Ref<PaintFx> fx = praise;
+    colouring->LayerPainted.AddListener([fx](int) {
+        if (fx) fx->ShowText();
+    });
+    screen->AddComponent<GameplayKeys>()->SetScreen(colouring);
+
+    CompleteView* complete = GameplayPopupsLayout::BuildCompleteView();
+    DeleteAskView* ask = GameplayPopupsLayout::BuildDeleteAskView();
+
+    // Made last, so that its first frame (which opens the colouring screen) comes after the
+    // slider has measured itself: the first shade, not the slider's own default, is what shows.
+    UIManager* screens = UIManager::AddTo(*GameObject::Create("UIManager"));
+    screens->SetViews({Ref<UIView>(colouring), Ref<UIView>(complete), Ref<UIView>(ask)});
+    screens->SetShowOnStartViews({Ref<UIView>(colouring)});
+    return colouring;
+}
+
+GameplaySceneLayout::TopBar GameplaySceneLayout::BuildTopBar(GameObject* screen) {
+    GameObject* bar = GameObject::Create("TopBar", screen);
+    LayoutKit::Stretch(*bar->GetRectTransform());
+    TopBar buttons;
+    buttons.Back = GameplayArt::AddRoundButton("BackButton", bar, "back", GameplayArt::Rose(), kButtonSize);
+    PlaceButton(buttons.Back, 40.0f);
+    buttons.Undo = GameplayArt::AddRoundButton("UndoButton", bar, "undo", GameplayArt::Sky(), kButtonSize);
+    PlaceButton(buttons.Undo, 330.0f);
+    buttons.Erase = GameplayArt::AddRoundButton("EraseButton", bar, "erase", GameplayArt::Plum(), kButtonSize);
+    PlaceButton(buttons.Erase, 480.0f);
+    buttons.Reset = GameplayArt::AddRoundButton("ResetButton", bar, "reset", GameplayArt::Sun(), kButtonSize);
+    PlaceButton(buttons.Reset, 630.0f);
+    buttons.Save = GameplayArt::AddRoundButton("SaveButton", bar, "save", GameplayArt::Mint(), kButtonSize);
+    PlaceButton(buttons.Save, 1080.0f - 40.0f - kButtonSize);
+    return buttons;
+}
+
+RectTransform* GameplaySceneLayout::BuildPictureArea(GameObject* screen) {
+    const float left = (1080.0f - kCardSize) * 0.5f;
+    Image* card = GameplayArt::AddSprite("PictureCard", screen, "card");
+    LayoutKit::PlaceFromTop(*card->GetRectTransform(), left, kCardTop, kCardSize, kCardSize);
+    card->SetRaycastTarget(false);
+
+    // The view takes pinches, Ctrl + wheel and drags; taps that stay put reach the layers.
+    const float viewSize = kCardSize - 2.0f * kViewportInset;
+    Image* viewport = LayoutKit::AddImage("PictureScrollView", screen, Color::Clear());
+    LayoutKit::PlaceFromTop(*viewport->GetRectTransform(), left + kViewportInset, kCardTop + kViewportInset - 6.0f, viewSize,
+                            viewSize);
+    auto* zoomView = viewport->GetGameObject()->AddComponent<PinchZoomView>();
+    zoomView->SetMovement(ScrollRect::MovementType::Clamped);
+    zoomView->SetMaxScale(4.0f);
+    GameObject* content = GameObject::Create("PictureContent", viewport->GetGameObject());
+    LayoutKit::Stretch(*content->GetRectTransform());
+    zoomView->SetContent(content->GetRectTransform());
+    GameObject* container = GameObject::Create("PictureContainer", content);
+    LayoutKit::Stretch(*container->GetRectTransform(), 8.0f);
+
+    Button* zoom = GameplayArt::AddRoundButton("ZoomButton", screen, "zoom_in", GameplayArt::Plum(), 110.0f);
+    LayoutKit::PlaceFromTop(*zoom->GetRectTransform(), left + kCardSize - 150.0f, kCardTop + kCardSize - 160.0f, 110.0f,
+                            110.0f);
+    // The icon is the button's own image here, so the two zoom sprites swap on the disc itself.
+    Image* face = zoom->GetComponent<Image>();
+    face->SetSprite(GameplayArt::Get("circle"));
+    auto* zoomer = zoom->GetGameObject()->AddComponent<PictureZoomController>();
+    zoomer->SetZoomButton(zoom);
+    zoomer->SetPinchZoomScrollRect(zoomView);
+    zoomer->SetSprites(GameplayArt::Get("zoom_in"), GameplayArt::Get("zoom_out"));
+    return container->GetRectTransform();
+}
+
+Image* GameplaySceneLayout::BuildEraseNotice(GameObject* screen, UIParticle*& sparkles) {
+    Image* notice = GameplayArt::AddSprite("EraseModePopup", screen, "notice", GameplayArt::Plum());
+    LayoutKit::CentreFromTop(*notice->GetRectTransform(), kCardTop + 60.0f, 640.0f, 96.0f);
+    notice->SetRaycastTarget(false);
+    Text* text = GameplayArt::AddLabel("Text", notice->GetGameObject(), "Eraser on: tap to clear", 40, Color::White());
+    LayoutKit::Stretch(*text->GetRectTransform());
+
+    GameObject* fx = GameObject::Create("EraseModeFx", notice->GetGameObject());
+    LayoutKit::Stretch(*fx->GetRectTransform());
+    sparkles = fx->AddComponent<UIParticle>();
+    ParticleSettings settings;
+    settings.EmissionRate = 14.0f;
+    settings.MaxParticles = 40;
+    settings.Lifetime = 1.1f;
+    settings.SpeedMin = 30.0f;
+    settings.SpeedMax = 90.0f;
+    settings.EmitterSize = {600.0f, 80.0f};
+    settings.StartSize = 34.0f;
+    settings.EndSize = 6.0f;
+    settings.StartColor = LayoutKit::Rgb(255, 214, 240);
+    settings.EndColor = LayoutKit::Rgb(255, 255, 255, 0);
+    settings.Texture = GameplayArt::Get("sparkle");
+    sparkles->SetSettings(settings);
+    notice->GetGameObject()->SetActive(false);
+    return notice;
+}
+
+GameplayTutorial* GameplaySceneLayout::BuildTutorialHands(GameObject* screen) {
+    GameObject* hands = GameObject::Create("TutorialManager", screen);
+    LayoutKit::Stretch(*hands->GetRectTransform());
+    hands->AddComponent<TutorialManager>();
+    // The first shade button, the middle of the picture, and the second colour group.
+    const float shadeX = PaletteLayout::kShadeLeft + PaletteLayout::kShadeSize * 0.5f;
+    const float shadeY = PaletteLayout::kShadeRowTop + PaletteLayout::kShadeSize * 0.7f;
+    GameObject* shadeHand = AddHand("ClickColorTutorialHand", hands, shadeX, shadeY);
+    GameObject* layerHand = AddHand("ClickLayerTutorialHand", hands, 540.0f, kCardTop + kCardSize * 0.5f);
+    const float groupX = PaletteLayout::kGroupPadding + PaletteLayout::kGroupWidth * 1.5f + PaletteLayout::kGroupSpacing;
+    GameObject* groupHand = AddHand("ClickBaseColorTutorialHand", hands, groupX, PaletteLayout::kGroupRowTop + 80.0f);
+    auto* tutorial = hands->AddComponent<GameplayTutorial>();
+    tutorial->SetHands(shadeHand, layerHand, groupHand);
+    return tutorial;
+}
+
+PaintFx* GameplaySceneLayout::BuildPaintFx(GameObject* screen) {
+    GameObject* holder = GameObject::Create("PaintFx", screen);
+    LayoutKit::Stretch(*holder->GetRectTransform());
+    std::vector<Ref<Image>> texts, emojis;
+    for (const char* word : {"praise_great", "praise_wow", "praise_lovely", "praise_super"}) {
+        Image* text = GameplayArt::AddSprite(word, holder, word);
+        text->GetRectTransform()->SetSizeDelta({420.0f, 150.0f});
+        text->SetRaycastTarget(false);
+        text->GetGameObject()->SetActive(false);
+        texts.emplace_back(text);
+    }
+    for (const char* face : {"emoji_star", "emoji_heart", "emoji_smile", "emoji_rainbow"}) {
+        Image* emoji = GameplayArt::AddSprite(face, holder, face);
+        emoji->GetRectTransform()->SetSizeDelta({140.0f, 130.0f});
+        emoji->SetPreserveAspect(true);
+        emoji->SetRaycastTarget(false);
+        emoji->GetGameObject()->SetActive(false);
+        emojis.emplace_back(emoji);
+    }
+    auto* fx = holder->AddComponent<PaintFx>();
+    fx->SetImages(std::move(texts), std::move(emojis));
+    return fx;
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,39 @@
+#include "game/scenes/LobbySceneLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "game/content/ConfigManager.h"
+#include "game/content/PictureConfigCollection.h"
+#include "game/lobby/DeleteAskView.h"
+#include "game/lobby/FirstOpenView.h"
+#include "game/lobby/HomeView.h"
+#include "game/lobby/MessageView.h"
+#include "game/lobby/NoInternetView.h"
+#include "game/lobby/PictureSelectView.h"
+#include "game/lobby/PreviewPictureView.h"
+#include "game/lobby/RateUsView.h"
+#include "game/lobby/SettingsView.h"
+#include "game/scenes/LobbyDialogsLayout.h"
+#include "game/scenes/LobbyScreensLayout.h"
+#include "game/scenes/PictureSelectLayout.h"
+#include "game/shell/UIManager.h"
+
+namespace hueleaf {
+
+void LobbySceneLayout::Build() {
+    HomeView* home = LobbyScreensLayout::BuildHome();
+    PictureSelectView* select = PictureSelectLayout::Build();
+    PreviewPictureView* preview = LobbyScreensLayout::BuildPreview();
+    FirstOpenView* firstOpen =
+        LobbyScreensLayout::BuildFirstOpen(ConfigManager::Instance()->GetConfig<PictureConfigCollection>());
+    SettingsView* settings = LobbyDialogsLayout::BuildSettings();
+    RateUsView* rate = LobbyDialogsLayout::BuildRateUs();
+    DeleteAskView* ask = LobbyScreensLayout::BuildDeleteAsk();
+    MessageView* message = LobbyScreensLayout::BuildMessage();
+    NoInternetView* noInternet = LobbyScreensLayout::BuildNoInternet();
+
+    UIManager* screens = UIManager::AddTo(*GameObject::Create("UIManager"));
+    screens->SetViews({home, select, preview, firstOpen, settings, rate, ask, message, noInternet});
+    screens->SetShowOnStartViews({home, firstOpen});
+}
+
+}  // namespace hueleaf

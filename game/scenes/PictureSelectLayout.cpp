@@ -1,0 +1,179 @@
+#include "game/scenes/PictureSelectLayout.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/lobby/GalleryThemeController.h"
+#include "game/lobby/ItemNativeAds.h"
+#include "game/lobby/MyWorkUIItem.h"
+#include "game/lobby/PictureSelectView.h"
+#include "game/lobby/PictureUIItem.h"
+#include "game/lobby/ThemeSelectButton.h"
+#include "game/scenes/LayoutKit.h"
+#include "game/scenes/LobbyLayoutKit.h"
+
+namespace hueleaf {
+namespace {
+
+using K = LobbyLayoutKit;
+
+// A vertical scroll view from `top` to the bottom of the screen, its content a grid growing down.
+ScrollRect* Grid(const std::string& name, GameObject* panel, float top, float cell, int columns) {
+    GameObject* view = GameObject::Create(name, panel);
+    RectTransform* rect = view->GetRectTransform();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetOffsetMin({0.0f, 0.0f});
+    rect->SetOffsetMax({0.0f, -top});
+    view->AddComponent<RectMask2D>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->SetHorizontal(false);
+
+    GameObject* content = GameObject::Create("Content", view);
+    RectTransform* contentRect = content->GetRectTransform();
+    contentRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    contentRect->SetPivot({0.5f, 1.0f});
+    contentRect->SetSizeDelta({0.0f, 0.0f});
+    auto* grid = content->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({cell, cell});
+    const float gap = (1000.0f - cell * static_cast<float>(columns)) / static_cast<float>(columns - 1);
+    grid->SetSpacing({gap, 40.0f});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(columns);
+    grid->SetPadding({40.0f, 40.0f, 20.0f, 120.0f});
+    content->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetContent(contentRect);
+    return scroll;
+}
+
+// A cell: paper card, tappable, with the miniature's container inset on it.
+template <class Item>
+Item* CellTemplate(const std::string& name, GameObject* holder, float size) {
+    Image* card = K::ArtImage(name, holder, K::Art("cell"), Color::White());
+    card->GetRectTransform()->SetSizeDelta({size, size});
+    GameObject* container = GameObject::Create("PictureContainer", card->GetGameObject());
+    LayoutKit::Stretch(*container->GetRectTransform(), size * 0.08f);
+    auto* button = card->GetGameObject()->AddComponent<Button>();
+    auto* item = card->GetGameObject()->AddComponent<Item>();
+    item->SetLayout(button, container->GetRectTransform());
+    return item;
+}
+
+ThemeSelectButton* ThemeTab(GameObject* row, PictureTheme theme, const std::string& label, float x, const Color& face) {
+    Button* button = K::PillButton(label + "Theme", row, label, face, 44);
+    LayoutKit::PlaceFromTop(*button->GetRectTransform(), x, 0.0f, 230.0f, 96.0f);
+    Image* marker = K::ArtImage("Selected", button->GetGameObject(), K::Art("tab_marker"), Color::White());
+    LayoutKit::Stretch(*marker->GetRectTransform());
+    marker->SetRaycastTarget(false);
+    auto* tab = button->GetGameObject()->AddComponent<ThemeSelectButton>();
+    tab->SetLayout(theme, marker, button);
+    return tab;
+}
+
+// The panel tabs' marker lives inside each panel, so it follows whichever panel is active.
+void PanelTabMarker(GameObject* panel, float x) {
+    Image* marker = K::ArtImage("TabMarker", panel, K::Art("tab_marker"), Color::White());
+    LayoutKit::PlaceFromTop(*marker->GetRectTransform(), x, 70.0f, 400.0f, 110.0f);
+    marker->SetRaycastTarget(false);
+}
+
+GameObject* Panel(const std::string& name, GameObject* root) {
+    GameObject* panel = GameObject::Create(name, root);
+    LayoutKit::Stretch(*panel->GetRectTransform());
+    return panel;
+}
+
+Button* SettingsButton(const std::string& name, GameObject* panel) {
+    Button* button = K::IconButton(name, panel, "icon_settings", K::Ink());
+    LayoutKit::PlaceFromTop(*button->GetRectTransform(), 930.0f, 70.0f, 110.0f, 110.0f);
+    return button;
+}
+
+}  // namespace
+
+ItemNativeAds* PictureSelectLayout::BuildAdCard(GameObject* parent, float width, float height) {
+    Image* card = K::ArtImage("NativeAdCard", parent, K::Art("cell"), Color::White());
+    card->GetRectTransform()->SetSizeDelta({width, height});
+    GameObject* object = card->GetGameObject();
+    auto* icon = GameObject::Create("BigIcon", object)->AddComponent<RawImage>();
+    LayoutKit::PlaceFromTop(*icon->GetRectTransform(), width * 0.1f, height * 0.1f, width * 0.8f, height * 0.45f);
+    auto* choice = GameObject::Create("AdChoices", object)->AddComponent<RawImage>();
+    LayoutKit::PlaceFromTop(*choice->GetRectTransform(), width - 60.0f, 16.0f, 40.0f, 40.0f);
+    Text* headline = K::Label("Headline", object, "", 34, K::Ink(), true);
+    LayoutKit::PlaceFromTop(*headline->GetRectTransform(), 16.0f, height * 0.58f, width - 32.0f, 44.0f);
+    Text* advertiser = K::Label("Advertiser", object, "", 26, K::Mist());
+    LayoutKit::PlaceFromTop(*advertiser->GetRectTransform(), 16.0f, height * 0.58f + 44.0f, width - 32.0f, 34.0f);
+    Button* cta = K::PillButton("CallToAction", object, "", K::Sky(), 30);
+    LayoutKit::PlaceFromTop(*cta->GetRectTransform(), width * 0.2f, height - 70.0f, width * 0.6f, 56.0f);
+    Image* load = K::ArtImage("Load", object, K::Art("ad_card"), Color::White());
+    LayoutKit::Stretch(*load->GetRectTransform());
+    auto* ads = object->AddComponent<ItemNativeAds>();
+    ads->SetLayout({.BigIcon = icon, .SmallIconChoice = choice, .Headline = headline, .Advertiser = advertiser,
+                    .Cta = cta->GetGameObject()->FindChild("Label")->GetComponent<Text>(), .Load = load->GetGameObject()});
+    return ads;
+}
+
+PictureSelectView* PictureSelectLayout::Build() {
+    GameObject* root = LayoutKit::CanvasRoot("PictureSelectView", 10);
+    K::Backdrop(root, "background", Color::White());
+
+    Button* galleryTab = K::PillButton("GalleryButton", root, "Gallery", K::Rose());
+    LayoutKit::PlaceFromTop(*galleryTab->GetRectTransform(), 60.0f, 70.0f, 400.0f, 110.0f);
+    Button* worksTab = K::PillButton("MyWorkButton", root, "My works", K::Sky());
+    LayoutKit::PlaceFromTop(*worksTab->GetRectTransform(), 480.0f, 70.0f, 400.0f, 110.0f);
+
+    GameObject* gallery = Panel("GalleryPanel", root);
+    PanelTabMarker(gallery, 60.0f);
+    Button* settings1 = SettingsButton("SettingsButton", gallery);
+    GameObject* row = GameObject::Create("ThemeRow", gallery);
+    LayoutKit::PlaceFromTop(*row->GetRectTransform(), 50.0f, 220.0f, 980.0f, 96.0f);
+    std::vector<Ref<ThemeSelectButton>> tabs{
+        ThemeTab(row, PictureTheme::All, "All", 0.0f, K::Ink()),
+        ThemeTab(row, PictureTheme::Princess, "Princess", 250.0f, K::Rose()),
+        ThemeTab(row, PictureTheme::Anime, "Anime", 500.0f, LayoutKit::Rgb(170, 130, 230)),
+        ThemeTab(row, PictureTheme::Mermaid, "Mermaid", 750.0f, LayoutKit::Rgb(72, 190, 190)),
+    };
+    ScrollRect* pictureScroll = Grid("PictureScroll", gallery, 340.0f, kGalleryCell, 3);
+
+    GameObject* works = Panel("MyWorkPanel", root);
+    PanelTabMarker(works, 480.0f);
+    Button* settings2 = SettingsButton("SettingsButton", works);
+    // Both panels stay active until the first Show picks one: the cells made in Init need an
+    // active hierarchy to find their pictures' layers.
+    ScrollRect* workScroll = Grid("MyWorkScroll", works, 220.0f, kWorkCell, 2);
+
+    // Templates stay inactive; their copies are made active under the grids.
+    GameObject* templates = GameObject::Create("Templates", root);
+    templates->SetActive(false);
+    auto* pictureItem = CellTemplate<PictureUIItem>("PictureItem", templates, kGalleryCell);
+    auto* workItem = CellTemplate<MyWorkUIItem>("MyWorkItem", templates, kWorkCell);
+    ItemNativeAds* adCard = BuildAdCard(templates, kGalleryCell, kGalleryCell);
+
+    auto* controller = gallery->AddComponent<GalleryThemeController>();
+    auto* view = root->AddComponent<PictureSelectView>();
+    controller->SetLayout(view, std::move(tabs));
+    view->SetLayout({.galleryThemeController = controller,
+                     .galleryPanel = gallery->GetRectTransform(),
+                     .pictureItemTemplate = pictureItem,
+                     .pictureItemNative = adCard,
+                     .myWorkScrollRect = workScroll,
+                     .myWorkButton = worksTab,
+                     .settingsButton1 = settings1,
+                     .myWorkPanel = works->GetRectTransform(),
+                     .myWorkUIItemTemplate = workItem,
+                     .pictureScrollRect = pictureScroll,
+                     .galleryButton = galleryTab,
+                     .settingsButton2 = settings2});
+    return view;
+}
+
+}  // namespace hueleaf
