@@ -102,6 +102,36 @@ void BM_IdleFrame200Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrame200Sprites)->Unit(benchmark::kMicrosecond);
 
+// A picture the size of the colouring screen: 64 region shapes of 240 x 240 screen pixels, each
+// tinted, half of them carrying a textured overlay clipped to the region (the single-pass
+// masked pattern), the other half a gradient.
+void BM_FullRedrawPictureLayers(benchmark::State& state) {
+    FrameBuffer frame(kWidth, kHeight);
+    Compositor compositor;
+    DrawList list;
+    const auto shape = Shape(512);
+    const auto texture = Picture(256);
+    list.AddImage({}, {0, 0, kWidth, kHeight}, nullptr, Color::White());
+    for (int i = 0; i < 64; ++i) {
+        const Rect region{static_cast<float>(i % 8) * 130.0f + 20.0f, static_cast<float>(i / 8) * 130.0f + 400.0f, 240.0f,
+                          240.0f};
+        DrawCommand& fill = list.AddImage({}, region, shape, {0.9f, 0.5f, 0.6f, 1.0f});
+        if (i % 2) {
+            list.PushMask({}, region, shape);
+            list.AddImage({}, region, texture, {1, 1, 1, 0.5f}).uv = {0, 0, region.width / 256.0f, region.height / 256.0f};
+            list.Pop();
+        } else {
+            fill.gradient = {true, {0.9f, 0.5f, 0.6f, 1.0f}, {0.45f, 0.25f, 0.3f, 1.0f}, 45.0f};
+        }
+    }
+    compositor.Composite(list, frame);
+    for (auto _ : state) {
+        compositor.Invalidate();
+        benchmark::DoNotOptimize(compositor.Composite(list, frame).size());
+    }
+}
+BENCHMARK(BM_FullRedrawPictureLayers)->Unit(benchmark::kMicrosecond);
+
 // The same screen as UI objects: a canvas, a background, 200 images and a label.
 class UiScreen {
 public:

@@ -105,12 +105,13 @@ void CanvasWalker::BuildCanvas(const Canvas& canvas, DrawList& out) {
     int pushed = 0;
     for (auto node = above.rbegin(); node != above.rend(); ++node) {
         walk.alpha *= OwnAlpha(**node);
-        pushed += PushContentClips(**node, walk) + PushChildClips(**node, walk);
+        pushed += PushContentClips(**node, walk) +
+                  PushChildClips(**node, (*node)->GetRectTransform()->LocalToWorld(), walk);
         for (const ScrollRect* view : (*node)->GetComponents<ScrollRect>())
             if (view->IsEnabled()) walk.views.push_back(view);
     }
     const std::size_t mark = out.Size();
-    Visit(*object, walk);
+    Visit(*object, object->GetRectTransform()->LocalToWorld(), walk);
     CloseClips(out, mark, pushed);
 }
 
@@ -121,7 +122,7 @@ float CanvasWalker::OwnAlpha(const GameObject& object) {
     return alpha;
 }
 
-void CanvasWalker::Visit(const GameObject& object, Walk& walk) {
+void CanvasWalker::Visit(const GameObject& object, const Affine2D& world, Walk& walk) {
     if (!object.ActiveSelf()) return;
     if (const Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && nested != walk.owner) {
         // A disabled canvas hides its subtree; an overriding one is drawn in its own turn.
@@ -133,7 +134,6 @@ void CanvasWalker::Visit(const GameObject& object, Walk& walk) {
         walk.alpha = outerAlpha;  // nothing below a fully faded group can show
         return;
     }
-    const Affine2D world = object.GetRectTransform()->LocalToWorld();
     DrawList& out = *walk.out;
     const int contentClips = PushContentClips(object, walk);
     const std::size_t afterContentClips = out.Size();
@@ -145,12 +145,13 @@ void CanvasWalker::Visit(const GameObject& object, Walk& walk) {
         if (graphic->IsEnabled() && graphic != hiddenMaskGraphic) EmitGraphic(*graphic, world, walk.alpha, out);
     EmitParticles(object, world, walk.alpha, out);
 
-    const int childClips = PushChildClips(object, walk);
+    const int childClips = PushChildClips(object, world, walk);
     const std::size_t afterChildClips = out.Size();
     const std::size_t viewCount = walk.views.size();
     for (const ScrollRect* view : object.GetComponents<ScrollRect>())
         if (view->IsEnabled()) walk.views.push_back(view);
-    for (const auto& child : object.Children()) Visit(*child, walk);
+    for (const auto& child : object.Children())
+        Visit(*child, world * child->GetRectTransform()->LocalMatrix(), walk);
     walk.views.resize(viewCount);
     CloseClips(out, afterChildClips, childClips);
     CloseClips(out, afterContentClips, contentClips);
@@ -177,7 +178,7 @@ int CanvasWalker::PushContentClips(const GameObject& object, Walk& walk) {
     return pushed;
 }
 
-int CanvasWalker::PushChildClips(const GameObject& object, Walk& walk) {
+int CanvasWalker::PushChildClips(const GameObject& object, const Affine2D& world, Walk& walk) {
     int pushed = 0;
     const RectTransform* rect = object.GetRectTransform();
     for (const Mask* mask : object.GetComponents<Mask>()) {
@@ -186,14 +187,14 @@ int CanvasWalker::PushChildClips(const GameObject& object, Walk& walk) {
         // An image clips to its sprite's shape, any other graphic to its rectangle.
         const auto* image = dynamic_cast<const Image*>(graphic);
         if (image != nullptr && image->GetSprite())
-            walk.out->PushMask(rect->LocalToWorld(), image->DrawRect(), image->GetSprite());
+            walk.out->PushMask(world, image->DrawRect(), image->GetSprite());
         else
-            walk.out->PushClip(rect->LocalToWorld(), rect->GetRect());
+            walk.out->PushClip(world, rect->GetRect());
         ++pushed;
     }
     for (const RectMask2D* clip : object.GetComponents<RectMask2D>()) {
         if (!clip->IsEnabled()) continue;
-        walk.out->PushClip(rect->LocalToWorld(), rect->GetRect());
+        walk.out->PushClip(world, rect->GetRect());
         ++pushed;
     }
     return pushed;

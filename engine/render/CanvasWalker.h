@@ -37,9 +37,11 @@ private:
         DrawList* out = nullptr;
     };
 
-    static void Visit(const GameObject& object, Walk& walk);
+    // `world` is the object's own-space-to-world matrix (the parent's times its own local one, so
+    // the walk never climbs back up the tree).
+    static void Visit(const GameObject& object, const Affine2D& world, Walk& walk);
     // Clips that `object` puts on what is below it; returns how many were pushed.
-    static int PushChildClips(const GameObject& object, Walk& walk);
+    static int PushChildClips(const GameObject& object, const Affine2D& world, Walk& walk);
     // Viewport clips of the scroll views whose content is `object`; returns how many were pushed.
     static int PushContentClips(const GameObject& object, Walk& walk);
     // Ends `count` clips pushed just before `mark`: with nothing drawn since, the pushes are taken

@@ -109,13 +109,14 @@ CommandPainter::Placed CommandPainter::QuadRaster(RasterKey::Kind kind, const Dr
 }
 
 std::shared_ptr<const Raster> CommandPainter::TileRaster(const DrawCommand& command, std::size_t level, int width,
-                                                         int height) {
+                                                         int height, bool bakeAlpha) {
     RasterKey key;
     key.kind = RasterKey::Kind::Tile;
     key.sprite = command.sprite.get();
     key.level = level;
     key.quad = {static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f, 0.0f, 0.0f};
-    if (!IsAlphaSprite(command.sprite.get())) key.tint = {command.color.r, command.color.g, command.color.b, 1.0f};
+    if (!IsAlphaSprite(command.sprite.get()))
+        key.tint = {command.color.r, command.color.g, command.color.b, bakeAlpha ? command.color.a : 1.0f};
     if (auto found = _cache.Find(key, command.sprite)) return found;
     cairo_surface_t* source = Source(command.sprite, level);
     if (source == nullptr) return nullptr;
@@ -173,42 +174,64 @@ void CommandPainter::DrawImage(cairo_t* cr, const DrawCommand& command, const Pr
     cairo_restore(cr);
 }
 
-void CommandPainter::DrawRepeating(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
+namespace {
+
+// One repetition of a repeating picture in own-space units, and where its lower-left corner sits.
+struct Repetition {
+    double width, height, originX, originY;
+};
+
+Repetition RepetitionOf(const DrawCommand& command) {
     const Rect& r = command.rect;
     const Rect& uv = command.uv;
-    if (uv.width == 0.0f || uv.height == 0.0f) return;
-    // One repetition of the sprite, in own-space units, and where its lower-left corner sits.
-    const double repeatWidth = r.width / uv.width, repeatHeight = r.height / uv.height;
-    double originX = r.x - uv.x * repeatWidth, originY = r.y - uv.y * repeatHeight;
+    const double width = r.width / uv.width, height = r.height / uv.height;
+    return {width, height, r.x - uv.x * width, r.y - uv.y * height};
+}
+
+}  // namespace
+
+bool CommandPainter::UprightTile(const DrawCommand& command, const PreparedCommand& prepared, bool bakeAlpha,
+                                 std::shared_ptr<const Raster>& tile, cairo_matrix_t& toTile) {
+    const cairo_matrix_t& device = prepared.device;
+    if (!CommandGeometry::IsUpright(device) || command.uv.width == 0.0f || command.uv.height == 0.0f) return false;
+    const Repetition repetition = RepetitionOf(command);
+    const long long tileWidth = std::llround(std::abs(repetition.width * device.xx));
+    const long long tileHeight = std::llround(std::abs(repetition.height * device.yy));
+    if (tileWidth <= 0 || tileHeight <= 0 || tileWidth * tileHeight > kMaxTilePixels) return false;
+    // A tile at screen size, laid on whole pixels, so filling with it is a plain copy.
+    const double scale = std::max(tileWidth / std::max(1.0, static_cast<double>(command.sprite->Width())),
+                                  tileHeight / std::max(1.0, static_cast<double>(command.sprite->Height())));
+    tile = TileRaster(command, command.sprite->LevelIndexFor(static_cast<float>(scale)), static_cast<int>(tileWidth),
+                      static_cast<int>(tileHeight), bakeAlpha);
+    double x = repetition.originX, y = repetition.originY;
+    cairo_matrix_transform_point(&device, &x, &y);
+    // The tile's top row is the top of a repetition, which on the frame lies one tile above.
+    cairo_matrix_init_translate(&toTile, -std::round(x), -(std::round(y) - tileHeight));
+    return tile != nullptr;
+}
+
+void CommandPainter::DrawRepeating(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
+    if (command.uv.width == 0.0f || command.uv.height == 0.0f) return;
     const bool alphaOnly = IsAlphaSprite(command.sprite.get());
     const cairo_matrix_t& device = prepared.device;
-    ClipToRect(cr, device, r);
+    ClipToRect(cr, device, command.rect);
 
-    const long long tileWidth = std::llround(std::abs(repeatWidth * device.xx));
-    const long long tileHeight = std::llround(std::abs(repeatHeight * device.yy));
     cairo_matrix_t toTile;
     std::shared_ptr<const Raster> tile;
-    cairo_filter_t filter = CAIRO_FILTER_GOOD;
-    if (CommandGeometry::IsUpright(device) && tileWidth > 0 && tileHeight > 0 &&
-        tileWidth * tileHeight <= kMaxTilePixels) {
-        // Upright: a tile at screen size, laid on whole pixels, so filling is a plain copy.
-        const double scale = std::max(tileWidth / std::max(1.0, static_cast<double>(command.sprite->Width())),
-                                      tileHeight / std::max(1.0, static_cast<double>(command.sprite->Height())));
-        tile = TileRaster(command, command.sprite->LevelIndexFor(static_cast<float>(scale)), static_cast<int>(tileWidth),
-                          static_cast<int>(tileHeight));
-        cairo_matrix_transform_point(&device, &originX, &originY);
-        cairo_matrix_init_translate(&toTile, -std::round(originX), -(std::round(originY) - tileHeight));
-        filter = CAIRO_FILTER_FAST;
-    } else {
+    cairo_filter_t filter = CAIRO_FILTER_FAST;
+    if (!UprightTile(command, prepared, false, tile, toTile)) {
         // Turned or huge: the full-size tile, resampled through the transform as it is drawn.
+        const Repetition repetition = RepetitionOf(command);
         const PixelBuffer& full = command.sprite->Level(0);
         tile = TileRaster(command, 0, full.width, full.height);
         cairo_matrix_t ownToTile;
-        cairo_matrix_init(&ownToTile, full.width / repeatWidth, 0.0, 0.0, -full.height / repeatHeight,
-                          -originX * full.width / repeatWidth, full.height + originY * full.height / repeatHeight);
+        cairo_matrix_init(&ownToTile, full.width / repetition.width, 0.0, 0.0, -full.height / repetition.height,
+                          -repetition.originX * full.width / repetition.width,
+                          full.height + repetition.originY * full.height / repetition.height);
         cairo_matrix_t deviceToOwn = device;
         if (cairo_matrix_invert(&deviceToOwn) != CAIRO_STATUS_SUCCESS) return;
         cairo_matrix_multiply(&toTile, &deviceToOwn, &ownToTile);
+        filter = CAIRO_FILTER_GOOD;
     }
     if (!tile) return;
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile->surface.Get());
@@ -217,6 +240,30 @@ void CommandPainter::DrawRepeating(cairo_t* cr, const DrawCommand& command, cons
     cairo_pattern_set_matrix(pattern, &toTile);
     Blend(cr, pattern, alphaOnly, command.color);
     cairo_pattern_destroy(pattern);
+}
+
+bool CommandPainter::DrawThroughMask(cairo_t* cr, const DrawCommand& mask, const PreparedCommand& maskPrepared,
+                                     const DrawCommand& child, const PreparedCommand& childPrepared) {
+    if (!mask.sprite || !child.sprite || IsAlphaSprite(child.sprite.get()) || child.gradient.enabled ||
+        !child.fillPolygon.empty() || child.fillEmpty || !Repeats(child.uv))
+        return false;
+    std::shared_ptr<const Raster> tile;
+    cairo_matrix_t toTile;
+    if (!UprightTile(child, childPrepared, true, tile, toTile)) return false;
+    const Placed shape = QuadRaster(RasterKey::Kind::Shape, mask, maskPrepared);
+    if (!shape.raster) return true;  // nothing of the mask can show
+    cairo_save(cr);
+    ClipToRect(cr, maskPrepared.device, mask.rect);
+    ClipToRect(cr, childPrepared.device, child.rect);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile->surface.Get());
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_FAST);
+    cairo_pattern_set_matrix(pattern, &toTile);
+    cairo_set_source(cr, pattern);
+    cairo_mask_surface(cr, shape.raster->surface.Get(), shape.x, shape.y);
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr);
+    return true;
 }
 
 void CommandPainter::DrawText(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {

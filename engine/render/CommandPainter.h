@@ -28,6 +28,11 @@ public:
     // A mask gathers the entries drawn until EndMask and multiplies them by the mask's alpha.
     void BeginMask(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
     void EndMask(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
+    // A mask holding one repeating colour picture (a layer's textured overlay) drawn in a single
+    // pass: the tile, its alpha baked in, filled through the mask's shape. False when the pair is
+    // not of that kind (the caller then takes the general way through an offscreen group).
+    bool DrawThroughMask(cairo_t* cr, const DrawCommand& mask, const PreparedCommand& maskPrepared,
+                         const DrawCommand& child, const PreparedCommand& childPrepared);
 
 private:
     // A raster of the command's sprite over its rectangle, and the frame pixel its origin goes to.
@@ -38,7 +43,11 @@ private:
     };
     [[nodiscard]] Placed QuadRaster(RasterKey::Kind kind, const DrawCommand& command, const PreparedCommand& prepared);
     [[nodiscard]] std::shared_ptr<const Raster> TileRaster(const DrawCommand& command, std::size_t level, int width,
-                                                           int height);
+                                                           int height, bool bakeAlpha = false);
+    // The upright, screen-sized tile of a repeating picture and the pattern matrix laying it on
+    // the frame; false when the picture is turned, mirrored or too large for a tile.
+    bool UprightTile(const DrawCommand& command, const PreparedCommand& prepared, bool bakeAlpha,
+                     std::shared_ptr<const Raster>& tile, cairo_matrix_t& toTile);
     // The sprite level as a cairo surface (its own pixels when their layout allows).
     [[nodiscard]] cairo_surface_t* Source(const std::shared_ptr<const Sprite>& sprite, std::size_t level);
     void DrawRepeating(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);

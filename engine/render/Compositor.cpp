@@ -63,6 +63,13 @@ void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
                 i = prepared.pop;  // nothing inside can reach the damage: skip to the Pop
                 break;
             }
+            // A mask around a single textured overlay: one pass, no offscreen group.
+            if (command.op == DrawOp::PushMask && prepared.pop == i + 2 && commands[i + 1].op == DrawOp::Image &&
+                _painter.DrawThroughMask(cr, command, prepared, commands[i + 1], _prepared[i + 1])) {
+                _lastDrawn += Touches(_prepared[i + 1].bounds) ? 1 : 0;
+                i = prepared.pop;
+                break;
+            }
             if (command.op == DrawOp::PushClip)
                 _painter.BeginClip(cr, command, prepared);
             else

@@ -115,17 +115,18 @@ Raster RasterBuilder::Tile(const RasterKey& key, cairo_surface_t* source, int wi
 }
 
 void RasterBuilder::MultiplyTint(const CairoSurface& surface, const Color& tint) {
-    if (tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f) return;
+    if (tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f && tint.a == 1.0f) return;
+    const float alpha = std::clamp(tint.a, 0.0f, 1.0f);
     for (int y = 0; y < surface.Height(); ++y) {
         auto* row = surface.Data() + static_cast<std::size_t>(y) * surface.Stride();
         for (int x = 0; x < surface.Width(); ++x) {
             std::uint32_t p;
             std::memcpy(&p, row + 4 * x, 4);
             // Colour channels may not exceed alpha in premultiplied pixels (tints above 1 exist).
-            const std::uint32_t pa = p >> 24;
-            const std::uint32_t r = std::min<std::uint32_t>(pa, Scale8(static_cast<std::uint8_t>(p >> 16), tint.r));
-            const std::uint32_t g = std::min<std::uint32_t>(pa, Scale8(static_cast<std::uint8_t>(p >> 8), tint.g));
-            const std::uint32_t b = std::min<std::uint32_t>(pa, Scale8(static_cast<std::uint8_t>(p), tint.b));
+            const std::uint32_t pa = Scale8(static_cast<std::uint8_t>(p >> 24), alpha);
+            const std::uint32_t r = std::min<std::uint32_t>(pa, Scale8(static_cast<std::uint8_t>(p >> 16), tint.r * alpha));
+            const std::uint32_t g = std::min<std::uint32_t>(pa, Scale8(static_cast<std::uint8_t>(p >> 8), tint.g * alpha));
+            const std::uint32_t b = std::min<std::uint32_t>(pa, Scale8(static_cast<std::uint8_t>(p), tint.b * alpha));
             p = (pa << 24) | (r << 16) | (g << 8) | b;
             std::memcpy(row + 4 * x, &p, 4);
         }

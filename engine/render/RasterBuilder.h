@@ -14,8 +14,8 @@ public:
     // by `quad` (translation below one pixel), as an alpha shape, a tinted colour picture or a
     // gradient-filled picture, depending on the key's kind.
     [[nodiscard]] static Raster Quad(const RasterKey& key, cairo_surface_t* source, const cairo_matrix_t& quad);
-    // One repetition of the sprite level resampled to width x height pixels (tinted when it is a
-    // colour picture), repeating seamlessly at its edges.
+    // One repetition of the sprite level resampled to width x height pixels (a colour picture
+    // multiplied by the key's tint, alpha included), repeating seamlessly at its edges.
     [[nodiscard]] static Raster Tile(const RasterKey& key, cairo_surface_t* source, int width, int height);
 
 private:

@@ -1,5 +1,7 @@
 #include "game/content/PictureTemplate.h"
 
+#include <deque>
+
 #include "engine/core/GameObject.h"
 #include "game/painting/Picture.h"
 
@@ -13,7 +15,19 @@ struct PictureTemplate::State {
 };
 
 namespace {
+
 std::size_t Slot(PictureTemplate::Detail detail) { return detail == PictureTemplate::Detail::Full ? 0 : 1; }
+
+// Full-detail trees cost megabytes each. Only the most recently used few stay built; an older one
+// is dropped and rebuilt if it is asked for again. Live copies keep their sprites (the pixels are
+// shared), so dropping a template never takes anything off the screen.
+constexpr std::size_t kKeptFullTrees = 2;
+
+std::deque<std::weak_ptr<PictureTemplate::State>>& RecentFullTrees() {
+    static std::deque<std::weak_ptr<PictureTemplate::State>> recent;
+    return recent;
+}
+
 }  // namespace
 
 PictureTemplate::PictureTemplate(Builder builder) : _state(std::make_shared<State>()) {
@@ -28,6 +42,19 @@ PictureTemplate PictureTemplate::FromTree(std::unique_ptr<GameObject> tree) {
     return result;
 }
 
+void PictureTemplate::KeepRecent(const std::shared_ptr<State>& state) {
+    auto& recent = RecentFullTrees();
+    std::erase_if(recent, [](const auto& weak) { return weak.expired(); });
+    recent.push_back(state);
+    while (recent.size() > kKeptFullTrees) {
+        if (auto oldest = recent.front().lock()) {
+            oldest->trees[Slot(Detail::Full)].reset();
+            oldest->attempted[Slot(Detail::Full)] = false;
+        }
+        recent.pop_front();
+    }
+}
+
 bool PictureTemplate::IsBuilt(Detail detail) const { return _state && _state->trees[Slot(detail)] != nullptr; }
 
 const Picture* PictureTemplate::Resolve(Detail detail) const {
@@ -38,6 +65,7 @@ const Picture* PictureTemplate::Resolve(Detail detail) const {
     if (!_state->attempted[slot]) {
         _state->attempted[slot] = true;
         _state->trees[slot] = _state->builder(detail);
+        if (detail == Detail::Full && _state->trees[slot]) KeepRecent(_state);
     }
     const auto& tree = _state->trees[slot];
     return tree ? tree->GetComponent<Picture>() : nullptr;

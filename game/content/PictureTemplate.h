@@ -25,17 +25,19 @@ public:
     static PictureTemplate FromTree(std::unique_ptr<GameObject> tree);
 
     // The full-detail template, built on first call; none when there is no template or it failed.
+    // Only the last few full-detail templates stay built: copy the tree right away and keep the
+    // copy, never the returned pointer.
     [[nodiscard]] const Picture* Get() const { return Resolve(Detail::Full); }
     [[nodiscard]] const Picture* Miniature() const { return Resolve(Detail::Miniature); }
     [[nodiscard]] const Picture& operator*() const { return *Get(); }
     [[nodiscard]] const Picture* operator->() const { return Get(); }
-    // Whether this entry names a template at all (it may still fail to build).
-    [[nodiscard]] explicit operator bool() const { return _state != nullptr; }
     // Whether the tree of a detail has been built already (its pixels are in memory).
     [[nodiscard]] bool IsBuilt(Detail detail) const;
 
-private:
     struct State;
+
+private:
+    static void KeepRecent(const std::shared_ptr<State>& state);
     [[nodiscard]] const Picture* Resolve(Detail detail) const;
     std::shared_ptr<State> _state;
 };

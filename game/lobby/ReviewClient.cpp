@@ -1,5 +1,6 @@
 #include "game/lobby/ReviewClient.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "engine/async/Routine.h"
@@ -26,7 +27,8 @@ std::string ReviewClient::StorePageUrl() {
 }
 
 void ReviewClient::OpenStorePage() {
-    if (!Services::Current().Urls().OpenUrl(StorePageUrl())) Log::Warning("Review: the store page could not be opened");
+    const std::string dbgUrl = StorePageUrl(); fprintf(stderr, "DBG[%s]\n", dbgUrl.c_str());
+    if (!Services::Current().Urls().OpenUrl(dbgUrl)) Log::Warning("Review: the store page could not be opened");
 }
 
 Task<> ReviewClient::ReviewRoutine() {

@@ -79,12 +79,13 @@ SettingsView* LobbyDialogsLayout::BuildSettings() {
     SwitchButton* vibrate = SwitchRow(content, "Vibration", "Vibration", 560.0f);
     Button* rate = K::PillButton("RateButton", content, "Rate us", K::Gold(), 60);
     LayoutKit::CentreFromTop(*rate->GetRectTransform(), 770.0f, 520.0f, 140.0f);
-    rate->onClick.AddListener([] {
+    auto* view = root->AddComponent<SettingsView>();
+    // The rate dialog takes the settings' place rather than stacking on it.
+    rate->onClick.AddListener([settings = Ref<SettingsView>(view)] {
         ClickFeedback::Play();
+        if (settings) settings->Hide();
         OpenRateUs();
     });
-
-    auto* view = root->AddComponent<SettingsView>();
     view->SetLayout({.contentPanel = panel->GetRectTransform(),
                      .closeButton = close,
                      .soundSwitch = sound,

@@ -163,7 +163,7 @@ MessageView* LobbyScreensLayout::BuildMessage() {
     // The toast never takes a tap: whatever is underneath stays usable while it shows.
     root->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
     Image* pill = K::ArtImage("Toast", root, K::Art("tab"), LayoutKit::Rgb(70, 50, 64, 230));
-    LayoutKit::CentreFromTop(*pill->GetRectTransform(), 1560.0f, 820.0f, 120.0f);
+    LayoutKit::CentreFromTop(*pill->GetRectTransform(), 210.0f, 820.0f, 120.0f);
     pill->SetRaycastTarget(false);
     Text* label = K::Label("Label", pill->GetGameObject(), "", 46, Color::White(), true);
     LayoutKit::Stretch(*label->GetRectTransform());

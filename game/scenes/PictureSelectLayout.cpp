@@ -114,7 +114,8 @@ ItemNativeAds* PictureSelectLayout::BuildAdCard(GameObject* parent, float width,
     LayoutKit::PlaceFromTop(*advertiser->GetRectTransform(), 16.0f, height * 0.58f + 44.0f, width - 32.0f, 34.0f);
     Button* cta = K::PillButton("CallToAction", object, "", K::Sky(), 30);
     LayoutKit::PlaceFromTop(*cta->GetRectTransform(), width * 0.2f, height - 70.0f, width * 0.6f, 56.0f);
-    Image* load = K::ArtImage("Load", object, K::Art("ad_card"), Color::White());
+    // Wide cards get the wide placeholder, so neither is drawn stretched.
+    Image* load = K::ArtImage("Load", object, K::Art(width > height * 2.0f ? "ad_banner" : "ad_card"), Color::White());
     LayoutKit::Stretch(*load->GetRectTransform());
     auto* ads = object->AddComponent<ItemNativeAds>();
     ads->SetLayout({.BigIcon = icon, .SmallIconChoice = choice, .Headline = headline, .Advertiser = advertiser,

@@ -80,5 +80,23 @@ list(APPEND HUELEAF_GAME_TESTS
 )
 # Colouring screen, palette, slider, tutorial, feedback, zoom and vibration; completion screen.
 list(APPEND HUELEAF_GAME_TESTS
+  game/painting/ColorSliderTest.cpp
+  game/painting/CompleteViewTest.cpp
   game/painting/GameplayControllerTest.cpp
+  game/painting/GameplayTutorialTest.cpp
+  game/painting/PaintFxTest.cpp
+  game/painting/PaletteTest.cpp
+  game/painting/PictureZoomControllerTest.cpp
+  game/painting/VibrationManagerTest.cpp
+)
+# Lobby: gallery and my works, preview, export, home, first-open, settings, notices, rate-us.
+list(APPEND HUELEAF_GAME_TESTS
+  game/lobby/FirstOpenViewTest.cpp
+  game/lobby/NoInternetViewTest.cpp
+  game/lobby/PictureSelectViewTest.cpp
+  game/lobby/PreviewPictureViewTest.cpp
+  game/lobby/RateUsViewTest.cpp
+  game/lobby/ScreenShooterTest.cpp
+  game/lobby/SettingsViewTest.cpp
+  game/lobby/SwitchButtonTest.cpp
 )

@@ -206,6 +206,46 @@ TEST_F(CompositorTest, TiledSpriteRepeatsAcrossTheRectangle) {
     }
 }
 
+TEST_F(CompositorTest, ATexturedOverlayThroughAMaskLooksTheSameInOnePassAsThroughAGroup) {
+    // A picture layer: its shape tinted green, then a half-transparent striped texture clipped to
+    // the shape. An extra invisible entry inside the mask forces the general, grouped way.
+    const auto disc = DiscShape(100);
+    PixelBuffer pixels;
+    pixels.width = 2;
+    pixels.height = 1;
+    pixels.stride = 8;
+    pixels.format = PixelFormat::Argb32Premultiplied;
+    const std::uint32_t stripes[2] = {0xFFFF0000, 0xFF0000FF};
+    pixels.bytes.resize(8);
+    std::memcpy(pixels.bytes.data(), stripes, 8);
+    const auto texture = Sprite::Make("stripes", std::move(pixels));
+    auto draw = [&](FrameBuffer& target, bool grouped) {
+        DrawList layer;
+        layer.AddImage({}, FromTop(0, 0, 100, 100), disc, {0, 1, 0, 1});
+        layer.PushMask({}, FromTop(0, 0, 100, 100), disc);
+        DrawCommand& overlay = layer.AddImage({}, FromTop(0, 0, 100, 100), texture, {1, 1, 1, 0.5f});
+        overlay.uv = {0, 0, 10, 10};
+        if (grouped) layer.AddImage({}, FromTop(0, 0, 10, 10), nullptr, Color::Clear());
+        layer.Pop();
+        Compositor own;
+        own.SetClearColor(Color::Black());
+        own.Composite(layer, target);
+    };
+    FrameBuffer onePass(kWidth, kHeight), grouped(kWidth, kHeight);
+    draw(onePass, false);
+    draw(grouped, true);
+    int worst = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int shift : {0, 8, 16, 24})
+                worst = std::max(worst, std::abs(static_cast<int>((onePass.PixelAt(x, y) >> shift) & 0xFF) -
+                                                 static_cast<int>((grouped.PixelAt(x, y) >> shift) & 0xFF)));
+    EXPECT_LE(worst, 2);
+    // Inside: half green, half the stripe's red; outside the disc: nothing.
+    ExpectColor(onePass.ColorAt(52, 50), {0.5f, 0.5f, 0.0f, 1.0f});  // the middle of a red texel
+    ExpectColor(onePass.ColorAt(2, 2), Color::Black());
+}
+
 TEST_F(CompositorTest, AnUnchangedListDrawsNothing) {
     list.AddImage({}, FromTop(10, 10, 40, 40), DiscShape(32), Color::Red());
     list.AddText({}, FromTop(0, 50, 200, 50), "Hello", 30.0f, Color::White());

@@ -130,5 +130,26 @@ TEST_F(PictureTemplateBuilderTest, ATemplateIsBuiltOnceOnFirstUse) {
     EXPECT_NE(handle.Miniature(), first);
 }
 
+TEST_F(PictureTemplateBuilderTest, OnlyTheMostRecentFullTemplatesStayBuiltAndAnOlderOneIsRebuilt) {
+    int builds = 0;
+    auto counting = [&builds](PictureTemplate::Detail) {
+        ++builds;
+        auto root = GameObject::CreateTemplate("Picture");
+        root->AddComponent<Picture>();
+        return root;
+    };
+    PictureTemplate first(counting), second(counting), third(counting);
+    ASSERT_NE(first.Get(), nullptr);
+    GameObject* copy = Instantiate(*first.Get()->GetGameObject());
+    ASSERT_NE(second.Get(), nullptr);
+    ASSERT_NE(third.Get(), nullptr);
+    EXPECT_EQ(builds, 3);
+    EXPECT_FALSE(first.IsBuilt(PictureTemplate::Detail::Full)) << "the oldest full tree is let go";
+    EXPECT_TRUE(third.IsBuilt(PictureTemplate::Detail::Full));
+    EXPECT_NE(copy->GetComponent<Picture>(), nullptr) << "a live copy does not depend on its template";
+    ASSERT_NE(first.Get(), nullptr);
+    EXPECT_EQ(builds, 4) << "asking again rebuilds it";
+}
+
 }  // namespace
 }  // namespace hueleaf

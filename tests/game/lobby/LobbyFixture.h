@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/RenderSystem.h"
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/content/PictureTemplate.h"
@@ -38,6 +39,9 @@ protected:
         };
     }
     void SetUp() override {
+        // The frame is drawn from the first frame on, so exports read real pixels.
+        RenderSystem& render = RenderSystem::Current();
+        static_cast<void>(render);
         device = &services.Install(std::make_unique<RecordingDevice>(7));
         album = &services.Install(std::make_unique<RecordingPhotoAlbum>());
         review = &services.Install(std::make_unique<RecordingStoreReview>());
@@ -100,9 +104,17 @@ protected:
     [[nodiscard]] std::size_t JournalCount(const std::string& service, const std::string& call) {
         return services.GetJournal().Find(service, call).size();
     }
+    // The first argument of the latest call of that service, as text ("" when there was none).
+    [[nodiscard]] std::string LastArg(const std::string& service, const std::string& call) {
+        std::string last;
+        for (const auto& entry : services.GetJournal().Entries())
+            if (entry.Service == service && entry.Call == call && !entry.Args.empty())
+                last = entry.Args[0].is_string() ? entry.Args[0].get<std::string>() : entry.Args[0].dump();
+        return last;
+    }
     [[nodiscard]] bool LogContains(const std::string& text) {
-        for (const auto& entry : services.GetJournal().Find("log"))
-            if (entry.Args.dump().find(text) != std::string::npos) return true;
+        for (const auto& entry : services.GetJournal().Entries())
+            if (entry.Service == "log" && entry.Args.dump().find(text) != std::string::npos) return true;
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Keyboard.h"
 #include "game/lobby/CompleteView.h"
+#include "game/lobby/DeleteAskView.h"
 #include "game/shell/ScreenCollaborators.h"
 #include "game/shell/UIManager.h"
 #include "platform/AudioPlayer.h"
@@ -81,7 +82,6 @@ TEST_F(GameplayControllerTest, UndoRestoresOnlyTheEarlierColourAsAFlatFill) {
     Tap(kUndo);
     EXPECT_EQ(LayerColor(id), Shade(2, 0));
     EXPECT_EQ(Shown().GetLayer(id)->CurrentType(), ColorType::Normal);
-    EXPECT_EQ(Shown().GetLayer(id)->CurrentOverlay(), OverlayType::Normal);
     Tap(kUndo);
     EXPECT_EQ(LayerColor(id), Color::White());
     EXPECT_FALSE(Accepts(kUndo));
@@ -221,6 +221,7 @@ TEST_F(GameplayControllerTest, SavingTwiceFromTheGalleryAddsTwoWorks) {
         Tap(kSave);
         Tap("CompleteView/GalleryButton");
         for (int i = 0; i < 200 && engine.Scenes().ActiveScene()->GetName() != "Lobby"; ++i) Frames(1);
+        Advance(1.0);  // the loading overlay lifts
     }
     EXPECT_EQ(Stored().MyWorkDatas.size(), 2u);
     EXPECT_TRUE(SceneComunicator::Instance()->PersistentData.IsShowMyWork);

@@ -83,13 +83,15 @@ protected:
             pictures->Configs.push_back(std::move(config));
             ConfigManager::AddTo(*GameObject::Create("ConfigManager", root))
                 ->SetConfigs({pictures, groups, TestOverlays()});
-            DataManager::AddTo(*GameObject::Create("DataManager", root))->LoadData();
+            DataManager::AddTo(*GameObject::Create("DataManager", root));
             LoadingScreenLayout::Build();
         };
     }
     void SetUp() override {
         VibrationManager::isVibrateOn = true;
         ShellFixture::SetUp();
+        // Once the start-up scene runs, so that the managers find one another.
+        DataManager::Instance()->LoadData();
         engine.Scenes().Register("Gameplay", [](Scene&) { GameplaySceneLayout::Build(); });
         engine.Scenes().Register("Lobby", [](Scene&) { GameObject::Create("LobbyRoot"); });
     }
@@ -139,7 +141,7 @@ protected:
         TapAt(*point);
     }
     // The centre of a named object of the active scenes, found by path.
-    [[nodiscard]] GameObject* Find(const std::string& path) const {
+    [[nodiscard]] GameObject* Find(const std::string& path) {
         GameObject* object = nullptr;
         for (const auto& root : engine.Scenes().ActiveScene()->Roots()) {
             if (path.rfind(root->GetName(), 0) != 0) continue;
@@ -161,7 +163,7 @@ protected:
         return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
     }
     void Tap(const std::string& path) { TapAt(Centre(*Find(path))); }
-    [[nodiscard]] bool Accepts(const std::string& path) const { return Find(path)->GetComponent<Button>()->Interactable(); }
+    [[nodiscard]] bool Accepts(const std::string& path) { return Find(path)->GetComponent<Button>()->Interactable(); }
 
     [[nodiscard]] std::size_t Calls(const std::string& service, const std::string& call) {
         return services.GetJournal().Find(service, call).size();
@@ -185,10 +187,10 @@ protected:
     }
 
     // The i-th colour-group button (the hidden template is the row's first child) and shade.
-    [[nodiscard]] GameObject* GroupButton(int index) const {
+    [[nodiscard]] GameObject* GroupButton(int index) {
         return Find("GameplayController/ColorGroupRow/Content")->GetChild(static_cast<std::size_t>(index) + 1);
     }
-    [[nodiscard]] GameObject* ShadeButton(int index) const {
+    [[nodiscard]] GameObject* ShadeButton(int index) {
         return Find("GameplayController/ShadeRow")->GetChild(static_cast<std::size_t>(index));
     }
     void PickGroup(int index) { TapAt(Centre(*GroupButton(index))); }
