@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderLog.h"
 #include "game/content/CatalogueLoader.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/Logger.h"
@@ -26,6 +27,8 @@ void AppRunner::ApplyLogging(const AppOptions& options) {
     // The game's own diagnostics are for developers: on in debug builds, or when asked for.
     if (options.Log) Logger::SetEnabled(true);
     Log::SetPrintInfo(options.Log || Log::PrintsInfo());
+    // The renderer has no log of its own; its errors belong in the game's log and journal.
+    RenderLog::SetSink([](const std::string& message) { Log::Error(message); });
 }
 
 bool AppRunner::StartGame(Engine& engine, std::ostream& errors) {

@@ -1,6 +1,5 @@
 #include "game/lobby/ReviewClient.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "engine/async/Routine.h"
@@ -27,8 +26,7 @@ std::string ReviewClient::StorePageUrl() {
 }
 
 void ReviewClient::OpenStorePage() {
-    const std::string dbgUrl = StorePageUrl(); fprintf(stderr, "DBG[%s]\n", dbgUrl.c_str());
-    if (!Services::Current().Urls().OpenUrl(dbgUrl)) Log::Warning("Review: the store page could not be opened");
+    if (!Services::Current().Urls().OpenUrl(StorePageUrl())) Log::Warning("Review: the store page could not be opened");
 }
 
 Task<> ReviewClient::ReviewRoutine() {

@@ -74,7 +74,8 @@ void PictureLayer::Generate(int id) {
 void PictureLayer::DescribeState(StateWriter& writer) const {
     writer.Set("id", _id);
     writer.Set("color", ColorUtility::ToHtmlStringRGBA(_currentColor));
-    writer.Set("type", static_cast<int>(_currentColorType));
+    // "type" is the component's own name in the dump; the fill type goes beside it.
+    writer.Set("colorType", static_cast<int>(_currentColorType));
     writer.Set("overlay", static_cast<int>(_currentOverlayType));
 }
 

@@ -56,8 +56,12 @@ void PictureZoomController::OnZoomValueChanged(Vector3 scaleValue) {
 }
 
 void PictureZoomController::ShowIcon() {
-    if (!_zoomButton) return;
-    if (Image* icon = _zoomButton->GetComponent<Image>()) icon->SetSprite(_isZoom ? _zoomOutSprite : _zoomSprite);
+    if (_zoomIcon) _zoomIcon->SetSprite(_isZoom ? _zoomOutSprite : _zoomSprite);
+}
+
+void PictureZoomController::SetZoomButton(Button* zoomButton, Image* icon) {
+    _zoomButton = zoomButton;
+    _zoomIcon = icon;
 }
 
 void PictureZoomController::SetSprites(std::shared_ptr<const Sprite> zoomSprite, std::shared_ptr<const Sprite> zoomOutSprite) {

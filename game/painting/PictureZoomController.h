@@ -27,8 +27,8 @@ public:
     void OnZoomValueChanged(Vector3 scaleValue);
     [[nodiscard]] bool IsZoom() const { return _isZoom; }
 
-    // Set in the layout. The icon is the image on the button's object.
-    void SetZoomButton(Button* zoomButton) { _zoomButton = zoomButton; }
+    // Set in the layout: the button and the image on it that shows the icon.
+    void SetZoomButton(Button* zoomButton, Image* icon);
     void SetSprites(std::shared_ptr<const Sprite> zoomSprite, std::shared_ptr<const Sprite> zoomOutSprite);
     void SetPinchZoomScrollRect(PinchZoomView* scrollRect) { _pinchZoomScrollRect = scrollRect; }
 
@@ -43,6 +43,7 @@ private:
     void ShowIcon();
 
     Ref<Button> _zoomButton;
+    Ref<Image> _zoomIcon;
     std::shared_ptr<const Sprite> _zoomSprite;
     std::shared_ptr<const Sprite> _zoomOutSprite;
     Ref<PinchZoomView> _pinchZoomScrollRect;

@@ -134,11 +134,8 @@ RectTransform* GameplaySceneLayout::BuildPictureArea(GameObject* screen) {
     Button* zoom = GameplayArt::AddRoundButton("ZoomButton", screen, "zoom_in", GameplayArt::Plum(), 110.0f);
     LayoutKit::PlaceFromTop(*zoom->GetRectTransform(), left + kCardSize - 150.0f, kCardTop + kCardSize - 160.0f, 110.0f,
                             110.0f);
-    // The icon is the button's own image here, so the two zoom sprites swap on the disc itself.
-    Image* face = zoom->GetComponent<Image>();
-    face->SetSprite(GameplayArt::Get("circle"));
     auto* zoomer = zoom->GetGameObject()->AddComponent<PictureZoomController>();
-    zoomer->SetZoomButton(zoom);
+    zoomer->SetZoomButton(zoom, zoom->GetGameObject()->FindChild("Icon")->GetComponent<Image>());
     zoomer->SetPinchZoomScrollRect(zoomView);
     zoomer->SetSprites(GameplayArt::Get("zoom_in"), GameplayArt::Get("zoom_out"));
     return container->GetRectTransform();

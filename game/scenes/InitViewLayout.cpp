@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/SpriteStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/LayoutKit.h"
@@ -19,17 +20,20 @@ constexpr float kBarTop = 1420.0f;
 InitView* InitViewLayout::Build() {
     GameObject* root = LayoutKit::CanvasRoot("InitView", kSortingOrder);
 
-    Image* background = LayoutKit::AddImage("Background", root, LayoutKit::Rgb(255, 240, 246));
+    Image* background = LayoutKit::AddImage("Background", root, Color::White());
+    background->SetSprite(SpriteStore::Current().Get("ui/startup_background"));
     LayoutKit::Stretch(*background->GetRectTransform());
 
-    Text* title = LayoutKit::AddText("Title", root, "Hueleaf", 150, LayoutKit::Rgb(232, 98, 150));
-    title->SetBold(true);
-    LayoutKit::CentreFromTop(*title->GetRectTransform(), 560.0f, 900.0f, 220.0f);
+    Image* title = LayoutKit::AddImage("Title", root, Color::White());
+    title->SetSprite(SpriteStore::Current().Get("ui/title"));
+    LayoutKit::CentreFromTop(*title->GetRectTransform(), 520.0f, 900.0f, 300.0f);
 
-    Image* track = LayoutKit::AddImage("LoadingBarTrack", root, LayoutKit::Rgb(250, 214, 228));
+    Image* track = LayoutKit::AddImage("LoadingBarTrack", root, Color::White());
+    track->SetSprite(SpriteStore::Current().Get("ui/bar_track"));
     LayoutKit::CentreFromTop(*track->GetRectTransform(), kBarTop, kBarWidth, kBarHeight);
 
-    Image* bar = LayoutKit::AddImage("LoadingBar", root, LayoutKit::Rgb(246, 130, 176));
+    Image* bar = LayoutKit::AddImage("LoadingBar", root, Color::White());
+    bar->SetSprite(SpriteStore::Current().Get("ui/bar_fill"));
     LayoutKit::CentreFromTop(*bar->GetRectTransform(), kBarTop, kBarWidth, kBarHeight);
     bar->SetType(ImageType::Filled);
     bar->SetFillMethod(FillMethod::Horizontal);

@@ -94,7 +94,6 @@ TEST_F(RateUsViewTest, AFailedReviewOpensTheStorePageAndTheDialogStillCloses) {
         view->RateForUs(4);
         Advance(0.3);
         ASSERT_EQ(JournalCount("url", "OpenUrl"), before + 1);
-        for (const auto& e : services.GetJournal().Entries()) if (e.Service == "url") fprintf(stderr, "J %s %s\n", e.Call.c_str(), e.Args.dump().c_str());
         EXPECT_EQ(LastArg("url", "OpenUrl"), "market://details?id=" + services.DeviceInfo().ApplicationIdentifier());
         EXPECT_FALSE(view->IsShowing());
     }

@@ -18,7 +18,7 @@ protected:
         centre = Centre(*view->GetGameObject());
     }
     [[nodiscard]] std::string Icon() {
-        const auto& sprite = Find("GameplayController/ZoomButton")->GetComponent<Image>()->GetSprite();
+        const auto& sprite = Find("GameplayController/ZoomButton/Icon")->GetComponent<Image>()->GetSprite();
         return sprite ? sprite->Name() : "";
     }
     [[nodiscard]] float ContentScale() const { return view->Content()->LocalScale().x; }
