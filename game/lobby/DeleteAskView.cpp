@@ -1,5 +1,6 @@
 #include "game/lobby/DeleteAskView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/painting/VibrationManager.h"
 #include "game/shell/ScreenCollaborators.h"

@@ -41,6 +41,8 @@ void PreviewPictureView::Show(const Picture& picture, std::shared_ptr<MyWorkData
     DestroyCopy();
     if (RectTransform* container = _pictureContainer.Get()) {
         Picture* copy = Instantiate(picture, container->GetGameObject());
+        // A list cell keeps its picture inactive behind a snapshot; the preview shows it live.
+        copy->GetGameObject()->SetActive(true);
         _currentPicture = copy;
         RectTransform* rect = copy->GetRectTransform();
         rect->SetLocalPosition({0.0f, 0.0f, 0.0f});

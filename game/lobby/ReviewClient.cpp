@@ -37,7 +37,9 @@ Task<> ReviewClient::ReviewRoutine() {
         request->token = token;
         request->done = true;
     });
-    co_await WaitUntil([request] { return request->done; });
+    // Polled per frame rather than through a capturing predicate in the await: g++ 12 destroys
+    // such a temporary lambda twice, releasing the shared state under our feet.
+    while (!request->done) co_await NextFrame();
     if (request->error != ReviewErrorCode::NoError) {
         OpenStorePage();
         co_return;
@@ -48,7 +50,7 @@ Task<> ReviewClient::ReviewRoutine() {
         launch->error = error;
         launch->done = true;
     });
-    co_await WaitUntil([launch] { return launch->done; });
+    while (!launch->done) co_await NextFrame();
     playReviewInfo.reset();
     if (launch->error != ReviewErrorCode::NoError) {
         OpenStorePage();

@@ -10,6 +10,7 @@ list(APPEND HUELEAF_GAME_SOURCES
   lobby/FirstOpenView.cpp
   lobby/GalleryThemeController.cpp
   lobby/HomeView.cpp
+  lobby/MiniatureSnapshot.cpp
   lobby/MessageView.cpp
   lobby/MyWorkUIItem.cpp
   lobby/NoInternetView.cpp

@@ -1,5 +1,6 @@
 #include "game/painting/ColorSlider.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,6 @@
 #include "game/painting/GameplayKeys.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Keyboard.h"
 #include "game/painting/GameplayController.h"
 

@@ -1,5 +1,6 @@
 #include "game/painting/SelectedColorImage.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIGradient.h"
 #include "game/painting/ColorPresentation.h"

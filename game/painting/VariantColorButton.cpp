@@ -1,5 +1,6 @@
 #include "game/painting/VariantColorButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/StateWriter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -14,6 +14,7 @@ list(APPEND HUELEAF_GAME_SOURCES
   painting/ColorSlider.cpp
   painting/GameplayController.cpp
   painting/GameplayKeys.cpp
+  painting/InteractableTint.cpp
   painting/GameplayTutorial.cpp
   painting/PaintFx.cpp
   painting/PictureZoomController.cpp

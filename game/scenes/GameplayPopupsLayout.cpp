@@ -38,7 +38,11 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     LayoutKit::CentreFromTop(*card->GetRectTransform(), kPictureTop - 30.0f, kPictureSize + 60.0f, kPictureSize + 60.0f);
     card->SetRaycastTarget(false);
     GameObject* container = GameObject::Create("PictureContainer", root);
-    LayoutKit::CentreFromTop(*container->GetRectTransform(), kPictureTop, kPictureSize - 40.0f, kPictureSize - 40.0f);
+    // Pivoted at its centre: the copy is placed at the container's origin.
+    RectTransform* room = container->GetRectTransform();
+    LayoutKit::CentreFromTop(*room, kPictureTop, kPictureSize - 40.0f, kPictureSize - 40.0f);
+    room->SetPivot({0.5f, 0.5f});
+    room->SetAnchoredPosition({0.0f, -(kPictureTop + (kPictureSize - 40.0f) / 2.0f)});
 
     Button* close = GameplayArt::AddRoundButton("CloseButton", root, "close", GameplayArt::Rose(), 110.0f);
     LayoutKit::PlaceFromTop(*close->GetRectTransform(), 40.0f, 40.0f, 110.0f, 110.0f);
@@ -75,9 +79,8 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
 }
 
 ItemNativeAds* GameplayPopupsLayout::BuildAdCard(GameObject* parent, float top) {
-    Image* card = GameplayArt::AddSprite("ItemNativeAds", parent, "pill", LayoutKit::Rgb(255, 255, 255, 235));
+    Image* card = GameplayArt::AddSprite("ItemNativeAds", parent, "ad_card");
     LayoutKit::CentreFromTop(*card->GetRectTransform(), top, 1000.0f, 220.0f);
-    card->SetType(ImageType::Simple);
     auto* bigIcon = GameObject::Create("BigIcon", card->GetGameObject())->AddComponent<RawImage>();
     LayoutKit::PlaceFromTop(*bigIcon->GetRectTransform(), 40.0f, 30.0f, 160.0f, 160.0f);
     auto* choice = GameObject::Create("AdChoices", card->GetGameObject())->AddComponent<RawImage>();
@@ -90,7 +93,10 @@ ItemNativeAds* GameplayPopupsLayout::BuildAdCard(GameObject* parent, float top) 
     LayoutKit::PlaceFromTop(*cta->GetRectTransform(), 770.0f, 80.0f, 190.0f, 60.0f);
 
     // The placeholder covers the card until an ad arrives.
-    Image* load = GameplayArt::AddSprite("Load", card->GetGameObject(), "pill", LayoutKit::Rgb(250, 236, 244));
+    // Nothing to show until an ad fills them.
+    bigIcon->SetColor(Color::Clear());
+    choice->SetColor(Color::Clear());
+    Image* load = GameplayArt::AddSprite("Load", card->GetGameObject(), "ad_card", LayoutKit::Rgb(250, 236, 244));
     LayoutKit::Stretch(*load->GetRectTransform());
     Text* loading = GameplayArt::AddLabel("Text", load->GetGameObject(), "Ad loading...", 40, GameplayArt::Plum(), false);
     LayoutKit::Stretch(*loading->GetRectTransform());

@@ -12,6 +12,7 @@
 #include "game/lobby/DeleteAskView.h"
 #include "game/painting/GameplayController.h"
 #include "game/painting/GameplayTutorial.h"
+#include "game/painting/InteractableTint.h"
 #include "game/painting/PaintFx.h"
 #include "game/painting/PictureZoomController.h"
 #include "game/painting/TutorialManager.h"
@@ -108,6 +109,9 @@ GameplaySceneLayout::TopBar GameplaySceneLayout::BuildTopBar(GameObject* screen)
     PlaceButton(buttons.Reset, 630.0f);
     buttons.Save = GameplayArt::AddRoundButton("SaveButton", bar, "save", GameplayArt::Mint(), kButtonSize);
     PlaceButton(buttons.Save, 1080.0f - 40.0f - kButtonSize);
+    // Undo and save are off until there is something to undo or save.
+    buttons.Undo->GetGameObject()->AddComponent<InteractableTint>();
+    buttons.Save->GetGameObject()->AddComponent<InteractableTint>();
     return buttons;
 }
 

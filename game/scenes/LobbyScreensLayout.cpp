@@ -106,27 +106,27 @@ PreviewPictureView* LobbyScreensLayout::BuildPreview() {
 
     // The card and the capture rectangle share one centre, so the export is the picture on paper.
     Image* card = K::ArtImage("Card", root, K::Art("cell"), Color::White());
-    K::PlaceCentred(*card->GetRectTransform(), 540.0f, 760.0f, 960.0f, 960.0f);
+    K::PlaceCentred(*card->GetRectTransform(), 540.0f, 730.0f, 900.0f, 900.0f);
     GameObject* container = GameObject::Create("PictureContainer", card->GetGameObject());
-    LayoutKit::Stretch(*container->GetRectTransform(), 60.0f);
+    LayoutKit::Stretch(*container->GetRectTransform(), 56.0f);
     auto* shooter = card->GetGameObject()->AddComponent<ScreenShooter>();
     shooter->SetRect(card->GetRectTransform());
 
     Image* notice = K::ArtImage("SaveNotice", root, K::Art("tab"), LobbyLayoutKit::Rose());
-    LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1180.0f, 560.0f, 100.0f);
+    LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1200.0f, 560.0f, 90.0f);
     notice->SetRaycastTarget(false);
     Text* noticeText = K::Label("Label", notice->GetGameObject(), "Saving to your album...", 44, Color::White(), true);
     LayoutKit::Stretch(*noticeText->GetRectTransform());
 
     Button* remove = K::IconButton("DeleteButton", root, "icon_delete", K::Mist());
-    LayoutKit::PlaceFromTop(*remove->GetRectTransform(), 200.0f, 1310.0f, 150.0f, 150.0f);
+    LayoutKit::PlaceFromTop(*remove->GetRectTransform(), 200.0f, 1320.0f, 150.0f, 150.0f);
     Button* save = K::IconButton("SaveButton", root, "icon_export", K::Sky());
-    LayoutKit::PlaceFromTop(*save->GetRectTransform(), 730.0f, 1310.0f, 150.0f, 150.0f);
+    LayoutKit::PlaceFromTop(*save->GetRectTransform(), 730.0f, 1320.0f, 150.0f, 150.0f);
     Button* resume = K::PillButton("ContinueButton", root, "Continue", K::Rose(), 64);
-    LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1500.0f, 640.0f, 150.0f);
+    LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1495.0f, 640.0f, 140.0f);
 
     ItemNativeAds* ad = PictureSelectLayout::BuildAdCard(root, 1000.0f, 220.0f);
-    LayoutKit::CentreFromTop(*ad->GetRectTransform(), 1680.0f, 1000.0f, 220.0f);
+    LayoutKit::CentreFromTop(*ad->GetRectTransform(), 1675.0f, 1000.0f, 220.0f);
 
     auto* view = root->AddComponent<PreviewPictureView>();
     view->SetLayout({.pictureContainer = container->GetRectTransform(),
@@ -163,7 +163,7 @@ MessageView* LobbyScreensLayout::BuildMessage() {
     // The toast never takes a tap: whatever is underneath stays usable while it shows.
     root->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
     Image* pill = K::ArtImage("Toast", root, K::Art("tab"), LayoutKit::Rgb(70, 50, 64, 230));
-    LayoutKit::CentreFromTop(*pill->GetRectTransform(), 210.0f, 820.0f, 120.0f);
+    LayoutKit::CentreFromTop(*pill->GetRectTransform(), 1185.0f, 820.0f, 110.0f);
     pill->SetRaycastTarget(false);
     Text* label = K::Label("Label", pill->GetGameObject(), "", 46, Color::White(), true);
     LayoutKit::Stretch(*label->GetRectTransform());

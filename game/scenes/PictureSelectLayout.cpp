@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/lobby/GalleryThemeController.h"
 #include "game/lobby/ItemNativeAds.h"
+#include "game/lobby/MiniatureSnapshot.h"
 #include "game/lobby/MyWorkUIItem.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PictureUIItem.h"
@@ -161,6 +162,11 @@ PictureSelectView* PictureSelectLayout::Build() {
 
     auto* controller = gallery->AddComponent<GalleryThemeController>();
     auto* view = root->AddComponent<PictureSelectView>();
+    // Cells draw their miniature layer by layer only until it has been seen once.
+    pictureItem->GetGameObject()->AddComponent<MiniatureSnapshot>()->SetLayout(
+        pictureItem->GetGameObject()->FindChild("PictureContainer")->GetRectTransform(), pictureScroll, view);
+    workItem->GetGameObject()->AddComponent<MiniatureSnapshot>()->SetLayout(
+        workItem->GetGameObject()->FindChild("PictureContainer")->GetRectTransform(), workScroll, view);
     controller->SetLayout(view, std::move(tabs));
     view->SetLayout({.galleryThemeController = controller,
                      .galleryPanel = gallery->GetRectTransform(),

@@ -16,6 +16,7 @@ class EventSystem;
 // own from 1 up, so the slider's one-pointer rule and a two-finger pinch work as on a phone. The
 // wheel scrolls; Ctrl + wheel (what most desktops make of a trackpad pinch) and a trackpad's own
 // pinch gesture zoom.
+// Key presses (not their repeats) go to the Keyboard, for the desktop shortcuts.
 class SdlInput {
 public:
     // How window coordinates (points, y down) relate to screen pixels (origin lower left, y up).

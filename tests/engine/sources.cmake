@@ -32,3 +32,7 @@ list(APPEND HUELEAF_ENGINE_TESTS
   engine/tween/InvokerTest.cpp
   engine/tween/TweensTest.cpp
 )
+# Key presses for the desktop shortcuts.
+list(APPEND HUELEAF_ENGINE_TESTS
+  engine/ui/KeyboardTest.cpp
+)

@@ -92,6 +92,7 @@ list(APPEND HUELEAF_GAME_TESTS
 # Lobby: gallery and my works, preview, export, home, first-open, settings, notices, rate-us.
 list(APPEND HUELEAF_GAME_TESTS
   game/lobby/FirstOpenViewTest.cpp
+  game/lobby/MiniatureSnapshotTest.cpp
   game/lobby/NoInternetViewTest.cpp
   game/lobby/PictureSelectViewTest.cpp
   game/lobby/PreviewPictureViewTest.cpp

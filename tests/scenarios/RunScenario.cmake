@@ -10,7 +10,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 execute_process(
-  COMMAND "${HUELEAF}" --headless --data-dir "${WORK}/data" --script "${SCRIPT}"
+  COMMAND "${HUELEAF}" --headless --data-dir "${WORK}/data" --album-dir "${WORK}/album" --script "${SCRIPT}"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE result
   OUTPUT_VARIABLE output
@@ -18,4 +18,12 @@ execute_process(
 
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "scenario ${SCRIPT} failed (exit ${result}):\n${errors}\n${output}")
+endif()
+
+# A script may come with checks of what the run left on disk (exported pictures, for example):
+# <name>.check.cmake beside it, run with WORK set.
+get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
+get_filename_component(script_stem "${SCRIPT}" NAME_WE)
+if(EXISTS "${script_dir}/${script_stem}.check.cmake")
+  include("${script_dir}/${script_stem}.check.cmake")
 endif()

@@ -16,7 +16,7 @@
 #include "game/shell/InitView.h"
 #include "game/shell/StartupCollaborators.h"
 #include "game/shell/UIManager.h"
-#include "game/shell/PlaceholderView.h"
+#include "game/lobby/HomeView.h"
 #include "platform/Services.h"
 #include "tests/game/shell/TestCatalogue.h"
 
@@ -73,7 +73,7 @@ TEST_F(InitializeControllerTest, FirstLaunchStoresTheMergedDocumentBeforeTheLobb
         EXPECT_EQ(document["PictureDatas"][i]["IsComplete"], false);
     }
     engine.Frame(Engine::kHeadlessStep);  // the lobby's screens register on its first frame
-    auto* lobbyScreen = UIManager::Instance()->GetView<PlaceholderView>();
+    auto* lobbyScreen = UIManager::Instance()->GetView<HomeView>();
     ASSERT_NE(lobbyScreen, nullptr);
     EXPECT_TRUE(lobbyScreen->IsShowing());
     EXPECT_EQ(lobbyScreen->GetGameObject()->GetScene()->GetName(), "Lobby");

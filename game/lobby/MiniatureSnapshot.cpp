@@ -1,0 +1,124 @@
+#include "game/lobby/MiniatureSnapshot.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/async/Routine.h"
+#include "engine/async/Wait.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/painting/Picture.h"
+#include "game/shell/UIView.h"
+
+namespace hueleaf {
+namespace {
+
+int SortOrderOf(const UIView& view) {
+    const Canvas* canvas = view.GetComponent<Canvas>();
+    return canvas ? canvas->SortingOrder() : 0;
+}
+
+Picture* PictureIn(const RectTransform& container) {
+    for (const auto& child : container.GetGameObject()->Children())
+        if (auto* picture = child->GetComponent<Picture>(); picture && child->ActiveSelf()) return picture;
+    return nullptr;
+}
+
+}  // namespace
+
+void MiniatureSnapshot::SetLayout(RectTransform* container, ScrollRect* scroll, UIView* view) {
+    _container = container;
+    _scroll = scroll;
+    _view = view;
+}
+
+PixelRect MiniatureSnapshot::FramePixels(const Rect& world, int frameHeight) {
+    const int left = static_cast<int>(std::floor(world.x));
+    const int right = static_cast<int>(std::ceil(world.xMax()));
+    const int top = frameHeight - static_cast<int>(std::ceil(world.yMax()));
+    const int bottom = frameHeight - static_cast<int>(std::floor(world.y));
+    return {left, top, right - left, bottom - top};
+}
+
+void MiniatureSnapshot::LateUpdate() {
+    if (_taken || _pending || !IsReady()) return;
+    _pending = true;
+    StartRoutine(*this, TakeAtEndOfFrame());
+}
+
+bool MiniatureSnapshot::IsReady() const {
+    const RectTransform* container = _container.Get();
+    const UIView* view = _view.Get();
+    const ScrollRect* scroll = _scroll.Get();
+    if (!container || !view || !scroll || !view->IsShowing() || PictureIn(*container) == nullptr) return false;
+    for (const Vector3& corner : container->GetWorldCorners())
+        if (!scroll->ViewportContains({corner.x, corner.y})) return false;
+    return !IsCovered(*view);
+}
+
+// Another screen drawn above this one (a dialog, the toast, the loading overlay) would end up in
+// the snapshot.
+bool MiniatureSnapshot::IsCovered(const UIView& view) {
+    const int order = SortOrderOf(view);
+    SceneManager& scenes = Engine::Current().Scenes();
+    for (Scene* scene : {scenes.ActiveScene(), scenes.PersistentScene()}) {
+        if (scene == nullptr) continue;
+        for (const auto& root : scene->Roots())
+            for (const UIView* other : root->GetComponentsInChildren<UIView>())
+                if (other != &view && other->IsShowing() && SortOrderOf(*other) >= order) return true;
+    }
+    return false;
+}
+
+Task<> MiniatureSnapshot::TakeAtEndOfFrame() {
+    co_await EndOfFrame();
+    _pending = false;
+    // Checked again: this frame is the one drawn, and it must still show the cell whole.
+    if (IsReady()) Take();
+}
+
+void MiniatureSnapshot::Take() {
+    RectTransform* container = _container.Get();
+    Picture* picture = PictureIn(*container);
+    const FrameBuffer& frame = RenderSystem::Current().Frame();
+    const PixelRect area = FramePixels(container->WorldBounds(), frame.Height()).Intersect(frame.Bounds());
+    if (area.Empty()) return;
+
+    PixelBuffer pixels;
+    pixels.width = area.width;
+    pixels.height = area.height;
+    pixels.stride = area.width * 4;
+    pixels.format = PixelFormat::Argb32Premultiplied;
+    pixels.bytes.resize(static_cast<std::size_t>(pixels.stride) * static_cast<std::size_t>(area.height));
+    const std::uint8_t* source = frame.Data();
+    const int frameStride = frame.Stride();
+    for (int row = 0; row < area.height; ++row)
+        std::memcpy(&pixels.bytes[static_cast<std::size_t>(row * pixels.stride)],
+                    source + static_cast<std::ptrdiff_t>((area.y + row) * frameStride + area.x * 4),
+                    static_cast<std::size_t>(pixels.stride));
+
+    Image* image = GameObject::Create("Snapshot", container->GetGameObject())->AddComponent<Image>();
+    image->SetSprite(Sprite::Make("lobby/snapshot", std::move(pixels)));
+    image->SetRaycastTarget(false);
+    RectTransform* rect = image->GetRectTransform();
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    // The snapshot covers exactly the whole pixels it was read from.
+    const Vector2 scale{container->LossyScale().x, container->LossyScale().y};
+    rect->SetSizeDelta({static_cast<float>(area.width) / scale.x, static_cast<float>(area.height) / scale.y});
+    const int frameHeight = frame.Height();
+    rect->SetPosition({static_cast<float>(area.x) + static_cast<float>(area.width) * 0.5f,
+                       static_cast<float>(frameHeight - area.y) - static_cast<float>(area.height) * 0.5f, 0.0f});
+    picture->GetGameObject()->SetActive(false);
+    _taken = true;
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/PixelRect.h"
+
+namespace hueleaf {
+
+class GameObject;
+class Image;
+class RectTransform;
+class ScrollRect;
+class UIView;
+
+// Turns a list cell's miniature into one picture once it has been drawn: the first frame the
+// cell shows in full, uncovered, its drawn pixels are kept as a sprite and shown instead of the
+// picture's dozens of layers, so scrolling the grid only moves one image per cell. The picture
+// itself stays (inactive) as the record of the cell's colours and the source of previews.
+class MiniatureSnapshot : public Component {
+    HUELEAF_COMPONENT(MiniatureSnapshot)
+public:
+    // Set in the layout: the miniature's container, the grid it scrolls in, the screen it is on.
+    void SetLayout(RectTransform* container, ScrollRect* scroll, UIView* view);
+
+    [[nodiscard]] bool IsTaken() const { return _taken; }
+    // The frame pixels a rectangle of world space covers (whole pixels, frame rows top down).
+    [[nodiscard]] static PixelRect FramePixels(const Rect& world, int frameHeight);
+
+protected:
+    // Once the frame has been drawn: a cell that is fully in view takes its snapshot.
+    void LateUpdate() override;
+
+private:
+    [[nodiscard]] bool IsReady() const;
+    [[nodiscard]] static bool IsCovered(const UIView& view);
+    Task<> TakeAtEndOfFrame();
+    void Take();
+
+    Ref<RectTransform> _container;
+    Ref<ScrollRect> _scroll;
+    Ref<UIView> _view;
+    bool _taken = false;
+    bool _pending = false;
+};
+
+}  // namespace hueleaf

@@ -1,0 +1,83 @@
+#include "game/lobby/MiniatureSnapshot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/lobby/PictureSelectView.h"
+#include "game/lobby/PictureUIItem.h"
+#include "game/lobby/SettingsView.h"
+#include "game/painting/Picture.h"
+#include "tests/game/lobby/LobbyFixture.h"
+
+namespace hueleaf {
+namespace {
+
+using testing::LobbyFixture;
+
+TEST(MiniatureSnapshotPixels, WorldRectanglesCoverTheirWholePixelsInFrameRows) {
+    struct Case {
+        Rect world;
+        PixelRect pixels;
+    };
+    const Case cases[] = {
+        {{100.0f, 200.0f, 300.0f, 400.0f}, {100, 1920 - 600, 300, 400}},
+        {{10.5f, 20.25f, 100.0f, 50.5f}, {10, 1920 - 71, 101, 51}},
+        {{0.0f, 1820.0f, 80.0f, 100.0f}, {0, 0, 80, 100}},
+    };
+    for (const Case& c : cases) {
+        const PixelRect got = MiniatureSnapshot::FramePixels(c.world, 1920);
+        EXPECT_EQ(got.x, c.pixels.x);
+        EXPECT_EQ(got.y, c.pixels.y);
+        EXPECT_EQ(got.width, c.pixels.width);
+        EXPECT_EQ(got.height, c.pixels.height);
+    }
+}
+
+class MiniatureSnapshotTest : public LobbyFixture {
+protected:
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        UseCatalogueOf(20);
+        // The tutorial is done, so the first-open screen does not cover the list.
+        DataManager::Instance()->GameData()->IsFirstOpen = true;
+        LoadLobby();
+        view = View<PictureSelectView>();
+    }
+    int Taken() {
+        int taken = 0;
+        for (const auto& item : view->PictureUIItems()) taken += item->GetComponent<MiniatureSnapshot>()->IsTaken();
+        return taken;
+    }
+    PictureSelectView* view = nullptr;
+};
+
+TEST_F(MiniatureSnapshotTest, CellsFullyInViewAreSnappedOnceAndTheRestWait) {
+    Frames(3);
+    EXPECT_EQ(Taken(), 0) << "nothing is snapped while the screen is hidden";
+    view->Show();
+    Frames(3);
+    const int firstPass = Taken();
+    EXPECT_GT(firstPass, 0);
+    EXPECT_LT(firstPass, 20) << "cells below the fold are not in view yet";
+    for (const auto& item : view->PictureUIItems()) {
+        const bool taken = item->GetComponent<MiniatureSnapshot>()->IsTaken();
+        EXPECT_EQ(item->GetPicture()->GetGameObject()->ActiveSelf(), !taken) << "the picture hides behind its snapshot";
+    }
+    // Scrolled to the end, the remaining cells come into view and are snapped in turn.
+    auto* scroll = view->GetGameObject()->FindChild("GalleryPanel")->FindChild("PictureScroll")->GetComponent<ScrollRect>();
+    scroll->SetNormalizedPosition({0.0f, 0.0f});
+    Frames(3);
+    EXPECT_GT(Taken(), firstPass);
+}
+
+TEST_F(MiniatureSnapshotTest, NothingIsSnappedUnderAnotherScreen) {
+    view->Show();
+    View<SettingsView>()->Show();
+    Frames(4);
+    EXPECT_EQ(Taken(), 0);
+    View<SettingsView>()->Hide();
+    Frames(3);
+    EXPECT_GT(Taken(), 0);
+}
+
+}  // namespace
+}  // namespace hueleaf
