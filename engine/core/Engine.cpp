@@ -80,7 +80,9 @@ void Engine::RunStarts() {
     for (auto& ref : due) {
         Component* component = ref.Get();
         if (component == nullptr || component->_started || !component->IsActiveAndEnabled()) {
-            if (component != nullptr && !component->_started) _pendingStart.push_back(ref);
+            // Kept only while its OnEnable stands: one that left is queued again by its next
+            // OnEnable, so a large inactive tree (a list's hidden cells) costs nothing per frame.
+            if (component != nullptr && !component->_started && component->_enableCalled) _pendingStart.push_back(ref);
             continue;
         }
         component->_started = true;

@@ -1,5 +1,6 @@
 #include "game/painting/GameplayKeys.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Keyboard.h"
 #include "game/painting/GameplayController.h"
@@ -11,7 +12,9 @@ void GameplayKeys::OnEnable() {
 }
 
 void GameplayKeys::OnDisable() {
-    Keyboard::Current().KeyPressed.RemoveListener(_keyBinding);
+    // Found, not made: while the engine shuts down no system may be added.
+    if (Engine::HasCurrent())
+        if (auto* keyboard = Engine::Current().Find<Keyboard>()) keyboard->KeyPressed.RemoveListener(_keyBinding);
     _keyBinding = 0;
 }
 

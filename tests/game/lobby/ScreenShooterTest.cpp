@@ -60,7 +60,7 @@ protected:
         GameObject* canvas = GameObject::Create("TestCanvas");
         canvas->AddComponent<Canvas>()->SetSortingOrder(100);
         square = GameObject::Create("Square", canvas)->AddComponent<Image>();
-        square->SetColor(Color(1, 0, 0, 1));
+        square->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
         RectTransform* rect = square->GetRectTransform();
         rect->SetSizeDelta({200.0f, 100.0f});
         rect->SetPosition({300.0f, 500.0f, 0.0f});

@@ -144,7 +144,8 @@ TEST_F(GameplayControllerTest, BackStoresTheColoursOnScreenAsTheProgressWithThei
     PickGroup(2);
     TapLayer(id);
     BackToLobbyAndSettle();
-    const PictureData* stored = StoredPicture(Stored(), kPictureId);
+    const GameData document = Stored();
+    const PictureData* stored = StoredPicture(document, kPictureId);
     ASSERT_NE(stored, nullptr);
     const LayerData* saved = nullptr;
     for (const LayerData& layer : stored->LayerDatas)
