@@ -10,8 +10,6 @@ public:
     CancellationToken() = default;
 
     [[nodiscard]] bool IsCancellationRequested() const { return _cancelled && *_cancelled; }
-    // Throws OperationCanceledException when cancellation was requested.
-    void ThrowIfCancellationRequested() const;
 
 private:
     friend class CancellationTokenSource;

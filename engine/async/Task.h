@@ -29,7 +29,6 @@ public:
 
     [[nodiscard]] TaskStatus Status() const { return _core ? _core->Status() : TaskStatus::Finished; }
     [[nodiscard]] bool IsRunning() const { return Status() == TaskStatus::Running; }
-    [[nodiscard]] bool IsCompleted() const { return !IsRunning(); }
     // The failure or cancellation it ended with; none otherwise. Reading it handles the failure.
     [[nodiscard]] std::exception_ptr Exception() const { return _core ? _core->Exception() : nullptr; }
 

@@ -33,7 +33,6 @@ public:
     // Used by the coroutine machinery.
     void AttachFrame(std::coroutine_handle<> frame) { _frame = frame; }
     void FrameDestroyed();
-    [[nodiscard]] bool HasFrame() const { return static_cast<bool>(_frame); }
     void SetSuspended(bool suspended) { _suspended = suspended; }
     [[nodiscard]] bool IsSuspended() const { return _suspended; }
     [[nodiscard]] bool StopRequested() const { return _stopRequested; }
@@ -44,7 +43,6 @@ public:
     void ReleaseAwaiter(const TaskAwaiterBase* awaiter);
     // Called once the body has ended and the frame is gone: the coroutine to run next.
     [[nodiscard]] std::coroutine_handle<> Complete(const std::shared_ptr<TaskCore>& self);
-    void MarkObserved() { _observed = true; }
     [[nodiscard]] bool IsObserved() const { return _observed; }
 
 private:

@@ -1,5 +1,4 @@
 list(APPEND HUELEAF_ENGINE_SOURCES
-  async/CancellationToken.cpp
   async/Routine.cpp
   async/Scheduler.cpp
   async/SchedulerWaiter.cpp

@@ -134,7 +134,6 @@ float Time::DeltaTime() { return Engine::Current().deltaTime; }
 float Time::UnscaledDeltaTime() { return Engine::Current().unscaledDeltaTime; }
 double Time::TimeSinceStart() { return Engine::Current().time; }
 double Time::RealtimeSinceStartup() { return Engine::Current().realtime; }
-float Time::TimeScale() { return Engine::Current().timeScale; }
 void Time::SetTimeScale(float scale) { Engine::Current().timeScale = scale; }
 long Time::FrameCount() { return Engine::Current().frameCount; }
 int Application::TargetFrameRate() { return Engine::Current().targetFrameRate; }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -69,7 +68,6 @@ public:
     void Register(Component& component);
     void Reclaim(std::unique_ptr<Object> object);
     void NotifyLeave(Component& component);
-    [[nodiscard]] std::size_t RunningComponentCount() const { return _running.size(); }
 
 private:
     void AddSystem(std::unique_ptr<EngineSystem> system, std::type_index type);

@@ -91,8 +91,6 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto& siblings = _parent ? _parent->_children : _scene->_roots;

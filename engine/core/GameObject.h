@@ -75,8 +75,6 @@ public:
     [[nodiscard]] GameObject* FindChild(const std::string& name) const;
     [[nodiscard]] int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
-    void SetAsFirstSibling();
     // Moves this object under `parent` (none: a root of its scene). With `worldPositionStays` the
     // world position and scale are kept by adjusting the local ones.
     void SetParent(GameObject* parent, bool worldPositionStays = true);

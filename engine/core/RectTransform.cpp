@@ -77,6 +77,18 @@ Affine2D RectTransform::LocalToWorld() const {
     return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
 }
 
+bool RectTransform::TryInverseTransformPoint(Vector2 world, Vector2& local) const {
+    const Affine2D toWorld = LocalToWorld();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0.0f) return false;
+    local = toWorld.Inverse().Apply(world);
+    return true;
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 world) const {
+    Vector2 local;
+    return TryInverseTransformPoint(world, local) && GetRect().Contains(local);
+}
+
 Vector3 RectTransform::Position() const {
     const Vector2 p = LocalToWorld().Apply({0.0f, 0.0f});
     return {p.x, p.y, _z};

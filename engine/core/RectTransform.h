@@ -56,6 +56,11 @@ public:
     [[nodiscard]] Vector2 InverseTransformPoint(Vector2 world) const {
         return LocalToWorld().Inverse().Apply(world);
     }
+    // The world point in local space, for hit tests. False, `local` untouched, when the rectangle
+    // is squashed flat: no point can land on it then.
+    [[nodiscard]] bool TryInverseTransformPoint(Vector2 world, Vector2& local) const;
+    // Whether a world point lies inside this rectangle; a flat one contains none.
+    [[nodiscard]] bool ContainsWorldPoint(Vector2 world) const;
     // Lower-left, upper-left, upper-right, lower-right, in world space.
     [[nodiscard]] std::array<Vector3, 4> GetWorldCorners() const;
     // The rectangle's world-space bounding box.

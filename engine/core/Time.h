@@ -9,7 +9,6 @@ public:
     [[nodiscard]] static float UnscaledDeltaTime();
     [[nodiscard]] static double TimeSinceStart();
     [[nodiscard]] static double RealtimeSinceStartup();
-    [[nodiscard]] static float TimeScale();
     static void SetTimeScale(float scale);
     [[nodiscard]] static long FrameCount();
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/render/CommandGeometry.h"
 #include "engine/render/RasterBuilder.h"
@@ -102,6 +104,7 @@ CommandPainter::Placed CommandPainter::QuadRaster(RasterKey::Kind kind, const Dr
         cairo_surface_t* source = command.sprite ? Source(command.sprite, key.level) : nullptr;
         if (command.sprite && source == nullptr) return {};
         placed.raster = _cache.Insert(key, command.sprite, RasterBuilder::Quad(key, source, quad));
+        if (std::getenv("HL_DBG")) fprintf(stderr, "INS kind=%d sprite=%s fmt=%d size=%dx%d grad=%d\n", (int)kind, command.sprite ? command.sprite->Name().c_str() : "-", command.sprite ? (int)command.sprite->Format() : -1, placed.raster->surface.Width(), placed.raster->surface.Height(), (int)command.gradient.enabled);
     }
     placed.x += placed.raster->originX;
     placed.y += placed.raster->originY;

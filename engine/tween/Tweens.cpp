@@ -43,12 +43,6 @@ Tween Tweens::DOAnchorPos(RectTransform* rect, Vector2 end, float duration) {
         duration);
 }
 
-Tween Tweens::DOMove(RectTransform* rect, Vector3 end, float duration) {
-    if (rect == nullptr) return {};
-    return To(
-        rect, [rect] { return rect->Position(); }, [rect](Vector3 v) { rect->SetPosition(v); }, end, duration);
-}
-
 Tween Tweens::DOMoveY(RectTransform* rect, float end, float duration) {
     if (rect == nullptr) return {};
     return To(

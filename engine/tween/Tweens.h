@@ -36,7 +36,6 @@ public:
     static Tween DOScale(RectTransform* rect, Vector3 end, float duration);
     static Tween DOAnchorPos(RectTransform* rect, Vector2 end, float duration);
     // World position (screen pixels), or its y alone.
-    static Tween DOMove(RectTransform* rect, Vector3 end, float duration);
     static Tween DOMoveY(RectTransform* rect, float end, float duration);
     // Degrees about the screen normal, local or world. The angle is not wrapped, so incremental
     // loops keep adding: an endless spinner is DOLocalRotate(rect, 180, 2) with endless

@@ -14,12 +14,6 @@ void ForEachGroupAbove(const GameObject& object, Visit visit) {
 }
 }  // namespace
 
-float CanvasGroup::EffectiveAlpha(const GameObject& object) {
-    float alpha = 1.0f;
-    ForEachGroupAbove(object, [&](const CanvasGroup& group) { alpha *= group._alpha; });
-    return alpha;
-}
-
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     bool allowed = true;
     ForEachGroupAbove(object, [&](const CanvasGroup& group) { allowed = allowed && group._interactable; });

@@ -20,8 +20,6 @@ public:
     [[nodiscard]] bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 
-    // Product of the alphas of the groups on `object` and its ancestors.
-    [[nodiscard]] static float EffectiveAlpha(const GameObject& object);
     // False when a group on `object` or an ancestor is not interactable.
     [[nodiscard]] static bool AllowsInteraction(const GameObject& object);
     // False when a group on `object` or an ancestor does not block raycasts.

@@ -1,8 +1,6 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/ui/Canvas.h"
 
 namespace hueleaf {
 
@@ -13,20 +11,13 @@ void Graphic::SetColor(const Color& color) {
     MarkChanged();
 }
 
-Canvas* Graphic::GetCanvas() const {
-    for (GameObject* object = GetGameObject(); object != nullptr; object = object->GetParent())
-        if (auto* canvas = object->GetComponent<Canvas>()) return canvas;
-    return nullptr;
-}
-
 bool Graphic::ToNormalized(Vector2 screenPoint, Vector2& normalized) const {
     const RectTransform* rect = GetRectTransform();
     if (rect == nullptr) return false;
     const Rect local = rect->GetRect();
     if (local.width <= 0.0f || local.height <= 0.0f) return false;
-    const Affine2D toWorld = rect->LocalToWorld();
-    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0.0f) return false;
-    const Vector2 p = toWorld.Inverse().Apply(screenPoint);
+    Vector2 p;
+    if (!rect->TryInverseTransformPoint(screenPoint, p)) return false;
     normalized = {(p.x - local.x) / local.width, (p.y - local.y) / local.height};
     return true;
 }

@@ -7,8 +7,6 @@
 
 namespace hueleaf {
 
-class Canvas;
-
 // Base of everything a canvas draws: a tint and whether taps may land on it.
 class Graphic : public Component {
 public:
@@ -19,8 +17,6 @@ public:
     [[nodiscard]] bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
-    // The nearest canvas on this object or an ancestor, or none.
-    [[nodiscard]] Canvas* GetCanvas() const;
     // Whether a screen point lands on this graphic's own shape. The raycaster checks the rest
     // (raycast target flag, masks, scroll viewports, fade groups).
     [[nodiscard]] virtual bool HitTest(Vector2 screenPoint) const;

@@ -117,10 +117,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 
 bool ScrollRect::ViewportContains(Vector2 screenPoint) const {
     const RectTransform* viewport = Viewport();
-    if (viewport == nullptr) return false;
-    const Affine2D toWorld = viewport->LocalToWorld();
-    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0.0f) return false;
-    return viewport->GetRect().Contains(toWorld.Inverse().Apply(screenPoint));
+    return viewport != nullptr && viewport->ContainsWorldPoint(screenPoint);
 }
 
 bool ScrollRect::IsInContent(const GameObject& object) const {

@@ -1,5 +1,7 @@
 #include "game/lobby/CompleteView.h"
 
+#include "game/lobby/ScreenShooter.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/RectTransform.h"
@@ -27,6 +29,7 @@ void CompleteView::SetLayout(const Layout& layout) {
     _saveButton = layout.SaveButton;
     _galleryButton = layout.GalleryButton;
     _continueButton = layout.ContinueButton;
+    _screenShooter = layout.Shooter;
     _screenShootNotiPopup = layout.ScreenShootNotiPopup;
     itemNativeAds = layout.NativeAds;
 }
@@ -93,9 +96,12 @@ void CompleteView::OnContinueButtonClick() {
 }
 
 void CompleteView::OnSaveButtonClick() {
-    // The export to the photo album arrives with the exporter; until then the button only answers
-    // the tap.
     Feedback();
+    // One export per showing: a second tap only answers with the sound.
+    if (_isSave) return;
+    _isSave = true;
+    if (_screenShooter) _screenShooter->Capture();
+    if (_screenShootNotiPopup) _screenShootNotiPopup->GetGameObject()->SetActive(true);
 }
 
 void CompleteView::OnDeleteButtonClick() {

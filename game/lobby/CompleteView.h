@@ -15,6 +15,7 @@ class Image;
 class ItemNativeAds;
 class Picture;
 class RectTransform;
+class ScreenShooter;
 
 // The completion screen: the finished picture with continue, export, delete, and two ways to
 // store the work and return to the lobby.
@@ -42,6 +43,7 @@ public:
         Button* SaveButton = nullptr;
         Button* GalleryButton = nullptr;
         Button* ContinueButton = nullptr;
+        ScreenShooter* Shooter = nullptr;
         Image* ScreenShootNotiPopup = nullptr;
         ItemNativeAds* NativeAds = nullptr;
     };
@@ -63,6 +65,7 @@ private:
     Ref<Button> _saveButton;
     Ref<Button> _galleryButton;
     Ref<Button> _continueButton;
+    Ref<ScreenShooter> _screenShooter;
     Ref<Image> _screenShootNotiPopup;
     Ref<ItemNativeAds> itemNativeAds;
     bool _isSave = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/lobby/CompleteView.h"
+#include "game/lobby/ScreenShooter.h"
 #include "game/lobby/DeleteAskView.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/scenes/GameplayArt.h"
@@ -37,6 +38,14 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     Image* card = GameplayArt::AddSprite("PictureCard", root, "card");
     LayoutKit::CentreFromTop(*card->GetRectTransform(), kPictureTop - 30.0f, kPictureSize + 60.0f, kPictureSize + 60.0f);
     card->SetRaycastTarget(false);
+    // The export reads the screen under the card; the capture rectangle is pivoted at its centre.
+    GameObject* captureArea = GameObject::Create("CaptureArea", root);
+    RectTransform* capture = captureArea->GetRectTransform();
+    LayoutKit::CentreFromTop(*capture, kPictureTop - 30.0f, kPictureSize + 60.0f, kPictureSize + 60.0f);
+    capture->SetPivot({0.5f, 0.5f});
+    capture->SetAnchoredPosition({0.0f, -(kPictureTop - 30.0f + (kPictureSize + 60.0f) / 2.0f)});
+    auto* shooter = captureArea->AddComponent<ScreenShooter>();
+    shooter->SetRect(capture);
     GameObject* container = GameObject::Create("PictureContainer", root);
     // Pivoted at its centre: the copy is placed at the container's origin.
     RectTransform* room = container->GetRectTransform();
@@ -72,6 +81,7 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     layout.SaveButton = exportButton;
     layout.GalleryButton = gallery;
     layout.ContinueButton = resume;
+    layout.Shooter = shooter;
     layout.ScreenShootNotiPopup = notice;
     layout.NativeAds = ad;
     view->SetLayout(layout);

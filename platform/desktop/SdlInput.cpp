@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cmath>
-
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Keyboard.h"
 

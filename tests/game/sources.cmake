@@ -92,10 +92,13 @@ list(APPEND HUELEAF_GAME_TESTS
 # Lobby: gallery and my works, preview, export, home, first-open, settings, notices, rate-us.
 list(APPEND HUELEAF_GAME_TESTS
   game/lobby/FirstOpenViewTest.cpp
+  game/lobby/HomeViewTest.cpp
+  game/lobby/MessageViewTest.cpp
   game/lobby/MiniatureSnapshotTest.cpp
   game/lobby/NoInternetViewTest.cpp
   game/lobby/PictureSelectViewTest.cpp
   game/lobby/PreviewPictureViewTest.cpp
+  game/lobby/RateAudioPlayerTest.cpp
   game/lobby/RateUsViewTest.cpp
   game/lobby/ScreenShooterTest.cpp
   game/lobby/SettingsViewTest.cpp

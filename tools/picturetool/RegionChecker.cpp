@@ -1,7 +1,6 @@
 #include "tools/picturetool/RegionChecker.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <vector>

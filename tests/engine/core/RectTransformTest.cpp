@@ -50,5 +50,25 @@ TEST_F(RectTransformTest, ReparentingKeepsWorldPositionAndScale) {
     EXPECT_FLOAT_EQ(moved->GetRectTransform()->LossyScale().x, 1.0f);
 }
 
+TEST_F(RectTransformTest, WorldPointHitTestFollowsRotationAndRejectsFlatRectangles) {
+    // A 100 x 50 box at the root's centre (500, 1000), turned a quarter: 50 wide, 100 tall.
+    GameObject* box = GameObject::Create("Box", root);
+    RectTransform* rect = box->GetRectTransform();
+    rect->SetSizeDelta({100, 50});
+    rect->SetLocalRotation(90.0f);
+    EXPECT_TRUE(rect->ContainsWorldPoint({500, 1040}));
+    EXPECT_FALSE(rect->ContainsWorldPoint({540, 1000}));
+    Vector2 local;
+    ASSERT_TRUE(rect->TryInverseTransformPoint({500, 1040}, local));
+    EXPECT_NEAR(local.x, 40.0f, 1e-3);
+    EXPECT_NEAR(local.y, 0.0f, 1e-3);
+
+    rect->SetLocalScale(Vector3{0.0f, 1.0f, 1.0f});
+    local = {7.0f, 8.0f};
+    EXPECT_FALSE(rect->TryInverseTransformPoint({500, 1000}, local));
+    EXPECT_EQ(local, (Vector2{7.0f, 8.0f}));
+    EXPECT_FALSE(rect->ContainsWorldPoint({500, 1000}));
+}
+
 }  // namespace
 }  // namespace hueleaf

@@ -1,5 +1,6 @@
 #include "game/lobby/CompleteView.h"
 
+#include "engine/render/RenderSystem.h"
 #include "game/lobby/DeleteAskView.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/shell/UIManager.h"
@@ -82,12 +83,19 @@ TEST_F(CompleteViewTest, DeleteAnsweredNoKeepsTheScreenAndYesResetsWithoutSaving
     EXPECT_FALSE(SceneComunicator::Instance()->PersistentData.IsShowMyWork);
 }
 
-TEST_F(CompleteViewTest, ExportTapsOnlyAnswerUntilTheExporterArrives) {
+TEST_F(CompleteViewTest, ExportStoresOneImagePerShowingAndASecondTapOnlyAnswers) {
+    RenderSystem::Current();  // the export reads the drawn frame
+    Frames(1);
     const std::size_t sounds = Sounds("ChangeColor");
     Tap("CompleteView/SaveButton");
+    EXPECT_TRUE(Find("CompleteView/ScreenShootNotiPopup")->ActiveSelf());
     Tap("CompleteView/SaveButton");
+    Frames(2);
     EXPECT_EQ(Sounds("ChangeColor"), sounds + 2);
-    EXPECT_FALSE(Find("CompleteView/ScreenShootNotiPopup")->ActiveSelf());
+    const auto saves = services.GetJournal().Find("album", "SaveImage");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].Args[0], "HueleafGallery");
+    EXPECT_GT(saves[0].Args[2].get<int>(), 0) << "the image has the card's size";
     EXPECT_TRUE(complete->IsShowing());
 }
 
