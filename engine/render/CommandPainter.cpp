@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/render/CommandGeometry.h"
+#include "engine/render/RasterBatch.h"
 #include "engine/render/RasterBuilder.h"
 #include "engine/render/RasterCache.h"
 
@@ -71,16 +70,16 @@ cairo_surface_t* CommandPainter::Source(const std::shared_ptr<const Sprite>& spr
     return _cache.Insert(key, sprite, std::move(raster))->surface.Get();
 }
 
-CommandPainter::Placed CommandPainter::QuadRaster(RasterKey::Kind kind, const DrawCommand& command,
+CommandPainter::QuadPlan CommandPainter::PlanQuad(RasterKey::Kind kind, const DrawCommand& command,
                                                   const PreparedCommand& prepared) {
     cairo_matrix_t quad = CommandGeometry::QuadMatrix(prepared.device, command.rect);
-    Placed placed;
-    placed.x = static_cast<int>(std::floor(quad.x0));
-    placed.y = static_cast<int>(std::floor(quad.y0));
-    quad.x0 = std::round((quad.x0 - placed.x) * kSubpixelSteps) / kSubpixelSteps;
-    quad.y0 = std::round((quad.y0 - placed.y) * kSubpixelSteps) / kSubpixelSteps;
+    QuadPlan plan;
+    plan.x = static_cast<int>(std::floor(quad.x0));
+    plan.y = static_cast<int>(std::floor(quad.y0));
+    quad.x0 = std::round((quad.x0 - plan.x) * kSubpixelSteps) / kSubpixelSteps;
+    quad.y0 = std::round((quad.y0 - plan.y) * kSubpixelSteps) / kSubpixelSteps;
 
-    RasterKey key;
+    RasterKey& key = plan.key;
     key.kind = kind;
     key.sprite = command.sprite.get();
     key.quad = {static_cast<float>(quad.xx), static_cast<float>(quad.yx), static_cast<float>(quad.xy),
@@ -98,17 +97,49 @@ CommandPainter::Placed CommandPainter::QuadRaster(RasterKey::Kind kind, const Dr
         key.level = command.sprite->LevelIndexFor(static_cast<float>(std::max(across, up)));
     }
     // Rebuild from the key's quantised numbers, so equal keys always hold equal pixels.
-    cairo_matrix_init(&quad, key.quad[0], key.quad[1], key.quad[2], key.quad[3], key.quad[4], key.quad[5]);
-    placed.raster = _cache.Find(key, command.sprite);
+    cairo_matrix_init(&plan.quad, key.quad[0], key.quad[1], key.quad[2], key.quad[3], key.quad[4], key.quad[5]);
+    return plan;
+}
+
+CommandPainter::Placed CommandPainter::QuadRaster(RasterKey::Kind kind, const DrawCommand& command,
+                                                  const PreparedCommand& prepared) {
+    const QuadPlan plan = PlanQuad(kind, command, prepared);
+    Placed placed;
+    placed.raster = _cache.Find(plan.key, command.sprite);
     if (!placed.raster) {
-        cairo_surface_t* source = command.sprite ? Source(command.sprite, key.level) : nullptr;
+        cairo_surface_t* source = command.sprite ? Source(command.sprite, plan.key.level) : nullptr;
         if (command.sprite && source == nullptr) return {};
-        placed.raster = _cache.Insert(key, command.sprite, RasterBuilder::Quad(key, source, quad));
-        if (std::getenv("HL_DBG")) fprintf(stderr, "INS kind=%d sprite=%s fmt=%d size=%dx%d grad=%d\n", (int)kind, command.sprite ? command.sprite->Name().c_str() : "-", command.sprite ? (int)command.sprite->Format() : -1, placed.raster->surface.Width(), placed.raster->surface.Height(), (int)command.gradient.enabled);
+        placed.raster = _cache.Insert(plan.key, command.sprite, RasterBuilder::Quad(plan.key, source, plan.quad));
     }
-    placed.x += placed.raster->originX;
-    placed.y += placed.raster->originY;
+    placed.x = plan.x + placed.raster->originX;
+    placed.y = plan.y + placed.raster->originY;
     return placed;
+}
+
+RasterKey::Kind CommandPainter::QuadKind(const DrawCommand& command) {
+    return command.gradient.enabled               ? RasterKey::Kind::Gradient
+           : IsAlphaSprite(command.sprite.get()) ? RasterKey::Kind::Shape
+                                                  : RasterKey::Kind::Tinted;
+}
+
+bool CommandPainter::DrawsThroughQuad(const DrawCommand& command) {
+    if (command.fillEmpty || command.color.a <= 0.0f) return false;
+    if (!command.sprite) return command.gradient.enabled;
+    return !Repeats(command.uv);
+}
+
+void CommandPainter::Queue(const DrawCommand& command, const PreparedCommand& prepared, RasterBatch& batch) {
+    if (command.op != DrawOp::Image || !DrawsThroughQuad(command)) return;
+    QuadPlan plan = PlanQuad(QuadKind(command), command, prepared);
+    if (batch.Holds(plan.key) || _cache.Find(plan.key, command.sprite)) return;
+    cairo_surface_t* source = command.sprite ? Source(command.sprite, plan.key.level) : nullptr;
+    if (command.sprite && source == nullptr) return;
+    batch.Add({plan.key, command.sprite, source, plan.quad, {}});
+}
+
+void CommandPainter::Store(RasterBatch& batch) {
+    for (RasterBatch::Job& job : batch.Jobs()) _cache.Insert(job.key, job.owner, std::move(job.raster));
+    batch.Clear();
 }
 
 std::shared_ptr<const Raster> CommandPainter::TileRaster(const DrawCommand& command, std::size_t level, int width,
@@ -160,9 +191,7 @@ void CommandPainter::DrawImage(cairo_t* cr, const DrawCommand& command, const Pr
     } else if (command.sprite && Repeats(command.uv)) {
         DrawRepeating(cr, command, prepared);
     } else {
-        const RasterKey::Kind kind = command.gradient.enabled               ? RasterKey::Kind::Gradient
-                                     : IsAlphaSprite(command.sprite.get()) ? RasterKey::Kind::Shape
-                                                                            : RasterKey::Kind::Tinted;
+        const RasterKey::Kind kind = QuadKind(command);
         const Placed placed = QuadRaster(kind, command, prepared);
         if (placed.raster) {
             if (kind == RasterKey::Kind::Shape) {

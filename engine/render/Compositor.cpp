@@ -33,7 +33,24 @@ bool Compositor::Touches(const PixelRect& bounds) const {
     return false;
 }
 
+void Compositor::MakeMissingRasters(const DrawList& list) {
+    // The same walk as the drawing below, so only rasters it will use are made.
+    const auto& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const PreparedCommand& prepared = _prepared[i];
+        const bool push = commands[i].op == DrawOp::PushClip || commands[i].op == DrawOp::PushMask;
+        if (!Touches(prepared.bounds)) {
+            if (push) i = prepared.pop;
+            continue;
+        }
+        if (commands[i].op == DrawOp::Image) _painter.Queue(commands[i], prepared, _batch);
+    }
+    _batch.Build();
+    _painter.Store(_batch);
+}
+
 void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
+    MakeMissingRasters(list);
     cairo_t* cr = cairo_create(frame.Surface());
     for (const PixelRect& dirty : _dirty) cairo_rectangle(cr, dirty.x, dirty.y, dirty.width, dirty.height);
     cairo_clip(cr);

@@ -8,6 +8,7 @@
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/PreparedCommand.h"
+#include "engine/render/RasterBatch.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/TextRasterizer.h"
 
@@ -37,12 +38,15 @@ public:
 
 private:
     void Paint(const DrawList& list, FrameBuffer& frame);
+    // Makes, all at once, the rasters the entries to redraw need and the cache lacks.
+    void MakeMissingRasters(const DrawList& list);
     [[nodiscard]] bool Touches(const PixelRect& bounds) const;
 
     RasterCache _cache;
     TextRasterizer _text;
     CommandPainter _painter;
     DamageTracker _damage;
+    RasterBatch _batch;
     std::vector<PreparedCommand> _prepared;
     std::vector<PixelRect> _dirty;
     Color _clearColor{0.94f, 0.91f, 0.98f, 1.0f};
