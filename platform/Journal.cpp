@@ -1,7 +1,6 @@
 #include "platform/Journal.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"  // Engine.h needs it complete
 
 namespace hueleaf {
 

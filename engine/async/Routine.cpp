@@ -3,7 +3,6 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 
 namespace hueleaf {
 

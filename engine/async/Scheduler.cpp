@@ -7,7 +7,6 @@
 #include "engine/async/TaskCore.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 
 namespace hueleaf {
 

@@ -1,7 +1,6 @@
 #include "engine/async/TaskAwaiterBase.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 
 namespace hueleaf {
 

@@ -7,7 +7,6 @@
 #include "engine/async/Scheduler.h"
 #include "engine/async/TaskAwaiterBase.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 
 namespace hueleaf {
 

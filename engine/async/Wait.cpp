@@ -2,7 +2,6 @@
 
 #include "engine/async/OperationCanceledException.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 
 namespace hueleaf {
 

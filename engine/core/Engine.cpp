@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace hueleaf {

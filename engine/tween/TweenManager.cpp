@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/tween/TweenCore.h"
 
 namespace hueleaf {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 
 namespace hueleaf {

@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/StateWriter.h"
 #include "engine/ui/CanvasGroup.h"
 

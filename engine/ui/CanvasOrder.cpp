@@ -15,9 +15,7 @@ std::vector<Canvas*> CanvasOrder::SortingCanvases() {
     SceneManager& scenes = Engine::Current().Scenes();
     for (const Scene* scene : {scenes.ActiveScene(), scenes.PersistentScene()}) {
         if (scene == nullptr || !scene->IsRunning()) continue;
-        for (const auto& root : scene->Roots())
-            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-                if (canvas->IsDrawn() && canvas->SortingCanvas() == canvas) canvases.push_back(canvas);
+        for (const auto& root : scene->Roots()) CollectSortingCanvases(*root, canvases);
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
@@ -30,14 +28,25 @@ std::vector<Graphic*> CanvasOrder::GraphicsOf(const Canvas& canvas) {
     return graphics;
 }
 
+void CanvasOrder::CollectSortingCanvases(const GameObject& object, std::vector<Canvas*>& out) {
+    // Every frame walks the whole UI twice (drawing and hit testing), so inactive subtrees are cut
+    // off here once instead of asking each object for its place in the hierarchy.
+    if (!object.ActiveSelf()) return;
+    for (const auto& component : object.Components())
+        if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas != nullptr && canvas->IsAlive())
+            if (canvas->IsDrawn() && canvas->SortingCanvas() == canvas) out.push_back(canvas);
+    for (const auto& child : object.Children()) CollectSortingCanvases(*child, out);
+}
+
 void CanvasOrder::CollectGraphics(const GameObject& object, const Canvas& owner, std::vector<Graphic*>& out) {
     if (!object.ActiveSelf()) return;
     if (const Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && nested != &owner) {
         // A disabled canvas hides its subtree; an overriding one is drawn in its own turn.
         if (!nested->IsEnabled() || nested->SortingCanvas() == nested) return;
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->IsEnabled()) out.push_back(graphic);
+    for (const auto& component : object.Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->IsAlive())
+            if (graphic->IsEnabled()) out.push_back(graphic);
     for (const auto& child : object.Children()) CollectGraphics(*child, owner, out);
 }
 

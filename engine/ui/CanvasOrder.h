@@ -21,6 +21,7 @@ public:
     [[nodiscard]] static std::vector<Graphic*> GraphicsOf(const Canvas& canvas);
 
 private:
+    static void CollectSortingCanvases(const GameObject& object, std::vector<Canvas*>& out);
     static void CollectGraphics(const GameObject& object, const Canvas& owner, std::vector<Graphic*>& out);
 };
 

@@ -1,7 +1,6 @@
 #include "game/painting/PictureLayer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

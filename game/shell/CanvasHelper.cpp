@@ -8,7 +8,8 @@ bool CanvasHelper::CheckIsPivotInside(const RectTransform& rectTransform1, const
     // The pivot's normalised coordinates are used as a local point, as our layouts always have.
     const Vector2 pivot = rectTransform1.Pivot();
     const Vector2 world = rectTransform1.TransformPoint({pivot.x, pivot.y});
-    return rectTransform2.GetRect().Contains(rectTransform2.InverseTransformPoint(world));
+    // A rectangle scaled flat (say, at the start of a pop-in) contains nothing.
+    return rectTransform2.ContainsWorldPoint(world);
 }
 
 bool CanvasHelper::CheckRectsOverlapping(const RectTransform& rect1, const RectTransform& rect2) {

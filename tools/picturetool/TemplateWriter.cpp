@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/content/PicturePack.h"
-#include "tools/picturetool/PictureRasterizer.h"
 #include "tools/picturetool/SvgPicture.h"
 #include "tools/picturetool/ToolError.h"
 

@@ -55,6 +55,10 @@ TEST_F(CanvasHelperTest, PivotPointIsTestedInsideTheOtherRectangle) {
     EXPECT_FALSE(CanvasHelper::CheckIsPivotInside(*marker, *area));
     marker->SetPosition({-20.0f, 50.0f, 0.0f});
     EXPECT_FALSE(CanvasHelper::CheckIsPivotInside(*marker, *area));
+    // A rectangle scaled flat holds nothing, not every point.
+    marker->SetPosition({50.0f, 50.0f, 0.0f});
+    area->SetLocalScale(0.0f);
+    EXPECT_FALSE(CanvasHelper::CheckIsPivotInside(*marker, *area));
 }
 
 }  // namespace
