@@ -51,9 +51,7 @@ void CompleteView::OnDisable() {
     for (const Binding& binding : _buttonBindings)
         if (binding.button) binding.button->onClick.RemoveListener(binding.handle);
     _buttonBindings.clear();
-    if (_askingView) _askingView->AcceptDelete.RemoveListener(_acceptDeleteBinding);
-    _askingView = nullptr;
-    _acceptDeleteBinding = 0;
+    _deleteQuestion.Withdraw();
 }
 
 void CompleteView::Show(const Picture& picture) {
@@ -111,10 +109,7 @@ void CompleteView::OnDeleteButtonClick() {
         [self] {
             auto* ask = UIManager::Instance()->GetView<DeleteAskView>();
             if (!self || !ask) return;
-            ask->Show();
-            if (self->_askingView) self->_askingView->AcceptDelete.RemoveListener(self->_acceptDeleteBinding);
-            self->_askingView = ask;
-            self->_acceptDeleteBinding = ask->AcceptDelete.AddListener([self](bool yes) {
+            self->_deleteQuestion.Ask(*ask, [self](bool yes) {
                 if (self) self->OnAcceptDelete(yes);
             });
         },
@@ -122,9 +117,7 @@ void CompleteView::OnDeleteButtonClick() {
 }
 
 void CompleteView::OnAcceptDelete(bool isAccept) {
-    if (_askingView) _askingView->AcceptDelete.RemoveListener(_acceptDeleteBinding);
-    _askingView = nullptr;
-    _acceptDeleteBinding = 0;
+    _deleteQuestion.Withdraw();
     if (!isAccept) return;
     if (GameplayController* colouring = GameplayController::Instance()) colouring->DeleteCurrentPicture();
     SceneComunicator::Instance()->PersistentData.IsShowMyWork = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/lobby/DeleteQuestion.h"
 #include "game/painting/Picture.h"
 #include "game/shell/UIView.h"
 
@@ -76,8 +77,7 @@ private:
         std::uint64_t handle = 0;
     };
     std::vector<Binding> _buttonBindings;
-    Ref<DeleteAskView> _askingView;
-    std::uint64_t _acceptDeleteBinding = 0;
+    DeleteQuestion _deleteQuestion;
 };
 
 }  // namespace hueleaf

@@ -66,25 +66,15 @@ void PreviewPictureView::OnDeleteButtonClick() {
             PreviewPictureView* view = self.Get();
             auto* ask = UIManager::Instance()->GetView<DeleteAskView>();
             if (view == nullptr || ask == nullptr) return;
-            ask->Show();
-            view->StopAsking();
-            view->_askingView = ask;
-            view->_acceptDeleteBinding = ask->AcceptDelete.AddListener([self](bool isAccept) {
+            view->_deleteQuestion.Ask(*ask, [self](bool isAccept) {
                 if (PreviewPictureView* asker = self.Get()) asker->OnAcceptDeletePicture(isAccept);
             });
         },
         "deleted");
 }
 
-void PreviewPictureView::StopAsking() {
-    if (DeleteAskView* ask = _askingView.Get(); ask && _acceptDeleteBinding != 0)
-        ask->AcceptDelete.RemoveListener(_acceptDeleteBinding);
-    _askingView = nullptr;
-    _acceptDeleteBinding = 0;
-}
-
 void PreviewPictureView::OnAcceptDeletePicture(bool isAccept) {
-    StopAsking();
+    _deleteQuestion.Withdraw();
     if (!isAccept || !_myWorkData) return;
     // Keep the record alive until both the data and the list have let go of it.
     const std::shared_ptr<MyWorkData> work = _myWorkData;
@@ -146,7 +136,7 @@ void PreviewPictureView::OnDisable() {
     _saveButton.Unbind();
     _galleryButton.Unbind();
     _continueButton.Unbind();
-    StopAsking();
+    _deleteQuestion.Withdraw();
 }
 
 void PreviewPictureView::DescribeState(StateWriter& writer) const {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/lobby/DeleteQuestion.h"
 #include "game/lobby/ButtonBinding.h"
 #include "game/shell/UIView.h"
 
@@ -60,7 +61,6 @@ private:
     // Back to the list: the list screen shows, the copy goes, this screen hides.
     void ReturnToList();
     void DestroyCopy();
-    void StopAsking();
 
     Ref<RectTransform> _pictureContainer;
     ButtonBinding _closeButton;
@@ -75,8 +75,7 @@ private:
     std::shared_ptr<MyWorkData> _myWorkData;
     Ref<Picture> _currentPicture;
 
-    Ref<DeleteAskView> _askingView;
-    Event<bool>::Handle _acceptDeleteBinding = 0;
+    DeleteQuestion _deleteQuestion;
 };
 
 }  // namespace hueleaf

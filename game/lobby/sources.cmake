@@ -2,6 +2,7 @@
 list(APPEND HUELEAF_GAME_SOURCES
   lobby/CompleteView.cpp
   lobby/DeleteAskView.cpp
+  lobby/DeleteQuestion.cpp
   lobby/ItemNativeAds.cpp
 )
 # Lobby: gallery and my works, preview, export, home, first-open, settings, notices, rate-us.

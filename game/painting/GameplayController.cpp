@@ -101,9 +101,8 @@ void GameplayController::OnDisable() {
         if (binding.button) binding.button->onClick.RemoveListener(binding.handle);
     _buttonBindings.clear();
     if (_colorSlider) _colorSlider->ValueChanged.RemoveListener(_sliderBinding);
-    if (_askingView) _askingView->AcceptDelete.RemoveListener(_acceptDeleteBinding);
-    _askingView = nullptr;
-    _layerBinding = _variantBinding = _baseBinding = _sliderBinding = _acceptDeleteBinding = 0;
+    _deleteQuestion.Withdraw();
+    _layerBinding = _variantBinding = _baseBinding = _sliderBinding = 0;
 }
 
 void GameplayController::Init() {
@@ -303,11 +302,7 @@ void GameplayController::OnResetButtonClick() {
         [self] {
             auto* ask = UIManager::Instance()->GetView<DeleteAskView>();
             if (!self || !ask) return;
-            ask->Show();
-            // One question, one listener: a second reset request before the answer replaces it.
-            if (self->_askingView) self->_askingView->AcceptDelete.RemoveListener(self->_acceptDeleteBinding);
-            self->_askingView = ask;
-            self->_acceptDeleteBinding = ask->AcceptDelete.AddListener([self](bool yes) {
+            self->_deleteQuestion.Ask(*ask, [self](bool yes) {
                 if (self) self->OnAcceptDeletePicture(yes);
             });
         },
@@ -315,9 +310,7 @@ void GameplayController::OnResetButtonClick() {
 }
 
 void GameplayController::OnAcceptDeletePicture(bool isAccept) {
-    if (_askingView) _askingView->AcceptDelete.RemoveListener(_acceptDeleteBinding);
-    _askingView = nullptr;
-    _acceptDeleteBinding = 0;
+    _deleteQuestion.Withdraw();
     if (isAccept) DeleteCurrentPicture();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/lobby/DeleteQuestion.h"
 #include "game/content/ColorGroupConfig.h"
 #include "game/painting/PaintHistory.h"
 #include "game/painting/Picture.h"
@@ -140,8 +141,7 @@ private:
     std::uint64_t _baseBinding = 0;
     std::uint64_t _sliderBinding = 0;
     // The confirmation asked by a reset, until it answers.
-    Ref<DeleteAskView> _askingView;
-    std::uint64_t _acceptDeleteBinding = 0;
+    DeleteQuestion _deleteQuestion;
 };
 
 }  // namespace hueleaf
