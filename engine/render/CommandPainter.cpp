@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/render/CommandGeometry.h"
 #include "engine/render/RasterBatch.h"
@@ -47,25 +46,8 @@ cairo_surface_t* CommandPainter::Source(const std::shared_ptr<const Sprite>& spr
     key.sprite = sprite.get();
     key.level = level;
     if (auto found = _cache.Find(key, sprite)) return found->surface.Get();
-    const PixelBuffer& pixels = sprite->Level(level);
-    const cairo_format_t format = pixels.format == PixelFormat::Alpha8 ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32;
-    Raster raster;
-    if (pixels.stride == cairo_format_stride_for_width(format, pixels.width)) {
-        // Cairo only reads a source, and the sprite outlives every use: the cache drops the entry
-        // once the sprite is gone.
-        auto* data = const_cast<unsigned char*>(pixels.bytes.data());
-        raster.surface = CairoSurface(
-            cairo_image_surface_create_for_data(data, format, pixels.width, pixels.height, pixels.stride));
-    } else {
-        raster.surface = CairoSurface(format, pixels.width, pixels.height);
-        if (!raster.surface.Valid()) return nullptr;
-        cairo_surface_flush(raster.surface.Get());
-        const std::size_t rowBytes = static_cast<std::size_t>(pixels.width) * (format == CAIRO_FORMAT_A8 ? 1 : 4);
-        for (int y = 0; y < pixels.height; ++y)
-            std::memcpy(raster.surface.Data() + static_cast<std::size_t>(y) * raster.surface.Stride(),
-                        pixels.bytes.data() + static_cast<std::size_t>(y) * pixels.stride, rowBytes);
-        cairo_surface_mark_dirty(raster.surface.Get());
-    }
+    // The cache drops the entry once the sprite is gone, so a surface over its pixels is safe.
+    Raster raster = RasterBuilder::Source(sprite->Level(level));
     if (!raster.surface.Valid()) return nullptr;
     return _cache.Insert(key, sprite, std::move(raster))->surface.Get();
 }
@@ -128,17 +110,18 @@ bool CommandPainter::DrawsThroughQuad(const DrawCommand& command) {
     return !Repeats(command.uv);
 }
 
-void CommandPainter::Queue(const DrawCommand& command, const PreparedCommand& prepared, RasterBatch& batch) {
-    if (command.op != DrawOp::Image || !DrawsThroughQuad(command)) return;
+bool CommandPainter::Queue(const DrawCommand& command, const PreparedCommand& prepared, RasterBatch& batch) {
+    if (command.op != DrawOp::Image || !DrawsThroughQuad(command)) return false;
     QuadPlan plan = PlanQuad(QuadKind(command), command, prepared);
-    if (batch.Holds(plan.key) || _cache.Find(plan.key, command.sprite)) return;
-    cairo_surface_t* source = command.sprite ? Source(command.sprite, plan.key.level) : nullptr;
-    if (command.sprite && source == nullptr) return;
-    batch.Add({plan.key, command.sprite, source, plan.quad, {}});
+    if (batch.Holds(plan.key) || _cache.Find(plan.key, command.sprite)) return false;
+    batch.Add({plan.key, command.sprite, plan.quad, {}});
+    return true;
 }
 
 void CommandPainter::Store(RasterBatch& batch) {
-    for (RasterBatch::Job& job : batch.Jobs()) _cache.Insert(job.key, job.owner, std::move(job.raster));
+    // A job whose sprite level cairo refused made nothing; its drawing gives up as it always has.
+    for (RasterBatch::Job& job : batch.Jobs())
+        if (job.raster.surface.Get() != nullptr) _cache.Insert(job.key, job.owner, std::move(job.raster));
     batch.Clear();
 }
 

@@ -36,8 +36,8 @@ public:
                          const DrawCommand& child, const PreparedCommand& childPrepared);
 
     // Adds to `batch` the quad raster DrawImage would make for the entry, when the cache lacks
-    // it; Store then keeps what the batch made, so the drawing finds every raster ready.
-    void Queue(const DrawCommand& command, const PreparedCommand& prepared, RasterBatch& batch);
+    // it (true when it did); Store then keeps what the batch made, so the drawing finds it ready.
+    bool Queue(const DrawCommand& command, const PreparedCommand& prepared, RasterBatch& batch);
     void Store(RasterBatch& batch);
 
 private:

@@ -38,8 +38,11 @@ public:
 
 private:
     void Paint(const DrawList& list, FrameBuffer& frame);
-    // Makes, all at once, the rasters the entries to redraw need and the cache lacks.
-    void MakeMissingRasters(const DrawList& list);
+    // Starts making the rasters the entries to redraw need and the cache lacks; returns the index
+    // of the first entry that needs one (the list's size when none does).
+    [[nodiscard]] std::size_t StartMissingRasters(const DrawList& list);
+    // Waits for those rasters and puts them in the cache.
+    void FinishMissingRasters();
     [[nodiscard]] bool Touches(const PixelRect& bounds) const;
 
     RasterCache _cache;

@@ -1,41 +1,43 @@
 #include "engine/render/RasterBatch.h"
 
 #include <algorithm>
-#include <atomic>
-#include <map>
-#include <thread>
 
 #include "engine/render/RasterBuilder.h"
+#include "engine/render/Sprite.h"
 
 namespace hueleaf {
 
 namespace {
 // More threads than this gain nothing for the few pictures a frame rebuilds.
-constexpr unsigned kMaxThreads = 8;
+constexpr std::size_t kMaxThreads = 8;
 }  // namespace
 
 bool RasterBatch::Holds(const RasterKey& key) const {
     return std::any_of(_jobs.begin(), _jobs.end(), [&](const Job& job) { return job.key == key; });
 }
 
-void RasterBatch::Build() {
-    if (_jobs.empty()) return;
-    std::map<cairo_surface_t*, std::vector<Job*>> bySource;
-    for (Job& job : _jobs) bySource[job.source].push_back(&job);
-    std::vector<std::vector<Job*>*> groups;
-    for (auto& [source, jobs] : bySource) groups.push_back(&jobs);
+void RasterBatch::Start() {
+    if (_jobs.empty() || !_threads.empty()) return;
+    _next = 0;
+    const std::size_t threads = std::min(_jobs.size(), kMaxThreads);
+    for (std::size_t i = 0; i < threads; ++i) _threads.emplace_back([this] { Work(); });
+}
 
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < groups.size(); i = next++)
-            for (Job* job : *groups[i]) job->raster = RasterBuilder::Quad(job->key, job->source, job->quad);
-    };
-    const unsigned helpers =
-        std::min({static_cast<unsigned>(groups.size()), std::max(1u, std::thread::hardware_concurrency()), kMaxThreads}) - 1;
-    std::vector<std::jthread> threads;
-    threads.reserve(helpers);
-    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
+void RasterBatch::Work() {
+    for (std::size_t i = _next++; i < _jobs.size(); i = _next++) Make(_jobs[i]);
+}
+
+void RasterBatch::Make(Job& job) {
+    if (!job.owner) {
+        job.raster = RasterBuilder::Quad(job.key, nullptr, job.quad);
+        return;
+    }
+    const Raster source = RasterBuilder::Source(job.owner->Level(job.key.level));
+    if (source.surface.Valid()) job.raster = RasterBuilder::Quad(job.key, source.surface.Get(), job.quad);
+}
+
+void RasterBatch::Finish() {
+    _threads.clear();  // joining is the wait
 }
 
 }  // namespace hueleaf
