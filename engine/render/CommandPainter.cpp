@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/CommandGeometry.h"
-#include "engine/render/RasterBatch.h"
 #include "engine/render/RasterBuilder.h"
 #include "engine/render/RasterCache.h"
 
@@ -46,22 +46,39 @@ cairo_surface_t* CommandPainter::Source(const std::shared_ptr<const Sprite>& spr
     key.sprite = sprite.get();
     key.level = level;
     if (auto found = _cache.Find(key, sprite)) return found->surface.Get();
-    // The cache drops the entry once the sprite is gone, so a surface over its pixels is safe.
-    Raster raster = RasterBuilder::Source(sprite->Level(level));
+    const PixelBuffer& pixels = sprite->Level(level);
+    const cairo_format_t format = pixels.format == PixelFormat::Alpha8 ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32;
+    Raster raster;
+    if (pixels.stride == cairo_format_stride_for_width(format, pixels.width)) {
+        // Cairo only reads a source, and the sprite outlives every use: the cache drops the entry
+        // once the sprite is gone.
+        auto* data = const_cast<unsigned char*>(pixels.bytes.data());
+        raster.surface = CairoSurface(
+            cairo_image_surface_create_for_data(data, format, pixels.width, pixels.height, pixels.stride));
+    } else {
+        raster.surface = CairoSurface(format, pixels.width, pixels.height);
+        if (!raster.surface.Valid()) return nullptr;
+        cairo_surface_flush(raster.surface.Get());
+        const std::size_t rowBytes = static_cast<std::size_t>(pixels.width) * (format == CAIRO_FORMAT_A8 ? 1 : 4);
+        for (int y = 0; y < pixels.height; ++y)
+            std::memcpy(raster.surface.Data() + static_cast<std::size_t>(y) * raster.surface.Stride(),
+                        pixels.bytes.data() + static_cast<std::size_t>(y) * pixels.stride, rowBytes);
+        cairo_surface_mark_dirty(raster.surface.Get());
+    }
     if (!raster.surface.Valid()) return nullptr;
     return _cache.Insert(key, sprite, std::move(raster))->surface.Get();
 }
 
-CommandPainter::QuadPlan CommandPainter::PlanQuad(RasterKey::Kind kind, const DrawCommand& command,
+CommandPainter::Placed CommandPainter::QuadRaster(RasterKey::Kind kind, const DrawCommand& command,
                                                   const PreparedCommand& prepared) {
     cairo_matrix_t quad = CommandGeometry::QuadMatrix(prepared.device, command.rect);
-    QuadPlan plan;
-    plan.x = static_cast<int>(std::floor(quad.x0));
-    plan.y = static_cast<int>(std::floor(quad.y0));
-    quad.x0 = std::round((quad.x0 - plan.x) * kSubpixelSteps) / kSubpixelSteps;
-    quad.y0 = std::round((quad.y0 - plan.y) * kSubpixelSteps) / kSubpixelSteps;
+    Placed placed;
+    placed.x = static_cast<int>(std::floor(quad.x0));
+    placed.y = static_cast<int>(std::floor(quad.y0));
+    quad.x0 = std::round((quad.x0 - placed.x) * kSubpixelSteps) / kSubpixelSteps;
+    quad.y0 = std::round((quad.y0 - placed.y) * kSubpixelSteps) / kSubpixelSteps;
 
-    RasterKey& key = plan.key;
+    RasterKey key;
     key.kind = kind;
     key.sprite = command.sprite.get();
     key.quad = {static_cast<float>(quad.xx), static_cast<float>(quad.yx), static_cast<float>(quad.xy),
@@ -79,50 +96,16 @@ CommandPainter::QuadPlan CommandPainter::PlanQuad(RasterKey::Kind kind, const Dr
         key.level = command.sprite->LevelIndexFor(static_cast<float>(std::max(across, up)));
     }
     // Rebuild from the key's quantised numbers, so equal keys always hold equal pixels.
-    cairo_matrix_init(&plan.quad, key.quad[0], key.quad[1], key.quad[2], key.quad[3], key.quad[4], key.quad[5]);
-    return plan;
-}
-
-CommandPainter::Placed CommandPainter::QuadRaster(RasterKey::Kind kind, const DrawCommand& command,
-                                                  const PreparedCommand& prepared) {
-    const QuadPlan plan = PlanQuad(kind, command, prepared);
-    Placed placed;
-    placed.raster = _cache.Find(plan.key, command.sprite);
+    cairo_matrix_init(&quad, key.quad[0], key.quad[1], key.quad[2], key.quad[3], key.quad[4], key.quad[5]);
+    placed.raster = _cache.Find(key, command.sprite);
     if (!placed.raster) {
-        cairo_surface_t* source = command.sprite ? Source(command.sprite, plan.key.level) : nullptr;
+        cairo_surface_t* source = command.sprite ? Source(command.sprite, key.level) : nullptr;
         if (command.sprite && source == nullptr) return {};
-        placed.raster = _cache.Insert(plan.key, command.sprite, RasterBuilder::Quad(plan.key, source, plan.quad));
+        placed.raster = _cache.Insert(key, command.sprite, RasterBuilder::Quad(key, source, quad));
     }
-    placed.x = plan.x + placed.raster->originX;
-    placed.y = plan.y + placed.raster->originY;
+    placed.x += placed.raster->originX;
+    placed.y += placed.raster->originY;
     return placed;
-}
-
-RasterKey::Kind CommandPainter::QuadKind(const DrawCommand& command) {
-    return command.gradient.enabled               ? RasterKey::Kind::Gradient
-           : IsAlphaSprite(command.sprite.get()) ? RasterKey::Kind::Shape
-                                                  : RasterKey::Kind::Tinted;
-}
-
-bool CommandPainter::DrawsThroughQuad(const DrawCommand& command) {
-    if (command.fillEmpty || command.color.a <= 0.0f) return false;
-    if (!command.sprite) return command.gradient.enabled;
-    return !Repeats(command.uv);
-}
-
-bool CommandPainter::Queue(const DrawCommand& command, const PreparedCommand& prepared, RasterBatch& batch) {
-    if (command.op != DrawOp::Image || !DrawsThroughQuad(command)) return false;
-    QuadPlan plan = PlanQuad(QuadKind(command), command, prepared);
-    if (batch.Holds(plan.key) || _cache.Find(plan.key, command.sprite)) return false;
-    batch.Add({plan.key, command.sprite, plan.quad, {}});
-    return true;
-}
-
-void CommandPainter::Store(RasterBatch& batch) {
-    // A job whose sprite level cairo refused made nothing; its drawing gives up as it always has.
-    for (RasterBatch::Job& job : batch.Jobs())
-        if (job.raster.surface.Get() != nullptr) _cache.Insert(job.key, job.owner, std::move(job.raster));
-    batch.Clear();
 }
 
 std::shared_ptr<const Raster> CommandPainter::TileRaster(const DrawCommand& command, std::size_t level, int width,
@@ -174,7 +157,9 @@ void CommandPainter::DrawImage(cairo_t* cr, const DrawCommand& command, const Pr
     } else if (command.sprite && Repeats(command.uv)) {
         DrawRepeating(cr, command, prepared);
     } else {
-        const RasterKey::Kind kind = QuadKind(command);
+        const RasterKey::Kind kind = command.gradient.enabled               ? RasterKey::Kind::Gradient
+                                     : IsAlphaSprite(command.sprite.get()) ? RasterKey::Kind::Shape
+                                                                            : RasterKey::Kind::Tinted;
         const Placed placed = QuadRaster(kind, command, prepared);
         if (placed.raster) {
             if (kind == RasterKey::Kind::Shape) {

@@ -10,7 +10,6 @@
 
 namespace hueleaf {
 
-class RasterBatch;
 class RasterCache;
 
 // Draws single draw-list entries into the frame with cairo, taking every resampled picture from
@@ -35,25 +34,7 @@ public:
     bool DrawThroughMask(cairo_t* cr, const DrawCommand& mask, const PreparedCommand& maskPrepared,
                          const DrawCommand& child, const PreparedCommand& childPrepared);
 
-    // Adds to `batch` the quad raster DrawImage would make for the entry, when the cache lacks
-    // it (true when it did); Store then keeps what the batch made, so the drawing finds it ready.
-    bool Queue(const DrawCommand& command, const PreparedCommand& prepared, RasterBatch& batch);
-    void Store(RasterBatch& batch);
-
 private:
-    // Where a quad raster is looked up and how it is made: its key, the quad it is drawn over and
-    // the frame pixel its origin goes to (before the raster's own offset).
-    struct QuadPlan {
-        RasterKey key;
-        cairo_matrix_t quad{};
-        int x = 0;
-        int y = 0;
-    };
-    [[nodiscard]] static QuadPlan PlanQuad(RasterKey::Kind kind, const DrawCommand& command,
-                                           const PreparedCommand& prepared);
-    [[nodiscard]] static RasterKey::Kind QuadKind(const DrawCommand& command);
-    // True when DrawImage draws the entry from a quad raster (not a plain fill or a tile).
-    [[nodiscard]] static bool DrawsThroughQuad(const DrawCommand& command);
     // A raster of the command's sprite over its rectangle, and the frame pixel its origin goes to.
     struct Placed {
         std::shared_ptr<const Raster> raster;

@@ -33,31 +33,7 @@ bool Compositor::Touches(const PixelRect& bounds) const {
     return false;
 }
 
-std::size_t Compositor::StartMissingRasters(const DrawList& list) {
-    // The same walk as the drawing below, so only rasters it will use are made.
-    const auto& commands = list.Commands();
-    std::size_t first = commands.size();
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const PreparedCommand& prepared = _prepared[i];
-        const bool push = commands[i].op == DrawOp::PushClip || commands[i].op == DrawOp::PushMask;
-        if (!Touches(prepared.bounds)) {
-            if (push) i = prepared.pop;
-            continue;
-        }
-        if (_painter.Queue(commands[i], prepared, _batch)) first = std::min(first, i);
-    }
-    _batch.Start();
-    return first;
-}
-
-void Compositor::FinishMissingRasters() {
-    _batch.Finish();
-    _painter.Store(_batch);
-}
-
 void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
-    // What lies below the first entry whose raster is being made is drawn meanwhile.
-    std::size_t waitAt = StartMissingRasters(list);
     cairo_t* cr = cairo_create(frame.Surface());
     for (const PixelRect& dirty : _dirty) cairo_rectangle(cr, dirty.x, dirty.y, dirty.width, dirty.height);
     cairo_clip(cr);
@@ -69,10 +45,6 @@ void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
     const auto& commands = list.Commands();
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (i >= waitAt) {
-            FinishMissingRasters();
-            waitAt = commands.size();
-        }
         const DrawCommand& command = commands[i];
         const PreparedCommand& prepared = _prepared[i];
         switch (command.op) {
@@ -114,7 +86,6 @@ void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
             break;
         }
     }
-    if (waitAt < commands.size()) FinishMissingRasters();
     // An unbalanced list still leaves the frame in a finished state.
     while (!open.empty()) {
         if (commands[open.back()].op == DrawOp::PushClip)

@@ -8,7 +8,6 @@
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/PreparedCommand.h"
-#include "engine/render/RasterBatch.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/TextRasterizer.h"
 
@@ -38,18 +37,12 @@ public:
 
 private:
     void Paint(const DrawList& list, FrameBuffer& frame);
-    // Starts making the rasters the entries to redraw need and the cache lacks; returns the index
-    // of the first entry that needs one (the list's size when none does).
-    [[nodiscard]] std::size_t StartMissingRasters(const DrawList& list);
-    // Waits for those rasters and puts them in the cache.
-    void FinishMissingRasters();
     [[nodiscard]] bool Touches(const PixelRect& bounds) const;
 
     RasterCache _cache;
     TextRasterizer _text;
     CommandPainter _painter;
     DamageTracker _damage;
-    RasterBatch _batch;
     std::vector<PreparedCommand> _prepared;
     std::vector<PixelRect> _dirty;
     Color _clearColor{0.94f, 0.91f, 0.98f, 1.0f};

@@ -41,26 +41,6 @@ bool IsAlphaOnly(cairo_surface_t* source) {
 
 }  // namespace
 
-Raster RasterBuilder::Source(const PixelBuffer& pixels) {
-    const cairo_format_t format = pixels.format == PixelFormat::Alpha8 ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32;
-    Raster raster;
-    if (pixels.stride == cairo_format_stride_for_width(format, pixels.width)) {
-        auto* data = const_cast<unsigned char*>(pixels.bytes.data());
-        raster.surface = CairoSurface(
-            cairo_image_surface_create_for_data(data, format, pixels.width, pixels.height, pixels.stride));
-        return raster;
-    }
-    raster.surface = CairoSurface(format, pixels.width, pixels.height);
-    if (!raster.surface.Valid()) return raster;
-    cairo_surface_flush(raster.surface.Get());
-    const std::size_t rowBytes = static_cast<std::size_t>(pixels.width) * (format == CAIRO_FORMAT_A8 ? 1 : 4);
-    for (int y = 0; y < pixels.height; ++y)
-        std::memcpy(raster.surface.Data() + static_cast<std::size_t>(y) * raster.surface.Stride(),
-                    pixels.bytes.data() + static_cast<std::size_t>(y) * pixels.stride, rowBytes);
-    cairo_surface_mark_dirty(raster.surface.Get());
-    return raster;
-}
-
 Raster RasterBuilder::Quad(const RasterKey& key, cairo_surface_t* source, const cairo_matrix_t& quad) {
     const Box box = UnitSquareBounds(quad);
     Raster raster;

@@ -1,7 +1,6 @@
 #pragma once
 #include <cairo.h>
 
-#include "engine/render/PixelBuffer.h"
 #include "engine/render/Raster.h"
 #include "engine/render/RasterKey.h"
 
@@ -11,10 +10,6 @@ namespace hueleaf {
 // to exactly the pixels the frame needs, with its tint or gradient applied.
 class RasterBuilder {
 public:
-    // A sprite level as a cairo surface: over the level's own pixels when their layout allows
-    // (cairo only reads a source; the caller keeps the sprite alive), else a copy. Invalid when
-    // cairo refuses.
-    [[nodiscard]] static Raster Source(const PixelBuffer& pixels);
     // A sprite (its level `source`, or none for an opaque quad) drawn over the unit square mapped
     // by `quad` (translation below one pixel), as an alpha shape, a tinted colour picture or a
     // gradient-filled picture, depending on the key's kind.

@@ -11,7 +11,6 @@ list(APPEND HUELEAF_ENGINE_SOURCES
   render/DrawList.cpp
   render/FontLocator.cpp
   render/FrameBuffer.cpp
-  render/RasterBatch.cpp
   render/RasterBuilder.cpp
   render/RasterCache.cpp
   render/RasterKey.cpp

@@ -296,35 +296,6 @@ TEST_F(CompositorTest, MovingAClipRedrawsWhatItShowedAndNowShows) {
     ExpectColor(frame.ColorAt(125, 50), Color::Red());
 }
 
-TEST_F(CompositorTest, PicturesResizedTogetherAreEachResampledOnceAndKeepTheirOwnPlaceAndColour) {
-    const std::uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
-    std::vector<std::shared_ptr<const Sprite>> sprites;
-    for (std::uint32_t argb : colours) sprites.push_back(FlatSprite(8, 8, argb));
-    const auto hidden = FlatSprite(8, 8, 0xFFFFFFFF);
-    auto build = [&](float size) {
-        list.Clear();
-        for (std::size_t i = 0; i < sprites.size(); ++i)
-            list.AddImage({}, FromTop(10.0f + 45.0f * static_cast<float>(i), 10, size, size), sprites[i], Color::White());
-        // Over the others but shown nowhere: its clip lies where nothing changes, so it is never
-        // worth resampling.
-        list.PushClip({}, FromTop(0, 90, 10, 10));
-        list.AddImage({}, FromTop(10, 10, size, size), hidden, Color::White());
-        list.Pop();
-    };
-    build(40.0f);
-    Draw();
-    const std::size_t misses = compositor.Cache().Misses();
-    build(36.0f);
-    Draw();
-    EXPECT_EQ(compositor.Cache().Misses() - misses, sprites.size());
-    const Color expected[] = {Color::Red(), {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 0.0f, 1.0f}};
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        const int left = 10 + 45 * static_cast<int>(i);
-        ExpectColor(frame.ColorAt(left + 18, 28), expected[i]);
-        ExpectColor(frame.ColorAt(left + 38, 48), Color::Black());  // covered only at the old size
-    }
-}
-
 TEST_F(CompositorTest, ANewFrameSizeRedrawsEverything) {
     list.AddImage({}, FromTop(0, 0, 20, 20), nullptr, Color::Red());
     Draw();
