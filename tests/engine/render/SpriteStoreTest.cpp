@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,10 @@ namespace {
 class SpriteStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) / "sprite-store-test";
+        // CTest runs the cases of this suite side by side: each gets a folder of its own.
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("sprite-store-test-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder / "ui");
         WritePng("ui/shape", 1.0, 1.0, 1.0);
         WritePng("ui/picture", 1.0, 0.5, 0.2);
@@ -27,7 +31,10 @@ protected:
         store.SetAssetDir(folder);
         RenderLog::SetSink([this](const std::string& line) { logged.push_back(line); });
     }
-    void TearDown() override { RenderLog::SetSink({}); }
+    void TearDown() override {
+        RenderLog::SetSink({});
+        std::filesystem::remove_all(folder);
+    }
 
     // A 30 x 20 disc of the colour on transparent, anti-aliased at its rim.
     void WritePng(const std::string& name, double r, double g, double b) {
