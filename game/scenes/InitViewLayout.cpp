@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/SpriteStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/LayoutKit.h"
@@ -20,20 +19,16 @@ constexpr float kBarTop = 1420.0f;
 InitView* InitViewLayout::Build() {
     GameObject* root = LayoutKit::CanvasRoot("InitView", kSortingOrder);
 
-    Image* background = LayoutKit::AddImage("Background", root, Color::White());
-    background->SetSprite(SpriteStore::Current().Get("ui/startup_background"));
+    Image* background = LayoutKit::AddArt("Background", root, "ui/startup_background");
     LayoutKit::Stretch(*background->GetRectTransform());
 
-    Image* title = LayoutKit::AddImage("Title", root, Color::White());
-    title->SetSprite(SpriteStore::Current().Get("ui/title"));
+    Image* title = LayoutKit::AddArt("Title", root, "ui/title");
     LayoutKit::CentreFromTop(*title->GetRectTransform(), 520.0f, 900.0f, 300.0f);
 
-    Image* track = LayoutKit::AddImage("LoadingBarTrack", root, Color::White());
-    track->SetSprite(SpriteStore::Current().Get("ui/bar_track"));
+    Image* track = LayoutKit::AddArt("LoadingBarTrack", root, "ui/bar_track");
     LayoutKit::CentreFromTop(*track->GetRectTransform(), kBarTop, kBarWidth, kBarHeight);
 
-    Image* bar = LayoutKit::AddImage("LoadingBar", root, Color::White());
-    bar->SetSprite(SpriteStore::Current().Get("ui/bar_fill"));
+    Image* bar = LayoutKit::AddArt("LoadingBar", root, "ui/bar_fill");
     LayoutKit::CentreFromTop(*bar->GetRectTransform(), kBarTop, kBarWidth, kBarHeight);
     bar->SetType(ImageType::Filled);
     bar->SetFillMethod(FillMethod::Horizontal);

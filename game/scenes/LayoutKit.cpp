@@ -1,5 +1,7 @@
 #include "game/scenes/LayoutKit.h"
 
+#include "engine/render/SpriteStore.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -41,6 +43,12 @@ void LayoutKit::CentreFromTop(RectTransform& rect, float y, float width, float h
 Image* LayoutKit::AddImage(const std::string& name, GameObject* parent, const Color& color) {
     Image* image = GameObject::Create(name, parent)->AddComponent<Image>();
     image->SetColor(color);
+    return image;
+}
+
+Image* LayoutKit::AddArt(const std::string& name, GameObject* parent, const std::string& sprite, const Color& tint) {
+    Image* image = AddImage(name, parent, tint);
+    image->SetSprite(SpriteStore::Current().Get(sprite));
     return image;
 }
 

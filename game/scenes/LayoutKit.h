@@ -28,6 +28,9 @@ public:
     static void CentreFromTop(RectTransform& rect, float y, float width, float height);
 
     static Image* AddImage(const std::string& name, GameObject* parent, const Color& color);
+    // An image showing the build's UI art `sprite` (e.g. "ui/title") under a tint, white by default.
+    static Image* AddArt(const std::string& name, GameObject* parent, const std::string& sprite,
+                         const Color& tint = Color::White());
     static Text* AddText(const std::string& name, GameObject* parent, const std::string& text, int fontSize,
                          const Color& color);
     // A coloured, tappable box with a centred label.

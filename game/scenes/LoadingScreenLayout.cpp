@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/SpriteStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/LayoutKit.h"
@@ -21,8 +20,7 @@ LoadingScreen* LoadingScreenLayout::Build() {
     GameObject* root = LayoutKit::CanvasRoot("LoadingScreen", kSortingOrder);
 
     // The veil takes every tap while the overlay is up, so nothing under it reacts mid-change.
-    Image* veil = LayoutKit::AddImage("Background", root, Color::White());
-    veil->SetSprite(SpriteStore::Current().Get("ui/loading_background"));
+    Image* veil = LayoutKit::AddArt("Background", root, "ui/loading_background");
     LayoutKit::Stretch(*veil->GetRectTransform());
 
     Text* caption = LayoutKit::AddText("Caption", root, "Loading...", 64, LayoutKit::Rgb(150, 84, 120));
@@ -32,19 +30,16 @@ LoadingScreen* LoadingScreenLayout::Build() {
     LayoutKit::CentreFromTop(*panel->GetRectTransform(), kPanelTop, kPanelSize, kPanelSize);
 
     // A soft card behind the panel, grown past it on every side.
-    Image* card = LayoutKit::AddImage("PanelCard", panel, Color::White());
-    card->SetSprite(SpriteStore::Current().Get("ui/loading_panel"));
+    Image* card = LayoutKit::AddArt("PanelCard", panel, "ui/loading_panel");
     LayoutKit::Stretch(*card->GetRectTransform(), -kCardMargin);
 
-    Image* square = LayoutKit::AddImage("LoadingSquareImage", panel, LayoutKit::Rgb(246, 130, 176));
+    Image* square = LayoutKit::AddArt("LoadingSquareImage", panel, "ui/loading_square", LayoutKit::Rgb(246, 130, 176));
     LayoutKit::Stretch(*square->GetRectTransform());
-    square->SetSprite(SpriteStore::Current().Get("ui/loading_square"));
     square->SetType(ImageType::Filled);
     square->SetFillMethod(FillMethod::Radial360);
     square->SetFillAmount(0.0f);
 
-    Image* mat = LayoutKit::AddImage("PictureMat", panel, Color::White());
-    mat->SetSprite(SpriteStore::Current().Get("ui/picture_mat"));
+    Image* mat = LayoutKit::AddArt("PictureMat", panel, "ui/picture_mat");
     LayoutKit::Stretch(*mat->GetRectTransform(), kSquareBorder);
 
     GameObject* container = GameObject::Create("PictureContainer", panel);
