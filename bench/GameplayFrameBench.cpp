@@ -49,9 +49,9 @@ std::int32_t LargestPicture() {
     std::int32_t best = 0;
     std::size_t most = 0;
     for (const PictureConfig& config : catalogue->Configs) {
-        const Picture* miniature = config.Template.Miniature();
+        const GameObject* miniature = config.Template.Miniature();
         if (miniature == nullptr) continue;
-        const std::size_t layers = miniature->GetGameObject()->GetComponentsInChildren<PictureLayer>(true).size();
+        const std::size_t layers = miniature->GetComponentsInChildren<PictureLayer>(true).size();
         if (layers > most) {
             most = layers;
             best = config.ID;

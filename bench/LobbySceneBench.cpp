@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/base/UIManager.h"
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/data/DataManager.h"
@@ -21,7 +22,6 @@
 #include "game/lobby/PictureUIItem.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/UIManager.h"
 #include "platform/Services.h"
 
 namespace hueleaf {

@@ -16,6 +16,7 @@
 #include "game/content/CatalogueLoader.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/painting/Picture.h"
+#include "game/painting/PictureGenerator.h"
 #include "platform/Services.h"
 
 namespace hueleaf {
@@ -30,10 +31,10 @@ public:
         engine.Scenes().Register("Main", [](Scene&) {});
         engine.Scenes().OpenFirstScene("Main");
         const auto assets = CatalogueLoader::AssetDirectory();
-        pictures = CatalogueLoader::LoadPictures(assets / "catalogues" / "pictures.json", assets / "pictures");
+        pictures = CatalogueLoader::LoadPictures(assets / "catalogues" / "pictures.json", assets / "pictures", PictureGenerator::Finish);
         for (const PictureConfig& config : pictures->Configs)
-            if (!largest || config.Template->GetGameObject()->ChildCount() > largest->GetGameObject()->ChildCount())
-                largest = config.Template.Get();
+            if (!largest || config.Template.Get()->ChildCount() > largest->GetGameObject()->ChildCount())
+                largest = config.Template.Get()->GetComponent<Picture>();
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
         container = GameObject::Create("Container", canvas)->GetRectTransform();

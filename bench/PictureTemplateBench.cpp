@@ -9,6 +9,7 @@
 #include "game/content/PictureConfigCollection.h"
 #include "game/content/PictureManifest.h"
 #include "game/content/PictureTemplateBuilder.h"
+#include "game/painting/PictureGenerator.h"
 #include "platform/Services.h"
 
 namespace hueleaf {
@@ -16,13 +17,13 @@ namespace {
 
 std::shared_ptr<PictureConfigCollection> LoadPictures() {
     const auto assets = CatalogueLoader::AssetDirectory();
-    return CatalogueLoader::LoadPictures(assets / "catalogues" / "pictures.json", assets / "pictures");
+    return CatalogueLoader::LoadPictures(assets / "catalogues" / "pictures.json", assets / "pictures", PictureGenerator::Finish);
 }
 
 void BM_LoadAllCatalogues(benchmark::State& state) {
     Services services;
     Engine engine;
-    for (auto _ : state) benchmark::DoNotOptimize(CatalogueLoader::LoadAll());
+    for (auto _ : state) benchmark::DoNotOptimize(CatalogueLoader::LoadAll(PictureGenerator::Finish));
     state.counters["pictures"] = static_cast<double>(LoadPictures()->Configs.size());
 }
 BENCHMARK(BM_LoadAllCatalogues)->Unit(benchmark::kMillisecond);
@@ -39,6 +40,7 @@ void BuildEveryTemplate(benchmark::State& state, PictureTemplate::Detail detail)
         regions = 0;
         for (const PictureManifest& manifest : manifests) {
             auto tree = PictureTemplateBuilder::Build(manifest, detail, 1);
+            PictureGenerator::Finish(*tree);
             regions += tree->ChildCount() - 1;
             benchmark::DoNotOptimize(tree);
         }

@@ -11,8 +11,8 @@
 #include "engine/render/Sprite.h"
 #include "game/content/BaseColorButtonConfigCollection.h"
 #include "game/content/OverlaySpriteConfigCollection.h"
-#include "game/content/PicturePack.h"
 #include "game/content/PictureConfigCollection.h"
+#include "game/content/PicturePack.h"
 #include "game/content/PictureTemplateBuilder.h"
 
 namespace hueleaf {
@@ -85,15 +85,17 @@ std::filesystem::path CatalogueLoader::AssetDirectory() {
     return build::kAssetDir;
 }
 
-std::vector<std::shared_ptr<const ConfigCollection>> CatalogueLoader::LoadAll(const std::filesystem::path& assetDir) {
+std::vector<std::shared_ptr<const ConfigCollection>> CatalogueLoader::LoadAll(const PictureTemplate::Finisher& finish,
+                                                                             const std::filesystem::path& assetDir) {
     const std::filesystem::path catalogues = assetDir / "catalogues";
-    return {LoadPictures(catalogues / "pictures.json", assetDir / "pictures"),
+    return {LoadPictures(catalogues / "pictures.json", assetDir / "pictures", finish),
             LoadColorGroups(catalogues / "colors.json"),
             LoadOverlays(catalogues / "overlays.json", assetDir / "overlays")};
 }
 
 std::shared_ptr<PictureConfigCollection> CatalogueLoader::LoadPictures(const std::filesystem::path& file,
-                                                                       const std::filesystem::path& templateDir) {
+                                                                       const std::filesystem::path& templateDir,
+                                                                       const PictureTemplate::Finisher& finish) {
     auto collection = std::make_shared<PictureConfigCollection>();
     std::set<std::int32_t> seen;
     ForEachEntry(file, ReadJson(file), "pictures", [&](const Json& entry) {
@@ -105,7 +107,7 @@ std::shared_ptr<PictureConfigCollection> CatalogueLoader::LoadPictures(const std
         config.IsAds = entry.value("IsAds", false);
         config.Theme = ReadEnum(entry, "Theme", kThemes, PictureTheme::All);
         try {
-            config.Template = PictureTemplateBuilder::Load(templateDir / (config.Source + ".json"), config.ID);
+            config.Template = PictureTemplateBuilder::Load(templateDir / (config.Source + ".json"), config.ID, finish);
         } catch (const CatalogueError& error) {
             throw EntryError{error.what()};
         }

@@ -6,6 +6,7 @@
 
 #include "game/content/CatalogueError.h"
 #include "game/content/ConfigCollection.h"
+#include "game/content/PictureTemplate.h"
 
 namespace hueleaf {
 
@@ -20,12 +21,13 @@ public:
     // The build's asset folder, or HUELEAF_ASSETS when set.
     [[nodiscard]] static std::filesystem::path AssetDirectory();
 
-    // The three catalogues, in the order ConfigManager should search them.
+    // The three catalogues, in the order ConfigManager should search them. Every picture tree is
+    // run through `finish` when it is built.
     [[nodiscard]] static std::vector<std::shared_ptr<const ConfigCollection>> LoadAll(
-        const std::filesystem::path& assetDir = AssetDirectory());
+        const PictureTemplate::Finisher& finish, const std::filesystem::path& assetDir = AssetDirectory());
 
     [[nodiscard]] static std::shared_ptr<PictureConfigCollection> LoadPictures(
-        const std::filesystem::path& file, const std::filesystem::path& templateDir);
+        const std::filesystem::path& file, const std::filesystem::path& templateDir, const PictureTemplate::Finisher& finish);
     [[nodiscard]] static std::shared_ptr<BaseColorButtonConfigCollection> LoadColorGroups(
         const std::filesystem::path& file);
     [[nodiscard]] static std::shared_ptr<OverlaySpriteConfigCollection> LoadOverlays(

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "game/painting/ColorType.h"
-#include "game/painting/OverlayType.h"
+#include "game/base/ColorType.h"
+#include "game/base/OverlayType.h"
 
 namespace hueleaf {
 

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "game/shell/TypeKey.h"
+#include "game/base/TypeKey.h"
 
 namespace hueleaf {
 

@@ -1,6 +1,6 @@
 #include "game/content/ConfigManager.h"
 
-#include "game/shell/Logger.h"
+#include "game/base/Logger.h"
 
 namespace hueleaf {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/base/SingletonMono.h"
+#include "game/base/TypeKey.h"
 #include "game/content/ConfigCollection.h"
-#include "game/shell/SingletonMono.h"
-#include "game/shell/TypeKey.h"
 
 namespace hueleaf {
 

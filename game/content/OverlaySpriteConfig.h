@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/render/Sprite.h"
-#include "game/painting/OverlayType.h"
+#include "game/base/OverlayType.h"
 
 namespace hueleaf {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/base/PictureTheme.h"
 #include "game/content/PictureTemplate.h"
-#include "game/content/PictureTheme.h"
 
 namespace hueleaf {
 

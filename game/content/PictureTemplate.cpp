@@ -3,7 +3,6 @@
 #include <deque>
 
 #include "engine/core/GameObject.h"
-#include "game/painting/Picture.h"
 
 namespace hueleaf {
 
@@ -57,7 +56,7 @@ void PictureTemplate::KeepRecent(const std::shared_ptr<State>& state) {
 
 bool PictureTemplate::IsBuilt(Detail detail) const { return _state && _state->trees[Slot(detail)] != nullptr; }
 
-const Picture* PictureTemplate::Resolve(Detail detail) const {
+const GameObject* PictureTemplate::Resolve(Detail detail) const {
     if (!_state) return nullptr;
     // A template made from one tree shows it at every detail.
     if (!_state->builder) detail = Detail::Full;
@@ -67,8 +66,7 @@ const Picture* PictureTemplate::Resolve(Detail detail) const {
         _state->trees[slot] = _state->builder(detail);
         if (detail == Detail::Full && _state->trees[slot]) KeepRecent(_state);
     }
-    const auto& tree = _state->trees[slot];
-    return tree ? tree->GetComponent<Picture>() : nullptr;
+    return _state->trees[slot].get();
 }
 
 }  // namespace hueleaf

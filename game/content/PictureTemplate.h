@@ -6,7 +6,6 @@
 namespace hueleaf {
 
 class GameObject;
-class Picture;
 
 // The authored object tree of one picture, shared by every catalogue entry that names it. Trees
 // are built on first use: the catalogue lists every picture at start-up, but decoding a picture's
@@ -18,19 +17,20 @@ public:
     enum class Detail { Full, Miniature };
     // Builds the tree for a detail, or returns none after logging why it could not.
     using Builder = std::function<std::unique_ptr<GameObject>(Detail)>;
+    // Turns a freshly built raw tree into the picture the game instantiates (the colouring code
+    // adds its picture components); content itself knows the tree only as objects and sprites.
+    using Finisher = std::function<void(GameObject& root)>;
 
     PictureTemplate() = default;
     explicit PictureTemplate(Builder builder);
     // A template from a tree that already exists (tests, tools); both details share it.
     static PictureTemplate FromTree(std::unique_ptr<GameObject> tree);
 
-    // The full-detail template, built on first call; none when there is no template or it failed.
-    // Only the last few full-detail templates stay built: copy the tree right away and keep the
-    // copy, never the returned pointer.
-    [[nodiscard]] const Picture* Get() const { return Resolve(Detail::Full); }
-    [[nodiscard]] const Picture* Miniature() const { return Resolve(Detail::Miniature); }
-    [[nodiscard]] const Picture& operator*() const { return *Get(); }
-    [[nodiscard]] const Picture* operator->() const { return Get(); }
+    // The root of the full-detail tree, built on first call; none when there is no template or it
+    // failed. Only the last few full-detail trees stay built: copy the tree right away and keep
+    // the copy, never the returned pointer.
+    [[nodiscard]] const GameObject* Get() const { return Resolve(Detail::Full); }
+    [[nodiscard]] const GameObject* Miniature() const { return Resolve(Detail::Miniature); }
     // Whether the tree of a detail has been built already (its pixels are in memory).
     [[nodiscard]] bool IsBuilt(Detail detail) const;
 
@@ -38,7 +38,7 @@ public:
 
 private:
     static void KeepRecent(const std::shared_ptr<State>& state);
-    [[nodiscard]] const Picture* Resolve(Detail detail) const;
+    [[nodiscard]] const GameObject* Resolve(Detail detail) const;
     std::shared_ptr<State> _state;
 };
 

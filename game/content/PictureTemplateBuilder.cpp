@@ -8,7 +8,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/content/PicturePack.h"
-#include "game/painting/PictureGenerator.h"
 #include "platform/Log.h"
 
 namespace hueleaf {
@@ -16,7 +15,7 @@ namespace hueleaf {
 namespace {
 
 // Places one sprite child: its rectangle in layout units, y up, around the picture's centre
-// (PictureGenerator re-centres the children on their bounds afterwards).
+// (the finisher re-centres the children on their bounds afterwards).
 Image* AddSpriteChild(GameObject& root, const std::string& name, const std::array<int, 4>& box, double unitsPerPixel,
                       double pictureUnits, PixelBuffer pixels, const std::string& spriteName) {
     GameObject* child = GameObject::Create(name, &root);
@@ -36,9 +35,14 @@ bool Matches(const PixelBuffer& pixels, const std::array<int, 4>& box) {
 
 }  // namespace
 
-PictureTemplate PictureTemplateBuilder::Load(const std::filesystem::path& manifestFile, std::int32_t pictureId) {
+PictureTemplate PictureTemplateBuilder::Load(const std::filesystem::path& manifestFile, std::int32_t pictureId,
+                                             PictureTemplate::Finisher finish) {
     auto manifest = std::make_shared<const PictureManifest>(PictureManifest::Read(manifestFile));
-    return PictureTemplate([manifest, pictureId](PictureTemplate::Detail detail) { return Build(*manifest, detail, pictureId); });
+    return PictureTemplate([manifest, pictureId, finish = std::move(finish)](PictureTemplate::Detail detail) {
+        auto tree = Build(*manifest, detail, pictureId);
+        if (tree && finish) finish(*tree);
+        return tree;
+    });
 }
 
 std::unique_ptr<GameObject> PictureTemplateBuilder::Build(const PictureManifest& manifest, PictureTemplate::Detail detail,
@@ -76,7 +80,6 @@ std::unique_ptr<GameObject> PictureTemplateBuilder::Build(const PictureManifest&
             image->SetColor(ink);
         }
     }
-    root->AddComponent<PictureGenerator>()->Generator();
     return root;
 }
 

@@ -11,16 +11,17 @@ namespace hueleaf {
 class GameObject;
 
 // Turns what the picture tool wrote into picture templates: the raw object (one image child per
-// region, in drawing order, then the outline) is laid out from the manifest's rectangles and run
-// through PictureGenerator, which makes it the picture the game instantiates.
+// region, in drawing order, then the outline) is laid out from the manifest's rectangles and then
+// handed to the finisher, which makes it the picture the game instantiates.
 class PictureTemplateBuilder {
 public:
     // A template for catalogue picture `pictureId` whose trees are built on first use. Reads and
     // checks the manifest now, so a missing or broken template stops start-up.
-    [[nodiscard]] static PictureTemplate Load(const std::filesystem::path& manifestFile, std::int32_t pictureId);
+    [[nodiscard]] static PictureTemplate Load(const std::filesystem::path& manifestFile, std::int32_t pictureId,
+                                              PictureTemplate::Finisher finish);
 
-    // The template tree at one detail; none (with an error in the log) when its pack is missing
-    // or does not match the manifest.
+    // The raw tree at one detail, not yet finished; none (with an error in the log) when its pack
+    // is missing or does not match the manifest.
     [[nodiscard]] static std::unique_ptr<GameObject> Build(const PictureManifest& manifest, PictureTemplate::Detail detail,
                                                            std::int32_t pictureId);
 };

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/SingletonMono.h"
 #include "game/data/GameData.h"
-#include "game/shell/SingletonMono.h"
 
 namespace hueleaf {
 

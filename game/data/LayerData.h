@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/painting/ColorType.h"
-#include "game/painting/OverlayType.h"
+#include "game/base/ColorType.h"
+#include "game/base/OverlayType.h"
 
 namespace hueleaf {
 

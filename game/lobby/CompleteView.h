@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/lobby/DeleteQuestion.h"
+#include "game/base/UIView.h"
+#include "game/painting/DeleteQuestion.h"
 #include "game/painting/Picture.h"
-#include "game/shell/UIView.h"
 
 namespace hueleaf {
 

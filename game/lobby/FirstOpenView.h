@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/shell/UIView.h"
+#include "game/base/UIView.h"
 
 namespace hueleaf {
 

@@ -1,11 +1,11 @@
 #include "game/lobby/GalleryThemeController.h"
 
 #include "engine/core/GameObject.h"
+#include "game/base/UIManager.h"
 #include "game/lobby/ClickFeedback.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PictureUIItem.h"
 #include "game/lobby/ThemeSelectButton.h"
-#include "game/shell/UIManager.h"
 
 namespace hueleaf {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/content/PictureTheme.h"
+#include "game/base/PictureTheme.h"
 
 namespace hueleaf {
 

@@ -1,9 +1,9 @@
 #include "game/lobby/HomeView.h"
 
+#include "game/base/UIManager.h"
 #include "game/lobby/ClickFeedback.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/shell/SceneComunicator.h"
-#include "game/shell/UIManager.h"
 
 namespace hueleaf {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "game/base/UIView.h"
 #include "game/lobby/ButtonBinding.h"
-#include "game/shell/UIView.h"
 
 namespace hueleaf {
 

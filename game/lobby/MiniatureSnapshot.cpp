@@ -15,8 +15,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/base/UIView.h"
 #include "game/painting/Picture.h"
-#include "game/shell/UIView.h"
 
 namespace hueleaf {
 namespace {

@@ -1,14 +1,14 @@
 #include "game/lobby/MyWorkUIItem.h"
 
 #include "engine/core/StateWriter.h"
+#include "game/base/ScreenCollaborators.h"
+#include "game/base/UIManager.h"
 #include "game/data/MyWorkData.h"
 #include "game/lobby/ClickFeedback.h"
 #include "game/lobby/PictureMiniature.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PreviewPictureView.h"
 #include "game/painting/Picture.h"
-#include "game/shell/ScreenCollaborators.h"
-#include "game/shell/UIManager.h"
 
 namespace hueleaf {
 

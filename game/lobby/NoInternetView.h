@@ -1,6 +1,6 @@
 #pragma once
+#include "game/base/UIView.h"
 #include "game/lobby/ButtonBinding.h"
-#include "game/shell/UIView.h"
 
 namespace hueleaf {
 

@@ -11,12 +11,12 @@
 namespace hueleaf {
 
 Picture* PictureMiniature::Place(const PictureConfig& config, RectTransform& container) {
-    const Picture* source = config.Template.Miniature();
+    const GameObject* source = config.Template.Miniature();
     if (source == nullptr) {
         Log::Error("Lobby: picture " + std::to_string(config.ID) + " has no template to show");
         return nullptr;
     }
-    Picture* picture = Instantiate(*source, container.GetGameObject());
+    Picture* picture = Instantiate(*source, container.GetGameObject())->GetComponent<Picture>();
     picture->Init(container, false);
     picture->SetID(config.ID);
     return picture;

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/base/ScreenCollaborators.h"
+#include "game/base/UIManager.h"
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/data/DataManager.h"
@@ -17,8 +19,6 @@
 #include "game/lobby/PictureUIItem.h"
 #include "game/lobby/SettingsView.h"
 #include "game/shell/SceneComunicator.h"
-#include "game/shell/ScreenCollaborators.h"
-#include "game/shell/UIManager.h"
 #include "platform/Log.h"
 
 namespace hueleaf {

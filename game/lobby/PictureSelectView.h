@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/base/UIView.h"
 #include "game/lobby/ButtonBinding.h"
-#include "game/shell/UIView.h"
 
 namespace hueleaf {
 

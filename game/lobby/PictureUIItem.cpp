@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/core/StateWriter.h"
+#include "game/base/ScreenCollaborators.h"
 #include "game/content/PictureConfig.h"
 #include "game/data/PictureData.h"
 #include "game/lobby/ClickFeedback.h"
 #include "game/lobby/PictureMiniature.h"
 #include "game/painting/Picture.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/ScreenCollaborators.h"
 
 namespace hueleaf {
 

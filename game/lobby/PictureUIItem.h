@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/content/PictureTheme.h"
+#include "game/base/PictureTheme.h"
 #include "game/lobby/ButtonBinding.h"
 
 namespace hueleaf {

@@ -5,17 +5,17 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
 #include "engine/ui/Image.h"
+#include "game/base/Helpers.h"
+#include "game/base/ScreenCollaborators.h"
+#include "game/base/UIManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/MyWorkData.h"
-#include "game/lobby/DeleteAskView.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/ScreenShooter.h"
-#include "game/painting/Helpers.h"
+#include "game/painting/DeleteAskView.h"
 #include "game/painting/Picture.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/ScreenCollaborators.h"
-#include "game/shell/UIManager.h"
 
 namespace hueleaf {
 

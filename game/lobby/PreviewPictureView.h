@@ -3,9 +3,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/lobby/DeleteQuestion.h"
+#include "game/base/UIView.h"
 #include "game/lobby/ButtonBinding.h"
-#include "game/shell/UIView.h"
+#include "game/painting/DeleteQuestion.h"
 
 namespace hueleaf {
 

@@ -6,7 +6,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
-#include "game/shell/UIView.h"
+#include "game/base/UIView.h"
 
 namespace hueleaf {
 

@@ -5,8 +5,8 @@
 #include "engine/async/Wait.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/RenderSystem.h"
+#include "game/base/UIManager.h"
 #include "game/lobby/MessageView.h"
-#include "game/shell/UIManager.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 

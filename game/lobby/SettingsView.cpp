@@ -2,11 +2,11 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "game/base/ScreenCollaborators.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/ClickFeedback.h"
 #include "game/lobby/SwitchButton.h"
 #include "game/painting/VibrationManager.h"
-#include "game/shell/ScreenCollaborators.h"
 #include "platform/Services.h"
 
 namespace hueleaf {

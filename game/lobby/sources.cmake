@@ -1,8 +1,6 @@
-# Completion screen, delete confirmation and ad card (colouring side).
+# Completion screen and ad card.
 list(APPEND HUELEAF_GAME_SOURCES
   lobby/CompleteView.cpp
-  lobby/DeleteAskView.cpp
-  lobby/DeleteQuestion.cpp
   lobby/ItemNativeAds.cpp
 )
 # Lobby: gallery and my works, preview, export, home, first-open, settings, notices, rate-us.

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Color.h"
-#include "game/painting/ColorType.h"
-#include "game/painting/OverlayType.h"
+#include "game/base/ColorType.h"
+#include "game/base/OverlayType.h"
 
 namespace hueleaf {
 

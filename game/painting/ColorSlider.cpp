@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UIGradient.h"
-#include "game/painting/Helpers.h"
+#include "game/base/Helpers.h"
 
 namespace hueleaf {
 

@@ -10,16 +10,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIParticle.h"
+#include "game/base/Helpers.h"
+#include "game/base/ScreenCollaborators.h"
+#include "game/base/TaskHelper.h"
+#include "game/base/UIManager.h"
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/data/DataManager.h"
-#include "game/lobby/CompleteView.h"
-#include "game/lobby/DeleteAskView.h"
 #include "game/painting/BaseColorButton.h"
 #include "game/painting/BaseColorButtonManager.h"
 #include "game/painting/ColorSlider.h"
+#include "game/painting/DeleteAskView.h"
 #include "game/painting/GameplayTutorial.h"
-#include "game/painting/Helpers.h"
 #include "game/painting/Picture.h"
 #include "game/painting/PictureLayer.h"
 #include "game/painting/SelectedColorImage.h"
@@ -28,9 +30,6 @@
 #include "game/painting/VibrationManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneComunicator.h"
-#include "game/shell/ScreenCollaborators.h"
-#include "game/shell/TaskHelper.h"
-#include "game/shell/UIManager.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -73,6 +72,7 @@ void GameplayController::SetLayout(const Layout& layout) {
     _currentColorImage = layout.CurrentColorImage;
     _colorSlider = layout.Slider;
     _gameplayTutorial = layout.Tutorial;
+    _showCompletion = layout.ShowCompletion;
 }
 
 void GameplayController::BindButton(const Ref<Button>& button, void (GameplayController::*handler)()) {
@@ -151,7 +151,7 @@ bool GameplayController::LoadPicture(std::int32_t pictureID) {
     const std::shared_ptr<PictureData> data = IsRepaint() && work
                                                   ? DataManager::Instance()->OverrideCurrentPictureData(*work)
                                                   : DataManager::Instance()->GetCurrentPictureData(pictureID);
-    Picture* picture = Instantiate(*entry->Template, GetGameObject());
+    Picture* picture = Instantiate(*entry->Template.Get(), GetGameObject())->GetComponent<Picture>();
     _currentPicture = picture;
     picture->Init(*_pictureContainerPanel, true);
     picture->SetID(entry->ID);
@@ -287,8 +287,7 @@ void GameplayController::OnSaveButtonClick() {
         [self] {
             if (!self) return;
             ScreenCollaborators::SetDone();
-            if (auto* complete = UIManager::Instance()->GetView<CompleteView>(); complete && self->_currentPicture)
-                complete->Show(*self->_currentPicture);
+            if (self->_showCompletion && self->_currentPicture) self->_showCompletion(*self->_currentPicture);
             self->UIView::Hide();
         },
         "save_click");

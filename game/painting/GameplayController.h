@@ -1,16 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/lobby/DeleteQuestion.h"
+#include "game/base/UIView.h"
 #include "game/content/ColorGroupConfig.h"
+#include "game/painting/DeleteQuestion.h"
 #include "game/painting/PaintHistory.h"
 #include "game/painting/Picture.h"
-#include "game/shell/UIView.h"
 
 namespace hueleaf {
 
@@ -83,6 +84,8 @@ public:
         SelectedColorImage* CurrentColorImage = nullptr;
         ColorSlider* Slider = nullptr;
         GameplayTutorial* Tutorial = nullptr;
+        // Opens the completion screen with the picture; that screen is the lobby's, a floor up.
+        std::function<void(const Picture&)> ShowCompletion;
     };
     void SetLayout(const Layout& layout);
 
@@ -121,6 +124,7 @@ private:
     Ref<SelectedColorImage> _currentColorImage;
     Ref<ColorSlider> _colorSlider;
     Ref<GameplayTutorial> _gameplayTutorial;
+    std::function<void(const Picture&)> _showCompletion;
 
     Ref<Picture> _currentPicture;
     ColorGroupConfig _currentColorConfig;

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/painting/OverlayType.h"
+#include "game/base/OverlayType.h"
 
 namespace hueleaf {
 

@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
+#include "game/base/Helpers.h"
 #include "game/content/PictureConfig.h"
 #include "game/data/DataManager.h"
 #include "game/data/MyWorkData.h"
 #include "game/data/PictureData.h"
-#include "game/painting/Helpers.h"
 #include "game/painting/PictureLayer.h"
 #include "platform/Log.h"
 

@@ -11,6 +11,8 @@
 
 namespace hueleaf {
 
+void PictureGenerator::Finish(GameObject& rawPicture) { rawPicture.AddComponent<PictureGenerator>()->Generator(); }
+
 void PictureGenerator::Generator() {
     GameObject* root = GetGameObject();
     if (root->GetComponent<Picture>() == nullptr) root->AddComponent<Picture>();

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UIGradient.h"
+#include "game/base/Helpers.h"
 #include "game/painting/ColorPresentation.h"
-#include "game/painting/Helpers.h"
 
 namespace hueleaf {
 

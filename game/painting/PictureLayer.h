@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIGradient.h"
-#include "game/painting/ColorType.h"
-#include "game/painting/OverlayType.h"
+#include "game/base/ColorType.h"
+#include "game/base/OverlayType.h"
 
 namespace hueleaf {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/painting/ColorType.h"
-#include "game/painting/OverlayType.h"
+#include "game/base/ColorType.h"
+#include "game/base/OverlayType.h"
 
 namespace hueleaf {
 

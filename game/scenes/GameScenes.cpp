@@ -4,6 +4,7 @@
 #include "game/content/CatalogueLoader.h"
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
+#include "game/painting/PictureGenerator.h"
 #include "game/scenes/GameplaySceneLayout.h"
 #include "game/scenes/LobbySceneLayout.h"
 #include "game/scenes/PlaceholderSceneLayout.h"
@@ -14,7 +15,7 @@
 namespace hueleaf {
 
 void GameScenes::RegisterAll(SceneManager& scenes) {
-    RegisterAll(scenes, [] { return CatalogueLoader::LoadAll(); });
+    RegisterAll(scenes, [] { return CatalogueLoader::LoadAll(PictureGenerator::Finish); });
 }
 
 void GameScenes::RegisterAll(SceneManager& scenes, CatalogueSource catalogues) {

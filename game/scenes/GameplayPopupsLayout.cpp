@@ -7,9 +7,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/lobby/CompleteView.h"
-#include "game/lobby/ScreenShooter.h"
-#include "game/lobby/DeleteAskView.h"
 #include "game/lobby/ItemNativeAds.h"
+#include "game/lobby/ScreenShooter.h"
+#include "game/painting/DeleteAskView.h"
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/LayoutKit.h"
 

@@ -8,20 +8,20 @@
 #include "engine/ui/PinchZoomView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
+#include "game/base/UIManager.h"
 #include "game/lobby/CompleteView.h"
-#include "game/lobby/DeleteAskView.h"
+#include "game/painting/DeleteAskView.h"
 #include "game/painting/GameplayController.h"
+#include "game/painting/GameplayKeys.h"
 #include "game/painting/GameplayTutorial.h"
 #include "game/painting/InteractableTint.h"
 #include "game/painting/PaintFx.h"
 #include "game/painting/PictureZoomController.h"
 #include "game/painting/TutorialManager.h"
 #include "game/scenes/GameplayArt.h"
-#include "game/painting/GameplayKeys.h"
 #include "game/scenes/GameplayPopupsLayout.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/PaletteLayout.h"
-#include "game/shell/UIManager.h"
 
 namespace hueleaf {
 
@@ -76,6 +76,9 @@ GameplayController* GameplaySceneLayout::Build() {
     layout.CurrentColorImage = palette.Swatch;
     layout.Slider = palette.Slider;
     layout.Tutorial = tutorial;
+    layout.ShowCompletion = [](const Picture& picture) {
+        if (auto* complete = UIManager::Instance()->GetView<CompleteView>()) complete->Show(picture);
+    };
     colouring->SetLayout(layout);
     // Praise follows every tap that painted.
     Ref<PaintFx> fx = praise;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/base/UIManager.h"
 #include "game/lobby/ClickFeedback.h"
 #include "game/lobby/RateAudioPlayer.h"
 #include "game/lobby/RateUsView.h"
@@ -16,7 +17,6 @@
 #include "game/lobby/SwitchButton.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/LobbyLayoutKit.h"
-#include "game/shell/UIManager.h"
 
 namespace hueleaf {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/scenes/LobbySceneLayout.h"
 
 #include "engine/core/GameObject.h"
+#include "game/base/UIManager.h"
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
-#include "game/lobby/DeleteAskView.h"
 #include "game/lobby/FirstOpenView.h"
 #include "game/lobby/HomeView.h"
 #include "game/lobby/MessageView.h"
@@ -12,10 +12,10 @@
 #include "game/lobby/PreviewPictureView.h"
 #include "game/lobby/RateUsView.h"
 #include "game/lobby/SettingsView.h"
+#include "game/painting/DeleteAskView.h"
 #include "game/scenes/LobbyDialogsLayout.h"
 #include "game/scenes/LobbyScreensLayout.h"
 #include "game/scenes/PictureSelectLayout.h"
-#include "game/shell/UIManager.h"
 
 namespace hueleaf {
 

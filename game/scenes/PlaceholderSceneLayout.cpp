@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/base/UIManager.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/shell/PlaceholderView.h"
-#include "game/shell/UIManager.h"
 
 namespace hueleaf {
 

@@ -1,6 +1,7 @@
 #include "game/scenes/StartupSceneLayout.h"
 
 #include "engine/core/GameObject.h"
+#include "game/base/UIManager.h"
 #include "game/content/ConfigManager.h"
 #include "game/data/DataManager.h"
 #include "game/scenes/InitViewLayout.h"
@@ -9,7 +10,6 @@
 #include "game/shell/InitView.h"
 #include "game/shell/InitializeController.h"
 #include "game/shell/SceneComunicator.h"
-#include "game/shell/UIManager.h"
 
 namespace hueleaf {
 

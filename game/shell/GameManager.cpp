@@ -3,9 +3,9 @@
 #include "engine/async/Wait.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "game/base/TaskHelper.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/SceneComunicator.h"
-#include "game/shell/TaskHelper.h"
 
 namespace hueleaf {
 

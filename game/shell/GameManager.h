@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "game/base/SingletonMono.h"
 #include "game/data/MyWorkData.h"
-#include "game/shell/SingletonMono.h"
 
 namespace hueleaf {
 

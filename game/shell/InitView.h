@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/shell/UIView.h"
+#include "game/base/UIView.h"
 
 namespace hueleaf {
 

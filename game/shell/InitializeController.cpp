@@ -3,10 +3,10 @@
 #include "engine/async/Wait.h"
 #include "engine/core/StateWriter.h"
 #include "engine/core/Time.h"
+#include "game/base/StartupCollaborators.h"
 #include "game/data/DataManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/InitView.h"
-#include "game/shell/StartupCollaborators.h"
 #include "platform/Services.h"
 
 namespace hueleaf {

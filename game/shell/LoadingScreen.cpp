@@ -1,8 +1,8 @@
 #include "game/shell/LoadingScreen.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
@@ -10,10 +10,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/base/Helpers.h"
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
-#include "game/painting/Helpers.h"
-#include "game/painting/Picture.h"
 #include "game/shell/SceneComunicator.h"
 
 namespace hueleaf {
@@ -75,25 +74,25 @@ void LoadingScreen::PlacePreview() {
     // A picture that left the catalogue (an old saved work) shows an empty container.
     if (config == nullptr || !_pictureContainer) return;
     // The preview is small: the miniature's sprites are enough, and cost a quarter of the memory.
-    const Picture* source = config->Template.Miniature() ? config->Template.Miniature() : config->Template.Get();
+    const GameObject* source = config->Template.Miniature() ? config->Template.Miniature() : config->Template.Get();
     if (source == nullptr) return;
-    Picture* preview = Instantiate(*source, _pictureContainer->GetGameObject());
-    _currentPicture = preview;
+    GameObject* preview = Instantiate(*source, _pictureContainer->GetGameObject());
+    _currentPreview = preview;
     RectTransform* rect = preview->GetRectTransform();
     rect->SetLocalPosition({0.0f, 0.0f, 0.0f});
     Helpers::FitToParent(*rect, *_pictureContainer);
 }
 
 void LoadingScreen::RemovePreview() {
-    if (Picture* picture = _currentPicture.Get()) Object::Destroy(picture->GetGameObject());
-    _currentPicture = nullptr;
+    if (GameObject* preview = _currentPreview.Get()) Object::Destroy(preview);
+    _currentPreview = nullptr;
 }
 
-Picture* LoadingScreen::CurrentPicture() const { return _currentPicture.Get(); }
+GameObject* LoadingScreen::CurrentPreview() const { return _currentPreview.Get(); }
 
 void LoadingScreen::DescribeState(StateWriter& writer) const {
     writer.Set("showing", _isShowing);
-    writer.Set("preview", static_cast<bool>(_currentPicture));
+    writer.Set("preview", static_cast<bool>(_currentPreview));
 }
 
 void LoadingScreen::SetLoadingSquareImage(Image* image) { _loadingSquareImage = image; }

@@ -1,14 +1,15 @@
 #pragma once
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
-#include "game/shell/SingletonMono.h"
+#include "game/base/SingletonMono.h"
 
 namespace hueleaf {
+
+class GameObject;
 
 class Canvas;
 class CanvasGroup;
 class Image;
-class Picture;
 class RectTransform;
 
 // The overlay shown for a fixed time while a scene change is under way, optionally with a
@@ -27,7 +28,8 @@ public:
     void PlayPictureLoadingAnimation(float loadingTime);
 
     [[nodiscard]] bool IsShowing() const { return _isShowing; }
-    [[nodiscard]] Picture* CurrentPicture() const;
+    // The root of the picture preview on the overlay, or none.
+    [[nodiscard]] GameObject* CurrentPreview() const;
 
     void DescribeState(StateWriter& writer) const override;
 
@@ -53,7 +55,7 @@ private:
     bool _isShowing = false;
     Ref<Canvas> _canvas;
     Ref<CanvasGroup> _canvasGroup;
-    Ref<Picture> _currentPicture;
+    Ref<GameObject> _currentPreview;
 };
 
 }  // namespace hueleaf

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/content/PictureTheme.h"
+#include "game/base/PictureTheme.h"
 #include "game/data/MyWorkData.h"
 
 namespace hueleaf {

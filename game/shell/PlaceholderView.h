@@ -1,5 +1,5 @@
 #pragma once
-#include "game/shell/UIView.h"
+#include "game/base/UIView.h"
 
 namespace hueleaf {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/base/SingletonMono.h"
 #include "game/shell/PersistentData.h"
-#include "game/shell/SingletonMono.h"
 
 namespace hueleaf {
 

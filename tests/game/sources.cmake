@@ -2,27 +2,27 @@ list(APPEND HUELEAF_GAME_TESTS
   game/data/DataManagerTest.cpp
   game/data/GameDataJsonTest.cpp
 )
-# Application shell: view framework, singletons, start-up and scene flow.
+# Shared helpers, singleton bases and the view framework.
 list(APPEND HUELEAF_GAME_TESTS
-  game/shell/CanvasHelperTest.cpp
+  game/base/CanvasHelperTest.cpp
+  game/base/HelpersTest.cpp
+  game/base/LoggerTest.cpp
+  game/base/ManualSingletonMonoTest.cpp
+  game/base/ScrollRawImageTest.cpp
+  game/base/SingletonMonoTest.cpp
+  game/base/SingletonTest.cpp
+  game/base/SpiningCircleTest.cpp
+  game/base/TaskHelperTest.cpp
+  game/base/UIManagerTest.cpp
+  game/base/UISafePanelTest.cpp
+  game/base/UIViewTest.cpp
+)
+# Application shell: start-up and scene flow.
+list(APPEND HUELEAF_GAME_TESTS
   game/shell/GameManagerTest.cpp
   game/shell/InitViewTest.cpp
   game/shell/InitializeControllerTest.cpp
   game/shell/LoadingScreenTest.cpp
-  game/shell/LoggerTest.cpp
-  game/shell/ManualSingletonMonoTest.cpp
-  game/shell/ScrollRawImageTest.cpp
-  game/shell/SingletonMonoTest.cpp
-  game/shell/SingletonTest.cpp
-  game/shell/SpiningCircleTest.cpp
-  game/shell/TaskHelperTest.cpp
-  game/shell/UIManagerTest.cpp
-  game/shell/UISafePanelTest.cpp
-  game/shell/UIViewTest.cpp
-)
-# Painting core (colours, pictures) and content (catalogues, templates).
-list(APPEND HUELEAF_GAME_TESTS
-  game/painting/HelpersTest.cpp
 )
 # Picture templates made from the test pictures, for the painting and content tests (read from
 # <build>/test-fixtures/pictures by tests/game/content/FixtureTemplates.h).
@@ -78,10 +78,9 @@ list(APPEND HUELEAF_GAME_TESTS
   game/content/PicturePackTest.cpp
   game/content/PictureTemplateBuilderTest.cpp
 )
-# Colouring screen, palette, slider, tutorial, feedback, zoom and vibration; completion screen.
+# Colouring screen, palette, slider, tutorial, feedback, zoom and vibration.
 list(APPEND HUELEAF_GAME_TESTS
   game/painting/ColorSliderTest.cpp
-  game/painting/CompleteViewTest.cpp
   game/painting/GameplayControllerTest.cpp
   game/painting/GameplayTutorialTest.cpp
   game/painting/PaintFxTest.cpp
@@ -89,8 +88,10 @@ list(APPEND HUELEAF_GAME_TESTS
   game/painting/PictureZoomControllerTest.cpp
   game/painting/VibrationManagerTest.cpp
 )
-# Lobby: gallery and my works, preview, export, home, first-open, settings, notices, rate-us.
+# Lobby: completion screen, gallery and my works, preview, export, home, first-open, settings,
+# notices, rate-us.
 list(APPEND HUELEAF_GAME_TESTS
+  game/lobby/CompleteViewTest.cpp
   game/lobby/FirstOpenViewTest.cpp
   game/lobby/HomeViewTest.cpp
   game/lobby/MessageViewTest.cpp

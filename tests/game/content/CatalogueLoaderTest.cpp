@@ -12,9 +12,10 @@
 #include "game/content/BaseColorButtonConfigCollection.h"
 #include "game/content/CatalogueLoader.h"
 #include "game/content/OverlaySpriteConfigCollection.h"
-#include "game/content/PicturePack.h"
 #include "game/content/PictureConfigCollection.h"
+#include "game/content/PicturePack.h"
 #include "game/painting/Picture.h"
+#include "game/painting/PictureGenerator.h"
 #include "game/painting/PictureLayer.h"
 #include "platform/Services.h"
 #include "tests/game/content/FixtureTemplates.h"
@@ -57,7 +58,7 @@ struct Malformed {
 // Runs the loader that reads `file`.
 void Load(const fs::path& path, const fs::path& dir) {
     const std::string name = path.filename().string();
-    if (name == "pictures.json") (void)CatalogueLoader::LoadPictures(path, testing::FixtureTemplateDir());
+    if (name == "pictures.json") (void)CatalogueLoader::LoadPictures(path, testing::FixtureTemplateDir(), PictureGenerator::Finish);
     if (name == "colors.json") (void)CatalogueLoader::LoadColorGroups(path);
     if (name == "overlays.json") (void)CatalogueLoader::LoadOverlays(path, dir / "overlays");
 }
@@ -104,7 +105,7 @@ TEST_F(CatalogueLoaderTest, AMissingCatalogueIsNamed) {
     EXPECT_THROW(
         {
             try {
-                (void)CatalogueLoader::LoadAll(dir);
+                (void)CatalogueLoader::LoadAll(PictureGenerator::Finish, dir);
             } catch (const CatalogueError& error) {
                 EXPECT_NE(std::string(error.what()).find("pictures.json: the catalogue is missing"), std::string::npos);
                 throw;
@@ -117,7 +118,7 @@ TEST_F(CatalogueLoaderTest, EntriesKeepTheirOrderAndFields) {
     const fs::path pictures = Write("pictures.json", R"({"pictures": [
         {"ID": 8, "Template": "kite", "Theme": "Anime", "IsAds": true},
         {"ID": 3, "Template": "flower-pot"}]})");
-    const auto catalogue = CatalogueLoader::LoadPictures(pictures, testing::FixtureTemplateDir());
+    const auto catalogue = CatalogueLoader::LoadPictures(pictures, testing::FixtureTemplateDir(), PictureGenerator::Finish);
     ASSERT_EQ(catalogue->Configs.size(), 2u);
     EXPECT_EQ(catalogue->Configs[0].ID, 8);
     EXPECT_EQ(catalogue->Configs[0].Theme, PictureTheme::Anime);
@@ -127,7 +128,7 @@ TEST_F(CatalogueLoaderTest, EntriesKeepTheirOrderAndFields) {
     // Templates are listed at once but their pixels wait until a picture is shown.
     EXPECT_FALSE(catalogue->Configs[1].Template.IsBuilt(PictureTemplate::Detail::Full));
     ASSERT_NE(catalogue->Configs[1].Template.Get(), nullptr);
-    EXPECT_EQ(catalogue->Configs[1].Template->GetGameObject()->GetName(), "Picture3");
+    EXPECT_EQ(catalogue->Configs[1].Template.Get()->GetName(), "Picture3");
 
     const fs::path colours = Write("colors.json", R"({"groups": [
         {"ID": 4, "ColorName": "Sparkle", "Color": "FFD700", "Type": "Overlay", "OverlayType": "Shiny",
@@ -151,7 +152,7 @@ TEST_F(CatalogueLoaderTest, EntriesKeepTheirOrderAndFields) {
 class ShippedContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const auto& config : CatalogueLoader::LoadAll()) {
+        for (const auto& config : CatalogueLoader::LoadAll(PictureGenerator::Finish)) {
             if (auto p = std::dynamic_pointer_cast<const PictureConfigCollection>(config)) pictures = p;
             if (auto c = std::dynamic_pointer_cast<const BaseColorButtonConfigCollection>(config)) colours = c;
             if (auto o = std::dynamic_pointer_cast<const OverlaySpriteConfigCollection>(config)) overlays = o;
@@ -169,7 +170,8 @@ TEST_F(ShippedContentTest, EveryPictureBuildsWithOneLayerPerRegionAndTheOutlineL
     ASSERT_FALSE(pictures->Configs.empty());
     for (const PictureConfig& config : pictures->Configs) {
         SCOPED_TRACE(config.Source);
-        for (const Picture* picture : {config.Template.Get(), config.Template.Miniature()}) {
+        for (const GameObject* tree : {config.Template.Get(), config.Template.Miniature()}) {
+            const Picture* picture = tree ? tree->GetComponent<Picture>() : nullptr;
             ASSERT_NE(picture, nullptr);
             const GameObject* root = picture->GetGameObject();
             EXPECT_EQ(root->GetName(), "Picture" + std::to_string(config.ID));

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(PictureTemplateBuilderTest, TheTemplateHasTheObjectTreeThePictureExpects) {
-    const auto root = PictureTemplateBuilder::Build(manifest, PictureTemplate::Detail::Full, 12);
+    const auto root = testing::BuildPicture(manifest, PictureTemplate::Detail::Full, 12);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetName(), "Picture12");
     EXPECT_NE(root->GetComponent<Picture>(), nullptr);
@@ -64,7 +64,7 @@ TEST_F(PictureTemplateBuilderTest, TheTemplateHasTheObjectTreeThePictureExpects)
 }
 
 TEST_F(PictureTemplateBuilderTest, RegionsSitWhereTheArtDrewThem) {
-    const auto root = PictureTemplateBuilder::Build(manifest, PictureTemplate::Detail::Full, 1);
+    const auto root = testing::BuildPicture(manifest, PictureTemplate::Detail::Full, 1);
     ASSERT_NE(root, nullptr);
     const double unitsPerPixel = manifest.Units / manifest.Canvas;
     // The sky is above the table and as wide; the flower's centre sits inside the top petal's
@@ -83,8 +83,8 @@ TEST_F(PictureTemplateBuilderTest, RegionsSitWhereTheArtDrewThem) {
 }
 
 TEST_F(PictureTemplateBuilderTest, TheMiniatureHasTheSameShapeAtAQuarterOfThePixels) {
-    const auto full = PictureTemplateBuilder::Build(manifest, PictureTemplate::Detail::Full, 1);
-    const auto mini = PictureTemplateBuilder::Build(manifest, PictureTemplate::Detail::Miniature, 1);
+    const auto full = testing::BuildPicture(manifest, PictureTemplate::Detail::Full, 1);
+    const auto mini = testing::BuildPicture(manifest, PictureTemplate::Detail::Miniature, 1);
     ASSERT_TRUE(full && mini);
     ASSERT_EQ(mini->ChildCount(), full->ChildCount());
     for (std::size_t i = 0; i < full->ChildCount(); ++i) {
@@ -98,7 +98,7 @@ TEST_F(PictureTemplateBuilderTest, TheMiniatureHasTheSameShapeAtAQuarterOfThePix
 }
 
 TEST_F(PictureTemplateBuilderTest, CopiesShareTheTemplatesPixels) {
-    const auto root = PictureTemplateBuilder::Build(manifest, PictureTemplate::Detail::Full, 1);
+    const auto root = testing::BuildPicture(manifest, PictureTemplate::Detail::Full, 1);
     ASSERT_NE(root, nullptr);
     GameObject* copy = Instantiate(*root);
     for (std::size_t i = 0; i < root->ChildCount(); ++i)
@@ -110,18 +110,18 @@ TEST_F(PictureTemplateBuilderTest, APackThatDoesNotMatchItsManifestBuildsNothing
     std::filesystem::create_directories(dir);
     PictureManifest broken = manifest;
     broken.Regions.pop_back();  // one sprite more in the pack than the manifest lists
-    EXPECT_EQ(PictureTemplateBuilder::Build(broken, PictureTemplate::Detail::Full, 5), nullptr);
+    EXPECT_EQ(testing::BuildPicture(broken, PictureTemplate::Detail::Full, 5), nullptr);
     broken = manifest;
     broken.FullPack = dir / "missing.full.pack";
-    EXPECT_EQ(PictureTemplateBuilder::Build(broken, PictureTemplate::Detail::Full, 5), nullptr);
+    EXPECT_EQ(testing::BuildPicture(broken, PictureTemplate::Detail::Full, 5), nullptr);
     EXPECT_EQ(services.GetJournal().Find("log", "Error").size(), 2u);
     std::filesystem::remove_all(dir);
 }
 
 TEST_F(PictureTemplateBuilderTest, ATemplateIsBuiltOnceOnFirstUse) {
-    PictureTemplate handle = PictureTemplateBuilder::Load(testing::FixtureManifest("kite"), 3);
+    PictureTemplate handle = testing::FixtureTemplate("kite", 3);
     EXPECT_FALSE(handle.IsBuilt(PictureTemplate::Detail::Full));
-    const Picture* first = handle.Get();
+    const GameObject* first = handle.Get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(handle.Get(), first);
     const PictureTemplate shared = handle;
@@ -140,7 +140,7 @@ TEST_F(PictureTemplateBuilderTest, OnlyTheMostRecentFullTemplatesStayBuiltAndAnO
     };
     PictureTemplate first(counting), second(counting), third(counting);
     ASSERT_NE(first.Get(), nullptr);
-    GameObject* copy = Instantiate(*first.Get()->GetGameObject());
+    GameObject* copy = Instantiate(*first.Get());
     ASSERT_NE(second.Get(), nullptr);
     ASSERT_NE(third.Get(), nullptr);
     EXPECT_EQ(builds, 3);

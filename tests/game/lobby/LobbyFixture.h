@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/RenderSystem.h"
+#include "game/base/ScreenCollaborators.h"
+#include "game/base/UIManager.h"
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/content/PictureTemplate.h"
@@ -15,12 +17,10 @@
 #include "game/scenes/LobbySceneLayout.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneComunicator.h"
-#include "game/shell/ScreenCollaborators.h"
-#include "game/shell/UIManager.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingPhotoAlbum.h"
 #include "platform/doubles/RecordingStoreReview.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/game/base/ShellFixture.h"
 
 namespace hueleaf::testing {
 

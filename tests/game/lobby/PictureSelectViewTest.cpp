@@ -5,13 +5,13 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/lobby/DeleteAskView.h"
 #include "game/lobby/GalleryThemeController.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/MyWorkUIItem.h"
 #include "game/lobby/PictureUIItem.h"
 #include "game/lobby/PreviewPictureView.h"
 #include "game/lobby/ThemeSelectButton.h"
+#include "game/painting/DeleteAskView.h"
 #include "game/painting/Picture.h"
 #include "tests/game/lobby/LobbyFixture.h"
 

@@ -1,9 +1,9 @@
 #include "game/lobby/PreviewPictureView.h"
 
 #include "engine/core/GameObject.h"
-#include "game/lobby/DeleteAskView.h"
 #include "game/lobby/MyWorkUIItem.h"
 #include "game/lobby/PictureSelectView.h"
+#include "game/painting/DeleteAskView.h"
 #include "game/painting/Picture.h"
 #include "tests/game/lobby/LobbyFixture.h"
 

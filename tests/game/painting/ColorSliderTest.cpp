@@ -1,7 +1,7 @@
 #include "game/painting/ColorSlider.h"
 
 #include "engine/ui/Image.h"
-#include "game/painting/Helpers.h"
+#include "game/base/Helpers.h"
 #include "tests/game/painting/GameplayScene.h"
 
 namespace hueleaf::testing {

@@ -1,10 +1,10 @@
 #include "game/painting/GameplayController.h"
 
 #include "engine/ui/Keyboard.h"
+#include "game/base/ScreenCollaborators.h"
+#include "game/base/UIManager.h"
 #include "game/lobby/CompleteView.h"
-#include "game/lobby/DeleteAskView.h"
-#include "game/shell/ScreenCollaborators.h"
-#include "game/shell/UIManager.h"
+#include "game/painting/DeleteAskView.h"
 #include "platform/AudioPlayer.h"
 #include "tests/game/painting/GameplayScene.h"
 

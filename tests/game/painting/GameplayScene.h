@@ -30,8 +30,8 @@
 #include "game/scenes/LoadingScreenLayout.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneComunicator.h"
+#include "tests/game/base/ShellFixture.h"
 #include "tests/game/content/FixtureTemplates.h"
-#include "tests/game/shell/ShellFixture.h"
 
 namespace hueleaf::testing {
 
@@ -79,7 +79,7 @@ protected:
             auto pictures = std::make_shared<PictureConfigCollection>();
             PictureConfig config;
             config.ID = kPictureId;
-            config.Template = PictureTemplateBuilder::Load(FixtureManifest("flower-pot"), kPictureId);
+            config.Template = FixtureTemplate("flower-pot", kPictureId);
             pictures->Configs.push_back(std::move(config));
             ConfigManager::AddTo(*GameObject::Create("ConfigManager", root))
                 ->SetConfigs({pictures, groups, TestOverlays()});

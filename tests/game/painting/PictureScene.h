@@ -38,7 +38,7 @@ protected:
         canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
         container = MakeContainer("Container");
-        flowerPot = PictureTemplateBuilder::Load(FixtureManifest("flower-pot"), 7);
+        flowerPot = FixtureTemplate("flower-pot", 7);
         ASSERT_NE(flowerPot.Get(), nullptr);
     }
     void TearDown() override { LayerOverlayHelper::OverlaySpriteConfigCollection = nullptr; }
@@ -51,7 +51,7 @@ protected:
     }
     // A copy of the template placed in `parent`, as the colouring screen and gallery cells do.
     Picture* PlacePicture(RectTransform& parent, bool paintable = true) {
-        Picture* picture = Instantiate(*flowerPot, parent.GetGameObject());
+        Picture* picture = Instantiate(*flowerPot.Get(), parent.GetGameObject())->GetComponent<Picture>();
         picture->Init(parent, paintable);
         return picture;
     }

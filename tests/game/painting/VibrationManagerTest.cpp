@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Tweens.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/game/base/ShellFixture.h"
 
 namespace hueleaf::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/shell/TaskHelper.h"
+#include "game/base/TaskHelper.h"
 #include "tests/game/shell/ManagersFixture.h"
 
 namespace hueleaf {
@@ -81,7 +81,7 @@ TEST_F(GameManagerTest, PlayPaintWritesTheRecordStopsTweensThenShowsThePreview) 
     EXPECT_FALSE(record.IsRepaint);
     EXPECT_EQ(record.CurrentMyWorkData, nullptr);
     EXPECT_TRUE(overlay->IsShowing());
-    EXPECT_NE(overlay->CurrentPicture(), nullptr) << "the preview read the ID written first";
+    EXPECT_NE(overlay->CurrentPreview(), nullptr) << "the preview read the ID written first";
 
     Advance(0.2);
     ASSERT_EQ(ActiveScene(), "Main");
@@ -119,7 +119,7 @@ TEST_F(GameManagerTest, BackToLobbyShowsTheOverlayHalfASecondWithoutPreview) {
     GameManager::Instance()->BackToLobby();
     EXPECT_TRUE(overlay->IsShowing());
     EXPECT_FALSE(panel->ActiveSelf());
-    EXPECT_EQ(overlay->CurrentPicture(), nullptr);
+    EXPECT_EQ(overlay->CurrentPreview(), nullptr);
     Advance(0.45);
     EXPECT_TRUE(overlay->IsShowing());
     Advance(0.1);

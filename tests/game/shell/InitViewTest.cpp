@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/InitViewLayout.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/game/base/ShellFixture.h"
 
 namespace hueleaf {
 namespace {

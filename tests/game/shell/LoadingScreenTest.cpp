@@ -44,9 +44,9 @@ TEST_F(LoadingScreenTest, PreviewIsPlacedInTheContainerAndDestroyedOnHide) {
     Select(1);
     overlay->Show(1.0f, true);
     EXPECT_TRUE(panel->ActiveSelf());
-    Picture* preview = overlay->CurrentPicture();
+    GameObject* preview = overlay->CurrentPreview();
     ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->GetGameObject()->GetParent(), Container());
+    EXPECT_EQ(preview->GetParent(), Container());
     const Rect inside = preview->GetRectTransform()->WorldBounds();
     const Rect box = Container()->GetRectTransform()->WorldBounds();
     EXPECT_LE(inside.width, box.width + 0.01f);
@@ -56,18 +56,18 @@ TEST_F(LoadingScreenTest, PreviewIsPlacedInTheContainerAndDestroyedOnHide) {
     Advance(0.5);
     EXPECT_GT(Square()->FillAmount(), 0.0f);
     EXPECT_LT(Square()->FillAmount(), 1.0f);
-    Ref<Picture> previewRef(preview);
+    Ref<GameObject> previewRef(preview);
     Advance(0.55);
     EXPECT_FALSE(overlay->IsShowing());
     EXPECT_FALSE(previewRef) << "the preview goes with the overlay";
-    EXPECT_EQ(overlay->CurrentPicture(), nullptr);
+    EXPECT_EQ(overlay->CurrentPreview(), nullptr);
 }
 
 TEST_F(LoadingScreenTest, MissingPictureStillHidesAfterItsTime) {
     Select(404);
     overlay->Show(1.0f, true);
     EXPECT_TRUE(overlay->IsShowing());
-    EXPECT_EQ(overlay->CurrentPicture(), nullptr);
+    EXPECT_EQ(overlay->CurrentPreview(), nullptr);
     EXPECT_EQ(Container()->ChildCount(), 0u);
     EXPECT_FALSE(services.GetJournal().Find("log", "Error").empty()) << "the catalogue reports the unknown ID";
     Advance(1.05);
@@ -82,7 +82,7 @@ TEST_F(LoadingScreenTest, OverlappingShowDoesNotExtendTheOverlay) {
     EXPECT_EQ(Container()->ChildCount(), 1u) << "one preview at a time";
     Advance(0.55);
     EXPECT_FALSE(overlay->IsShowing()) << "the first wait's end hides it";
-    EXPECT_EQ(overlay->CurrentPicture(), nullptr);
+    EXPECT_EQ(overlay->CurrentPreview(), nullptr);
     Advance(0.5);
     EXPECT_FALSE(overlay->IsShowing()) << "the second wait's end finds it hidden";
 }

@@ -4,7 +4,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/SceneComunicator.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/game/base/ShellFixture.h"
 #include "tests/game/shell/TestCatalogue.h"
 
 namespace hueleaf::testing {

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/base/UIView.h"
+
+namespace hueleaf {
+
+class Button;
+
+// "Are you sure?" for deleting or resetting. It does not know who asked: each asker adds its own
+// listener right after showing it and removes it when the answer comes.
+class DeleteAskView : public UIView {
+    HUELEAF_COMPONENT(DeleteAskView)
+public:
+    // The answer: true for yes.
+    Event<bool> AcceptDelete;
+
+    void OnYesButtonClick();
+    void OnNoButtonClick();
+
+    // Set in the layout.
+    void SetButtons(Button* yesButton, Button* noButton);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Answer(bool isAccept, const char* position);
+
+    Ref<Button> _yesButton;
+    Ref<Button> _noButton;
+    std::uint64_t _yesBinding = 0;
+    std::uint64_t _noBinding = 0;
+};
+
+}  // namespace hueleaf
