@@ -2,7 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/content/ConfigManager.h"
+#include "game/content/CatalogueLoader.h"
 #include "game/data/DataManager.h"
+#include "game/notifications/NotificationAssets.h"
+#include "game/notifications/NotificationManager.h"
 #include "game/scenes/InitViewLayout.h"
 #include "game/scenes/LoadingScreenLayout.h"
 #include "game/shell/GameManager.h"
@@ -10,6 +13,7 @@
 #include "game/shell/InitializeController.h"
 #include "game/shell/SceneComunicator.h"
 #include "game/shell/UIManager.h"
+#include "platform/Services.h"
 
 namespace hueleaf {
 
@@ -22,6 +26,16 @@ void StartupSceneLayout::BuildManagers(std::vector<std::shared_ptr<const ConfigC
     ConfigManager* configs = ConfigManager::AddTo(*GameObject::Create("ConfigManager", root));
     configs->SetConfigs(std::move(catalogues));
     SceneComunicator::AddTo(*GameObject::Create("SceneComunicator", root));
+    BuildReminders();
+}
+
+void StartupSceneLayout::BuildReminders() {
+    // Its own root object: the manager keeps itself across scene loads.
+    auto* reminders = GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+    NotificationAssets assets = NotificationAssets::Load(CatalogueLoader::AssetDirectory());
+    reminders->data = std::move(assets.Config);
+    reminders->contents = std::move(assets.Contents);
+    reminders->manager = &Services::Current().Notifications();
 }
 
 void StartupSceneLayout::Build(std::vector<std::shared_ptr<const ConfigCollection>> catalogues) {
