@@ -30,6 +30,7 @@ void DesktopApp::InstallServices(Services& services, const AppOptions& options,
         services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
     services.Install(std::make_unique<DesktopLocalNotifications>(DesktopLocalNotifications::Setup{
         .Store = &store,
+        .RecordStore = std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)),
         .Clock = [&device] { return device.LocalNow(); },
         .Timers = {.Game = InstallLayout::Executable(), .DataFolder = std::filesystem::absolute(dataFolder)},
         .SessionAvailable = DesktopLocalNotifications::SessionAvailableHere(),

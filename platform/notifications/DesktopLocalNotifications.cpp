@@ -10,7 +10,13 @@
 namespace hueleaf {
 
 DesktopLocalNotifications::DesktopLocalNotifications(Setup setup)
-    : _setup(std::move(setup)), _record(ReminderRecord::Load(*_setup.Store)) {
+    : _setup(std::move(setup)),
+      _record(ReminderRecord::Load(*_setup.Store)),
+      _writer(std::make_unique<ReminderRecordWriter>(_setup.RecordStore ? *_setup.RecordStore : *_setup.Store,
+                                                     std::move(_setup.RecordStore), [this] {
+                                                         std::lock_guard lock(_recordMutex);
+                                                         return _record.ToText();
+                                                     })) {
     if (_setup.SessionAvailable)
         _timers = std::make_unique<ReminderTimers>(_setup.Timers);
     else
@@ -43,31 +49,42 @@ bool DesktopLocalNotifications::RequestPermission() { return _record.On; }
 std::optional<LocalNotification> DesktopLocalNotifications::CreateNotification() {
     LocalNotification notification;
     // Stored with the reminder it becomes; an id handed out and never scheduled is not missed.
+    std::lock_guard lock(_recordMutex);
     notification.Id = _record.NextId++;
     return notification;
 }
 
 void DesktopLocalNotifications::Schedule(const LocalNotification& notification) {
-    std::erase_if(_record.Pending, [&](const LocalNotification& pending) { return pending.Id == notification.Id; });
-    _record.Pending.push_back(notification);
-    _record.Save(*_setup.Store);
+    {
+        std::lock_guard lock(_recordMutex);
+        std::erase_if(_record.Pending, [&](const LocalNotification& pending) { return pending.Id == notification.Id; });
+        _record.Pending.push_back(notification);
+    }
+    Save();
     if (_record.On && TimersWork()) _timers->Create(notification);
 }
 
 void DesktopLocalNotifications::CancelAllPending() {
     if (TimersWork()) _timers->Stop(PendingIds());
-    _record.Pending.clear();
-    _record.Save(*_setup.Store);
+    {
+        std::lock_guard lock(_recordMutex);
+        _record.Pending.clear();
+    }
+    Save();
 }
 
 void DesktopLocalNotifications::CancelPending(int id) {
     if (_record.Find(id) == nullptr) return;
     if (TimersWork()) _timers->Stop({id});
-    std::erase_if(_record.Pending, [id](const LocalNotification& pending) { return pending.Id == id; });
-    _record.Save(*_setup.Store);
+    {
+        std::lock_guard lock(_recordMutex);
+        std::erase_if(_record.Pending, [id](const LocalNotification& pending) { return pending.Id == id; });
+    }
+    Save();
 }
 
 void DesktopLocalNotifications::CancelAllDisplayed() {
+    _writer->Flush();  // the store is read here; no write may be under way in it
     const std::vector<unsigned> shown = ReminderRecord::TakeShown(*_setup.Store);
     if (shown.empty() || !_setup.SessionAvailable) return;
     LibnotifyPoster poster(_setup.AppName, _setup.IconFolder, _setup.DesktopEntry);
@@ -76,8 +93,11 @@ void DesktopLocalNotifications::CancelAllDisplayed() {
 
 void DesktopLocalNotifications::SetRemindersOn(bool on) {
     if (on == _record.On) return;
-    _record.On = on;
-    _record.Save(*_setup.Store);
+    {
+        std::lock_guard lock(_recordMutex);
+        _record.On = on;
+    }
+    Save();
     if (!TimersWork()) return;
     if (on)
         CreateFutureTimers();
@@ -86,8 +106,11 @@ void DesktopLocalNotifications::SetRemindersOn(bool on) {
 }
 
 void DesktopLocalNotifications::WaitForTimers() {
+    _writer->Flush();
     if (TimersWork()) _timers->WaitUntilIdle();
 }
+
+void DesktopLocalNotifications::Save() { _writer->Changed(); }
 
 std::vector<int> DesktopLocalNotifications::PendingIds() const {
     std::vector<int> ids;

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "platform/KeyValueStore.h"
 #include "platform/LocalNotifications.h"
 #include "platform/notifications/ReminderRecord.h"
+#include "platform/notifications/ReminderRecordWriter.h"
 #include "platform/notifications/ReminderTimers.h"
 
 namespace hueleaf {
@@ -21,6 +23,9 @@ class DesktopLocalNotifications final : public LocalNotifications {
 public:
     struct Setup {
         KeyValueStore* Store = nullptr;  // the game's store; outlives the service
+        // A connection of the record's own to that store, written on the writer's thread; none:
+        // the record is written into Store, which the game then leaves alone (tests).
+        std::unique_ptr<KeyValueStore> RecordStore;
         std::function<LocalDateTime()> Clock;
         ReminderTimers::Setup Timers;
         // Whether timers can be made and notifications shown: a session bus and systemd-run.
@@ -49,16 +54,20 @@ public:
     void SetRemindersOn(bool on) override;
     [[nodiscard]] bool RemindersOn() override { return _record.On; }
 
-    // Blocks until the timer programs asked for so far have run (tests, and the end of a run).
+    // Blocks until the record is stored and the timer programs asked for so far have run.
     void WaitForTimers();
 
 private:
     [[nodiscard]] bool TimersWork() const { return _timers != nullptr; }
     [[nodiscard]] std::vector<int> PendingIds() const;
     void CreateFutureTimers();
+    void Save();
 
     Setup _setup;
+    // The writer's thread reads the record too; every change on the game's side holds this.
+    mutable std::mutex _recordMutex;
     ReminderRecord _record;
+    std::unique_ptr<ReminderRecordWriter> _writer;
     std::unique_ptr<ReminderTimers> _timers;
     bool _timersMade = false;
 };

@@ -57,10 +57,10 @@ ReminderRecord ReminderRecord::Load(KeyValueStore& store) {
     return record;
 }
 
-void ReminderRecord::Save(KeyValueStore& store) const {
+std::string ReminderRecord::ToText() const {
     Json pending = Json::array();
     for (const LocalNotification& reminder : Pending) pending.push_back(ToJson(reminder));
-    store.SetString(kKey, Json{{"on", On}, {"nextId", NextId}, {"pending", pending}}.dump());
+    return Json{{"on", On}, {"nextId", NextId}, {"pending", pending}}.dump();
 }
 
 const LocalNotification* ReminderRecord::Find(int id) const {

@@ -26,7 +26,8 @@ public:
     std::vector<LocalNotification> Pending;
 
     [[nodiscard]] static ReminderRecord Load(KeyValueStore& store);
-    void Save(KeyValueStore& store) const;
+    // The text stored under kKey.
+    [[nodiscard]] std::string ToText() const;
 
     [[nodiscard]] const LocalNotification* Find(int id) const;
     // The pending reminders whose time is after `now`.

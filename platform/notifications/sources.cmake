@@ -3,5 +3,6 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   notifications/DesktopLocalNotifications.cpp
   notifications/LibnotifyPoster.cpp
   notifications/ReminderRecord.cpp
+  notifications/ReminderRecordWriter.cpp
   notifications/ReminderTimers.cpp
 )

@@ -36,6 +36,7 @@ protected:
     std::unique_ptr<DesktopLocalNotifications> Make(bool sessionAvailable = true) {
         return std::make_unique<DesktopLocalNotifications>(DesktopLocalNotifications::Setup{
             .Store = &store,
+            .RecordStore = nullptr,
             .Clock = [this] { return now; },
             .Timers = {.Game = "/opt/hueleaf/bin/hueleaf", .DataFolder = "/home/player/.local/share/Hueleaf"},
             .SessionAvailable = sessionAvailable,
