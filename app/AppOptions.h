@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "platform/LocalDateTime.h"
 
 namespace hueleaf {
 
@@ -21,6 +22,10 @@ struct AppOptions {
     int Height = 0;
     std::optional<Rect> SafeArea;  // pixels of that screen, lower-left origin
     std::string AlbumDir;          // empty: the default photo album folder
+    // --post-reminder: post that recorded reminder now and exit (what a reminder timer runs).
+    std::optional<int> PostReminderId;
+    bool FromNotification = false;     // started from one of the game's notifications
+    std::optional<LocalDateTime> Now;  // the local date and time the game sees
     bool Help = false;
 };
 

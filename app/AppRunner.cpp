@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopApp.h"
 #include "app/HeadlessRunner.h"
+#include "app/ReminderPostRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderLog.h"
@@ -72,6 +73,7 @@ int AppRunner::Run(const AppOptions& options, std::ostream& out, std::ostream& e
         return 0;
     }
     if (options.KvGetKey) return PrintStoredValue(options, out, errors);
+    if (options.PostReminderId) return ReminderPostRun::Run(options, errors);
     if (options.Headless) return HeadlessRunner::Run(options, errors);
     return DesktopApp::Run(options, errors);
 }

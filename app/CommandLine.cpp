@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include "app/AppRunner.h"
+#include "engine/core/InstallLayout.h"
+#include "platform/LocalCalendar.h"
 
 #include <charconv>
 #include <iostream>
@@ -63,6 +65,7 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
         {"--headless", [&] { options.Headless = true; }},
         {"--log", [&] { options.Log = true; }},
         {"--help", [&] { options.Help = true; }},
+        {"--from-notification", [&] { options.FromNotification = true; }},
         {"-h", [&] { options.Help = true; }},
     };
     const std::map<std::string, ValueHandler> valued{
@@ -74,6 +77,17 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
              std::uint64_t seed = 0;
              if (!ParseSeed(v, seed)) return "expects a whole number from 0 to 18446744073709551615";
              options.Seed = seed;
+             return "";
+         }},
+        {"--post-reminder", [&](const std::string& v) {
+             int id = 0;
+             if (!ParseNumber(v, id) || id < 1) return "expects the reminder's number (1 or more)";
+             options.PostReminderId = id;
+             return "";
+         }},
+        {"--now", [&](const std::string& v) {
+             options.Now = LocalCalendar::Parse(v);
+             if (!options.Now) return "expects a local date and time as YYYY-MM-DDTHH:MM (for example 2026-03-07T16:00)";
              return "";
          }},
         {"--size", [&](const std::string& v) {
@@ -130,7 +144,13 @@ std::string CommandLine::Usage() {
            "  --size WxH            headless: screen pixels (default 1080x1920); window: its size (540x960)\n"
            "  --safe-area X,Y,W,H   safe area in screen pixels, origin at the lower left\n"
            "  --album-dir DIR       save exported pictures under DIR (headless runs too)\n"
-           "  --help                show this text\n";
+           "  --now YYYY-MM-DDTHH:MM  the local date and time the game sees (tests, the driver)\n"
+           "  --from-notification   started from one of the game's reminders\n"
+           "  --post-reminder ID    post recorded reminder ID now and exit (run by its timer)\n"
+           "  --help                show this text\n"
+           "\n"
+           "Assets are read from " +
+           InstallLayout::AssetDirectory().string() + "\n";
 }
 
 int RunApp(int argc, char** argv) {

@@ -2,13 +2,16 @@
 
 #include <ostream>
 
+#include "BuildSettings.h"
 #include "app/AppRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstallLayout.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/SdlAudioPlayer.h"
 #include "platform/desktop/SdlVibrator.h"
+#include "platform/notifications/DesktopLocalNotifications.h"
 #include "platform/system/DesktopActivityBridge.h"
 #include "platform/system/DesktopDevice.h"
 #include "platform/system/DesktopPhotoAlbum.h"
@@ -22,8 +25,19 @@ namespace hueleaf {
 
 void DesktopApp::InstallServices(Services& services, const AppOptions& options,
                                  const std::filesystem::path& dataFolder) {
-    services.Install(std::make_unique<DesktopDevice>(options.Seed));
-    services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
+    Device& device = services.Install(std::make_unique<DesktopDevice>(options.Seed, options.Now));
+    KeyValueStore& store =
+        services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
+    services.Install(std::make_unique<DesktopLocalNotifications>(DesktopLocalNotifications::Setup{
+        .Store = &store,
+        .RecordStore = std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)),
+        .Clock = [&device] { return device.LocalNow(); },
+        .Timers = {.Game = InstallLayout::Executable(), .DataFolder = std::filesystem::absolute(dataFolder)},
+        .SessionAvailable = DesktopLocalNotifications::SessionAvailableHere(),
+        .OpenedFromNotification = options.FromNotification,
+        .AppName = build::kProductName,
+        .IconFolder = InstallLayout::AssetDirectory() / "notifications",
+        .DesktopEntry = build::kApplicationId}));
     services.Install(std::make_unique<DesktopPhotoAlbum>(
         options.AlbumDir.empty() ? PicturesFolder::Locate() : std::filesystem::path(options.AlbumDir)));
     services.Install(std::make_unique<DesktopUrlOpener>());

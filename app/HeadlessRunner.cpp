@@ -13,6 +13,7 @@
 #include "engine/ui/Screen.h"
 #include "platform/Services.h"
 #include "platform/doubles/RecordingDevice.h"
+#include "platform/doubles/RecordingLocalNotifications.h"
 #include "platform/system/DesktopPhotoAlbum.h"
 #include "platform/system/SqliteKeyValueStore.h"
 
@@ -39,6 +40,9 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
     // Services first: the engine's objects talk to them until the very end.
     Services services;
     RecordingDevice& device = services.Install(std::make_unique<RecordingDevice>(options.Seed));
+    if (options.Now) device.SetLocalNow(*options.Now);
+    services.Install(std::make_unique<RecordingLocalNotifications>())
+        .SetOpenedFromNotification(options.FromNotification);
     services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
     // Exported pictures stay in memory unless the run asks for them as files to look at.
     if (!options.AlbumDir.empty()) services.Install(std::make_unique<DesktopPhotoAlbum>(options.AlbumDir));

@@ -4,6 +4,7 @@
 #include "platform/doubles/RecordingAudioPlayer.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingKeyValueStore.h"
+#include "platform/doubles/RecordingLocalNotifications.h"
 #include "platform/doubles/RecordingPhotoAlbum.h"
 #include "platform/doubles/RecordingStoreReview.h"
 #include "platform/doubles/RecordingToast.h"
@@ -12,6 +13,7 @@
 #include "platform/journaled/JournaledActivityBridge.h"
 #include "platform/journaled/JournaledAudioPlayer.h"
 #include "platform/journaled/JournaledKeyValueStore.h"
+#include "platform/journaled/JournaledLocalNotifications.h"
 #include "platform/journaled/JournaledPhotoAlbum.h"
 #include "platform/journaled/JournaledStoreReview.h"
 #include "platform/journaled/JournaledToast.h"
@@ -34,6 +36,7 @@ Services::Services() : _previous(g_current) {
     Set(std::unique_ptr<ActivityBridge>(std::make_unique<RecordingActivityBridge>()));
     Set(std::unique_ptr<PhotoAlbum>(std::make_unique<RecordingPhotoAlbum>()));
     Set(std::unique_ptr<StoreReview>(std::make_unique<RecordingStoreReview>()));
+    Set(std::unique_ptr<LocalNotifications>(std::make_unique<RecordingLocalNotifications>()));
     g_current = this;
 }
 
@@ -62,6 +65,7 @@ Toast& Services::Toasts() { return *_toast; }
 ActivityBridge& Services::Activities() { return *_activities; }
 PhotoAlbum& Services::Album() { return *_album; }
 StoreReview& Services::Review() { return *_review; }
+LocalNotifications& Services::Notifications() { return *_notifications; }
 
 nlohmann::ordered_json Services::StoreJson() {
     nlohmann::ordered_json pairs = nlohmann::ordered_json::object();
@@ -95,6 +99,10 @@ void Services::Set(std::unique_ptr<PhotoAlbum> implementation) {
 }
 void Services::Set(std::unique_ptr<StoreReview> implementation) {
     _review = std::make_unique<JournaledStoreReview>(std::move(implementation), _journal);
+}
+
+void Services::Set(std::unique_ptr<LocalNotifications> implementation) {
+    _notifications = std::make_unique<JournaledLocalNotifications>(std::move(implementation), _journal);
 }
 
 }  // namespace hueleaf

@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Journal.h"
 #include "platform/KeyValueStore.h"
+#include "platform/LocalNotifications.h"
 #include "platform/PhotoAlbum.h"
 #include "platform/StoreReview.h"
 #include "platform/Toast.h"
@@ -17,6 +18,7 @@ namespace hueleaf {
 class JournaledActivityBridge;
 class JournaledAudioPlayer;
 class JournaledKeyValueStore;
+class JournaledLocalNotifications;
 class JournaledPhotoAlbum;
 class JournaledStoreReview;
 class JournaledToast;
@@ -52,6 +54,7 @@ public:
     [[nodiscard]] ActivityBridge& Activities();
     [[nodiscard]] PhotoAlbum& Album();
     [[nodiscard]] StoreReview& Review();
+    [[nodiscard]] LocalNotifications& Notifications();
     [[nodiscard]] Journal& GetJournal() { return _journal; }
 
     // Replaces the implementation of the one service T implements, and returns it so a test or
@@ -76,6 +79,7 @@ private:
     void Set(std::unique_ptr<ActivityBridge> implementation);
     void Set(std::unique_ptr<PhotoAlbum> implementation);
     void Set(std::unique_ptr<StoreReview> implementation);
+    void Set(std::unique_ptr<LocalNotifications> implementation);
 
     Journal _journal;
     std::unique_ptr<JournaledAudioPlayer> _audio;
@@ -87,6 +91,7 @@ private:
     std::unique_ptr<JournaledActivityBridge> _activities;
     std::unique_ptr<JournaledPhotoAlbum> _album;
     std::unique_ptr<JournaledStoreReview> _review;
+    std::unique_ptr<JournaledLocalNotifications> _notifications;
     Services* _previous = nullptr;
 };
 

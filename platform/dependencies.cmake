@@ -1,3 +1,6 @@
 # The photo album writes PNG files with libpng (Debian libpng-dev).
 find_package(PNG REQUIRED)
 target_link_libraries(hueleaf_platform PUBLIC PNG::PNG)
+# Reminders are posted through the desktop's notification service (Debian libnotify-dev).
+pkg_check_modules(HUELEAF_NOTIFY_DEPS REQUIRED IMPORTED_TARGET GLOBAL libnotify)
+target_link_libraries(hueleaf_platform PUBLIC PkgConfig::HUELEAF_NOTIFY_DEPS)

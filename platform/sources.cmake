@@ -4,6 +4,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   DataFolder.cpp
   Journal.cpp
   Log.cpp
+  LocalCalendar.cpp
   LogLevel.cpp
   NetworkReachability.cpp
   RandomSource.cpp
@@ -14,6 +15,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   journaled/JournaledActivityBridge.cpp
   journaled/JournaledAudioPlayer.cpp
   journaled/JournaledKeyValueStore.cpp
+  journaled/JournaledLocalNotifications.cpp
   journaled/JournaledPhotoAlbum.cpp
   journaled/JournaledStoreReview.cpp
   journaled/JournaledToast.cpp
@@ -25,6 +27,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   doubles/RecordingActivityBridge.cpp
   doubles/RecordingDevice.cpp
   doubles/RecordingKeyValueStore.cpp
+  doubles/RecordingLocalNotifications.cpp
   doubles/RecordingPhotoAlbum.cpp
   doubles/RecordingStoreReview.cpp
   doubles/RecordingUrlOpener.cpp
@@ -32,6 +35,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
 # Desktop parts that talk to the operating system (the SDL parts are in desktop/).
 list(APPEND HUELEAF_PLATFORM_SOURCES
   system/AsideName.cpp
+  system/ChildProcess.cpp
   system/DesktopActivityBridge.cpp
   system/DesktopDevice.cpp
   system/DesktopPhotoAlbum.cpp
@@ -46,3 +50,4 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/SystemClock.cpp
 )
 include(desktop/sources.cmake)
+include(notifications/sources.cmake)

@@ -4,6 +4,7 @@ list(APPEND HUELEAF_ENGINE_SOURCES
   core/Component.cpp
   core/Engine.cpp
   core/GameObject.cpp
+  core/InstallLayout.cpp
   core/Instantiate.cpp
   core/Lifecycle.cpp
   core/Object.cpp

@@ -8,6 +8,7 @@
 #include "BuildSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstallLayout.h"
 #include "engine/render/CairoSurface.h"
 #include "engine/render/RenderLog.h"
 
@@ -53,9 +54,7 @@ bool IsSafeName(const std::string& name) {
 SpriteStore& SpriteStore::Current() { return Engine::Current().Get<SpriteStore>(); }
 
 std::filesystem::path SpriteStore::DefaultAssetDir() {
-    if (const char* fromEnvironment = std::getenv("HUELEAF_ASSETS"); fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
-    return build::kAssetDir;
+    return InstallLayout::AssetDirectory();
 }
 
 std::shared_ptr<const Sprite> SpriteStore::Get(const std::string& name) {

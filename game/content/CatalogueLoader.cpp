@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
+#include "engine/core/InstallLayout.h"
 #include "engine/render/Sprite.h"
 #include "game/content/BaseColorButtonConfigCollection.h"
 #include "game/content/OverlaySpriteConfigCollection.h"
@@ -80,9 +81,7 @@ void ForEachEntry(const std::filesystem::path& file, const Json& json, const cha
 }  // namespace
 
 std::filesystem::path CatalogueLoader::AssetDirectory() {
-    if (const char* overridden = std::getenv("HUELEAF_ASSETS"); overridden != nullptr && *overridden != '\0')
-        return overridden;
-    return build::kAssetDir;
+    return InstallLayout::AssetDirectory();
 }
 
 std::vector<std::shared_ptr<const ConfigCollection>> CatalogueLoader::LoadAll(const PictureTemplate::Finisher& finish,

@@ -31,6 +31,7 @@ void SettingsView::SetLayout(const Layout& layout) {
     _soundSwitch = layout.soundSwitch;
     _musicSwitch = layout.musicSwitch;
     _vibrateSwitch = layout.vibrateSwitch;
+    _remindersSwitch = layout.remindersSwitch;
 }
 
 void SettingsView::Show() {
@@ -43,6 +44,7 @@ void SettingsView::Show() {
     if (SwitchButton* sound = _soundSwitch.Get()) sound->SetIsOn(!audio.IsSoundMuted());
     if (SwitchButton* music = _musicSwitch.Get()) music->SetIsOn(!audio.IsMusicMuted());
     RefreshVibrateSwitch();
+    RefreshRemindersSwitch();
 }
 
 void SettingsView::Hide() {
@@ -86,11 +88,23 @@ void SettingsView::RefreshVibrateSwitch() {
     if (SwitchButton* vibrate = _vibrateSwitch.Get()) vibrate->SetIsOn(VibrationManager::isVibrateOn);
 }
 
+void SettingsView::OnRemindersSwitchClick() {
+    LocalNotifications& notifications = Services::Current().Notifications();
+    notifications.SetRemindersOn(!notifications.RemindersOn());
+    RefreshRemindersSwitch();
+}
+
+void SettingsView::RefreshRemindersSwitch() {
+    if (SwitchButton* reminders = _remindersSwitch.Get())
+        reminders->SetIsOn(Services::Current().Notifications().RemindersOn());
+}
+
 void SettingsView::OnEnable() {
     _closeButton.Bind([this] { OnCloseButtonClick(); });
     Listen(_soundSwitch.Get(), _soundHandle, [this] { OnSoundSwitchClick(); });
     Listen(_musicSwitch.Get(), _musicHandle, [this] { OnMusicSwitchClick(); });
     Listen(_vibrateSwitch.Get(), _vibrateHandle, [this] { OnVibrateSwitchClick(); });
+    Listen(_remindersSwitch.Get(), _remindersHandle, [this] { OnRemindersSwitchClick(); });
 }
 
 void SettingsView::OnDisable() {
@@ -98,6 +112,7 @@ void SettingsView::OnDisable() {
     StopListening(_soundSwitch.Get(), _soundHandle);
     StopListening(_musicSwitch.Get(), _musicHandle);
     StopListening(_vibrateSwitch.Get(), _vibrateHandle);
+    StopListening(_remindersSwitch.Get(), _remindersHandle);
 }
 
 }  // namespace hueleaf

@@ -8,7 +8,7 @@ namespace hueleaf {
 class RectTransform;
 class SwitchButton;
 
-// Sound, music and vibration switches. A switch acts at once (the audio player's mute flags, the
+// Sound, music, vibration and reminder switches. A switch acts at once (the audio player's mute flags, the
 // vibration switch) and the saved settings follow in memory; the document is written only when
 // the screen hides, so leaving the app with settings open writes nothing from here.
 class SettingsView : public UIView {
@@ -21,6 +21,8 @@ public:
     void OnSoundSwitchClick();
     void OnMusicSwitchClick();
     void OnVibrateSwitchClick();
+    // Reminders are the notifications service's own setting and change there at once.
+    void OnRemindersSwitchClick();
 
     struct Layout {
         RectTransform* contentPanel = nullptr;
@@ -29,6 +31,8 @@ public:
         SwitchButton* musicSwitch = nullptr;
         // Optional: shows the vibration switch and calls OnVibrateSwitchClick.
         SwitchButton* vibrateSwitch = nullptr;
+        // Optional: shows whether reminders are on and calls OnRemindersSwitchClick.
+        SwitchButton* remindersSwitch = nullptr;
     };
     void SetLayout(const Layout& layout);
 
@@ -38,15 +42,18 @@ protected:
 
 private:
     void RefreshVibrateSwitch();
+    void RefreshRemindersSwitch();
 
     Ref<RectTransform> _contentPanel;
     ButtonBinding _closeButton;
     Ref<SwitchButton> _soundSwitch;
     Ref<SwitchButton> _musicSwitch;
     Ref<SwitchButton> _vibrateSwitch;
+    Ref<SwitchButton> _remindersSwitch;
     Event<>::Handle _soundHandle = 0;
     Event<>::Handle _musicHandle = 0;
     Event<>::Handle _vibrateHandle = 0;
+    Event<>::Handle _remindersHandle = 0;
 };
 
 }  // namespace hueleaf

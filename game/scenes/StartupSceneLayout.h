@@ -15,6 +15,8 @@ public:
 
 private:
     static void BuildManagers(std::vector<std::shared_ptr<const ConfigCollection>> catalogues);
+    // The reminder manager with the authored configuration and texts, on the platform's service.
+    static void BuildReminders();
 };
 
 }  // namespace hueleaf

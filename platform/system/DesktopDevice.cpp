@@ -6,7 +6,8 @@
 
 namespace hueleaf {
 
-DesktopDevice::DesktopDevice(std::optional<std::uint64_t> seed) : _random(seed) {}
+DesktopDevice::DesktopDevice(std::optional<std::uint64_t> seed, std::optional<LocalDateTime> now)
+    : _random(seed), _now(now) {}
 
 NetworkReachability DesktopDevice::InternetReachability() {
     const auto now = std::chrono::steady_clock::now();
@@ -22,7 +23,7 @@ std::string DesktopDevice::ApplicationIdentifier() { return build::kApplicationI
 
 std::string DesktopDevice::ProductName() { return build::kProductName; }
 
-LocalDateTime DesktopDevice::LocalNow() { return SystemClock::LocalNow(); }
+LocalDateTime DesktopDevice::LocalNow() { return _now ? *_now : SystemClock::LocalNow(); }
 
 int DesktopDevice::RandomRange(int minInclusive, int maxExclusive) { return _random.Range(minInclusive, maxExclusive); }
 

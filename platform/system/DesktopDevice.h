@@ -11,7 +11,8 @@ namespace hueleaf {
 // The no-network notice asks every frame, so the answer is refreshed at most once a second.
 class DesktopDevice final : public Device {
 public:
-    explicit DesktopDevice(std::optional<std::uint64_t> seed = std::nullopt);
+    // `now`, when given, is the local date and time the game sees for the whole run (--now).
+    explicit DesktopDevice(std::optional<std::uint64_t> seed = std::nullopt, std::optional<LocalDateTime> now = std::nullopt);
 
     [[nodiscard]] NetworkReachability InternetReachability() override;
     [[nodiscard]] std::string ApplicationIdentifier() override;
@@ -22,6 +23,7 @@ public:
 
 private:
     RandomSource _random;
+    std::optional<LocalDateTime> _now;
     std::optional<std::chrono::steady_clock::time_point> _checkedAt;
     NetworkReachability _reachability = NetworkReachability::NotReachable;
 };

@@ -31,6 +31,17 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_FALSE(options.Help);
 }
 
+TEST(CommandLineTest, ReadsTheReminderOptions) {
+    const AppOptions options = ParseOk({"--post-reminder", "12", "--from-notification", "--now", "2026-03-07T16:05"});
+    EXPECT_EQ(options.PostReminderId, 12);
+    EXPECT_TRUE(options.FromNotification);
+    ASSERT_TRUE(options.Now.has_value());
+    EXPECT_EQ(options.Now->Day, 7);
+    EXPECT_EQ(options.Now->Hour, 16);
+    EXPECT_EQ(options.Now->Minute, 5);
+    EXPECT_EQ(options.Now->DayOfWeek, 6);
+}
+
 TEST(CommandLineTest, DefaultsWithoutArguments) {
     const AppOptions options = ParseOk({});
     EXPECT_FALSE(options.Headless);
@@ -67,6 +78,10 @@ TEST(CommandLineTest, MistakesSayWhichArgumentAndWhy) {
         {{"--size", "100x100", "--safe-area", "0,0,200,100"}, "inside the screen"},
         {{"--headless", "--safe-area", "0,0,1080,1921"}, "inside the screen (1080x1920)"},
         {{"--script", "a.script"}, "--headless"},
+        {{"--post-reminder", "0"}, "--post-reminder"},
+        {{"--post-reminder", "7x"}, "\"7x\""},
+        {{"--now", "2026-02-29T10:00"}, "YYYY-MM-DDTHH:MM"},
+        {{"--now", "2026-03-07 10:00"}, "--now"},
     };
     for (const auto& c : cases) {
         const auto parsed = CommandLine::Parse(c.arguments);
@@ -79,7 +94,8 @@ TEST(CommandLineTest, MistakesSayWhichArgumentAndWhy) {
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--script", "--data-dir", "--kv-get", "--seed", "--log", "--size",
-                               "--safe-area", "--album-dir", "--help"})
+                               "--safe-area", "--album-dir", "--now", "--from-notification", "--post-reminder",
+                               "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

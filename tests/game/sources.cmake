@@ -105,3 +105,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/lobby/SettingsViewTest.cpp
   game/lobby/SwitchButtonTest.cpp
 )
+# Local notifications: the monthly reminder schedule.
+list(APPEND HUELEAF_GAME_TESTS
+  game/notifications/NotificationManagerTest.cpp
+)

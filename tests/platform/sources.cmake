@@ -1,10 +1,13 @@
 list(APPEND HUELEAF_PLATFORM_TESTS
   platform/AlbumNamesTest.cpp
   platform/DataFolderTest.cpp
+  platform/LocalCalendarTest.cpp
+  platform/notifications/DesktopLocalNotificationsTest.cpp
   platform/RandomSourceTest.cpp
   platform/ServicesTest.cpp
   platform/UrlPolicyTest.cpp
   platform/doubles/RecordingPhotoAlbumTest.cpp
+  platform/system/ChildProcessTest.cpp
   platform/system/DesktopActivityBridgeTest.cpp
   platform/system/DesktopPhotoAlbumTest.cpp
   platform/system/DesktopUrlOpenerTest.cpp

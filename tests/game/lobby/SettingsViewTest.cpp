@@ -87,6 +87,23 @@ TEST_F(SettingsViewTest, VibrationSwitchFlipsTheSharedSwitchAndShowsIt) {
     EXPECT_FALSE(Stored().IsVibrationOn);
 }
 
+TEST_F(SettingsViewTest, RemindersSwitchIsTheNotificationServicesOwnSetting) {
+    view->Show();
+    EXPECT_TRUE(Switch("RemindersSwitch")->IsOn());  // on by default
+    Switch("RemindersSwitch")->OnClick();
+    EXPECT_FALSE(services.Notifications().RemindersOn());
+    EXPECT_FALSE(Switch("RemindersSwitch")->IsOn());
+    EXPECT_FALSE(services.Notifications().RequestPermission());
+    const auto changes = services.GetJournal().Find("notifications", "SetRemindersOn");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].Args[0], false);
+    view->Hide();
+    view->Show();
+    EXPECT_FALSE(Switch("RemindersSwitch")->IsOn());
+    Switch("RemindersSwitch")->OnClick();
+    EXPECT_TRUE(services.Notifications().RemindersOn());
+}
+
 TEST_F(SettingsViewTest, ThePanelPopsAndSettlesAtItsNormalSize) {
     RectTransform* rect = panel->GetRectTransform();
     rect->SetLocalScale(0.5f);

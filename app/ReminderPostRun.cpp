@@ -1,0 +1,67 @@
+#include "app/ReminderPostRun.h"
+
+#include <ostream>
+
+#include "BuildSettings.h"
+#include "engine/core/InstallLayout.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/notifications/LibnotifyPoster.h"
+#include "platform/notifications/ReminderRecord.h"
+#include "platform/system/DetachedProcess.h"
+#include "platform/system/SqliteKeyValueStore.h"
+
+namespace hueleaf {
+
+namespace {
+// A reminder nobody looks at for this long is left to the notification service.
+constexpr std::chrono::hours kWaitForPlayer{12};
+}  // namespace
+
+int ReminderPostRun::Run(const AppOptions& options, std::ostream& errors) {
+    const std::filesystem::path folder = options.DataDir.empty() ? DataFolder::Default() : std::filesystem::path(options.DataDir);
+    const std::filesystem::path file = SqliteKeyValueStore::FileIn(folder);
+    const int id = *options.PostReminderId;
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
+        errors << "hueleaf: no reminders are recorded in " << folder.string() << "\n";
+        return 1;
+    }
+    std::optional<LocalNotification> reminder;
+    {
+        SqliteKeyValueStore store(file);
+        const ReminderRecord record = ReminderRecord::Load(store);
+        if (const LocalNotification* found = record.Find(id); found != nullptr && record.On) reminder = *found;
+    }
+    if (!reminder) {
+        Log::Info("Reminder " + std::to_string(id) + " is no longer pending, or reminders are off: nothing posted");
+        return 0;
+    }
+    LibnotifyPoster poster(build::kProductName, InstallLayout::AssetDirectory() / "notifications", build::kApplicationId);
+    std::string error;
+    const std::optional<unsigned> shown = poster.Show(*reminder, error);
+    if (!shown) {
+        errors << "hueleaf: reminder " << id << " could not be shown: " << error << "\n";
+        return 1;
+    }
+    {
+        SqliteKeyValueStore store(file);
+        ReminderRecord::NoteShown(store, id, *shown);
+    }
+    // The store is not held open while the reminder waits for the player.
+    const bool opened = poster.WaitForOpen(kWaitForPlayer);
+    {
+        SqliteKeyValueStore store(file);
+        ReminderRecord::ForgetShown(store, id);
+    }
+    if (!opened) return 0;
+    if (!DetachedProcess::Launch({InstallLayout::Executable().string(), "--data-dir", std::filesystem::absolute(folder).string(),
+                                  "--from-notification"},
+                                 error)) {
+        errors << "hueleaf: the game could not be started from the reminder: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace hueleaf
