@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the sanitizer and the optimised flavours and runs every test
-# (unit tests and driver scenarios) in both. Ends with CTest's summary.
+# Installs what is missing, builds the sanitizer and the optimised flavours (presets asan and
+# release, warnings as errors) and runs every test (unit tests, driver scenarios, the include
+# floors) in both; the asan test preset carries the sanitizer options. Ends with CTest's summary.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 jobs="$(nproc)"
-"$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DHUELEAF_SANITIZE=ON -DHUELEAF_BUILD_BENCH=OFF
-"$root/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+"$root/scripts/build.sh" asan -DHUELEAF_WERROR=ON
+"$root/scripts/build.sh" release -DHUELEAF_WERROR=ON
+cd "$root"
 echo "== sanitizer build =="
-ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+ctest --preset asan -j "$jobs"
 echo "== optimised build =="
-ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+ctest --preset release -j "$jobs"

@@ -20,7 +20,7 @@ out="$(mkdir -p "${1:-$root/docs/screenshots}" && cd "${1:-$root/docs/screenshot
 build="${HUELEAF_BUILD_DIR:-}"
 if [ -z "$build" ]; then
   "$root/scripts/setup.sh"
-  "$root/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  "$root/scripts/build.sh" release
   build="$root/build"
 fi
 xvfb-run -a -s "-screen 0 1280x1024x24" "${BASH_SOURCE[0]}" --inside-display "$build/app/hueleaf" "$out"

@@ -1,0 +1,14 @@
+# The include floors of the product code: the real tree must keep every include running down its
+# floors; the fixture trees show the check passes a sound tree, names each kind of fault and
+# refuses a floors file with mistakes.
+set(HUELEAF_FLOOR_CHECKER ${PROJECT_SOURCE_DIR}/tools/floors/check-floors.sh)
+add_test(NAME IncludeFloors COMMAND bash ${HUELEAF_FLOOR_CHECKER} --root ${PROJECT_SOURCE_DIR})
+foreach(fixture clean:0 broken:1 bad-floors-file:2)
+  string(REPLACE ":" ";" fixture ${fixture})
+  list(GET fixture 0 name)
+  list(GET fixture 1 status)
+  add_test(NAME IncludeFloors.fixture.${name}
+           COMMAND ${CMAKE_COMMAND} -DCHECKER=${HUELEAF_FLOOR_CHECKER}
+                   -DFIXTURE=${PROJECT_SOURCE_DIR}/tests/fixtures/floors/${name} -DEXPECT_RC=${status}
+                   -P ${PROJECT_SOURCE_DIR}/tests/fixtures/floors/RunFloorCheck.cmake)
+endforeach()
