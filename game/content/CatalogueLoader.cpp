@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
-#include "engine/render/Sprite.h"
+#include "engine/draw/Sprite.h"
 #include "game/content/BaseColorButtonConfigCollection.h"
 #include "game/content/OverlaySpriteConfigCollection.h"
 #include "game/content/PicturePack.h"

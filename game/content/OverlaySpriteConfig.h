@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/render/Sprite.h"
+#include "engine/draw/Sprite.h"
 #include "game/painting/OverlayType.h"
 
 namespace hueleaf {

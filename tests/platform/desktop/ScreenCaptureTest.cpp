@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Compositor.h"
-#include "engine/render/DrawList.h"
+#include "engine/draw/DrawList.h"
 #include "engine/render/FrameBuffer.h"
 
 namespace hueleaf {
