@@ -7,6 +7,7 @@
 #include "game/content/OverlaySpriteConfigCollection.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/shell/Logger.h"
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 
 namespace hueleaf {

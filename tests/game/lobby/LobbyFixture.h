@@ -17,6 +17,7 @@
 #include "game/shell/SceneComunicator.h"
 #include "game/shell/ScreenCollaborators.h"
 #include "game/shell/UIManager.h"
+#include "platform/JournalEntry.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingPhotoAlbum.h"
 #include "platform/doubles/RecordingStoreReview.h"

@@ -4,6 +4,7 @@
 #include "game/lobby/DeleteAskView.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/shell/UIManager.h"
+#include "platform/JournalEntry.h"
 #include "tests/game/painting/GameplayScene.h"
 
 namespace hueleaf::testing {

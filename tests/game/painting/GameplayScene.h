@@ -30,6 +30,7 @@
 #include "game/scenes/LoadingScreenLayout.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneComunicator.h"
+#include "platform/JournalEntry.h"
 #include "tests/game/content/FixtureTemplates.h"
 #include "tests/game/shell/ShellFixture.h"
 

@@ -17,6 +17,7 @@
 #include "game/shell/StartupCollaborators.h"
 #include "game/shell/UIManager.h"
 #include "game/lobby/HomeView.h"
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 #include "tests/game/shell/TestCatalogue.h"
 

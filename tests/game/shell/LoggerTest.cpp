@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/JournalEntry.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace hueleaf {
