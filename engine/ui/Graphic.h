@@ -29,6 +29,8 @@ public:
     // Opens the clip this graphic makes as a mask's shape: its rectangle, unless the graphic has
     // a finer shape of its own.
     virtual void PushMaskClip(const Affine2D& world, DrawList& out) const;
+    // Whether a screen point lies inside that shape (taps are clipped as drawing is).
+    [[nodiscard]] virtual bool MaskShapeContains(Vector2 screenPoint) const { return Graphic::HitTest(screenPoint); }
 
     // Grows whenever a visual property of this graphic changes: a hint for caches, never needed
     // for correctness.

@@ -62,6 +62,7 @@ public:
     void EmitDraw(const Affine2D& world, float alpha, DrawList& out) const override;
     // With a sprite, the mask shape is the sprite's alpha over the drawn rectangle.
     void PushMaskClip(const Affine2D& world, DrawList& out) const override;
+    [[nodiscard]] bool MaskShapeContains(Vector2 screenPoint) const override { return SpriteAlphaAt(screenPoint) > 0.0f; }
     void DescribeState(StateWriter& writer) const override;
 
 private:
