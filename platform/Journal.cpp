@@ -1,8 +1,19 @@
 #include "platform/Journal.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
+#include "platform/JournalEntry.h"
 
 namespace hueleaf {
+
+Journal::Journal() = default;
+
+Journal::~Journal() = default;
+
+void Journal::Record(std::string service, std::string call) {
+    Record(std::move(service), std::move(call), nlohmann::ordered_json::array());
+}
 
 void Journal::Record(std::string service, std::string call, nlohmann::ordered_json args) {
     JournalEntry entry;

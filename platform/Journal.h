@@ -1,11 +1,12 @@
 #pragma once
 #include <mutex>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
-#include "platform/JournalEntry.h"
-
 namespace hueleaf {
+
+struct JournalEntry;
 
 // Every call the game made to the outside world since launch, in order. The script driver dumps
 // it and tests read it. Calls that only ask (is the sound muted? what is stored?) are not
@@ -13,8 +14,15 @@ namespace hueleaf {
 // threads, so recording is guarded.
 class Journal {
 public:
-    void Record(std::string service, std::string call,
-                nlohmann::ordered_json args = nlohmann::ordered_json::array());
+    Journal();
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    // A call without arguments.
+    void Record(std::string service, std::string call);
+    // `args` is the JSON array of the call's arguments; a single value is taken as a list of one.
+    void Record(std::string service, std::string call, nlohmann::ordered_json args);
 
     [[nodiscard]] std::vector<JournalEntry> Entries() const;
     // Entries of one service (and call, when given), in order.

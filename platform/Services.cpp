@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/doubles/RecordingActivityBridge.h"
 #include "platform/doubles/RecordingAudioPlayer.h"
 #include "platform/doubles/RecordingDevice.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/ActivityBridge.h"
 #include "platform/AudioPlayer.h"

@@ -15,6 +15,9 @@ struct Color {
     static constexpr Color Red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
     static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
+    // The same colour with its alpha multiplied by `factor` (how fades reach what they cover).
+    [[nodiscard]] constexpr Color Faded(float factor) const { return {r, g, b, a * factor}; }
+
     // Equal when the squared channel differences, summed r, g, b, a in single precision, are
     // below the single-precision square of 0.00001.
     friend bool operator==(const Color& x, const Color& y);

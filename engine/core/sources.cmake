@@ -11,4 +11,5 @@ list(APPEND HUELEAF_ENGINE_SOURCES
   core/RectTransform.cpp
   core/Scene.cpp
   core/SceneManager.cpp
+  core/StateWriter.cpp
 )

@@ -1,93 +1,17 @@
 #include "engine/render/CanvasWalker.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasOrder.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIGradient.h"
 #include "engine/ui/UIParticle.h"
 
 namespace hueleaf {
-
-namespace {
-
-Color WithAlpha(Color color, float alpha) {
-    color.a *= alpha;
-    return color;
-}
-
-void ApplyGradient(const GameObject& object, DrawCommand& command) {
-    for (const UIGradient* gradient : object.GetComponents<UIGradient>())
-        if (gradient->IsEnabled()) {
-            command.gradient = {true, gradient->Color1(), gradient->Color2(), gradient->Angle()};
-            return;
-        }
-}
-
-void EmitImage(const Image& image, const Affine2D& world, float alpha, DrawList& out) {
-    const Rect rect = image.DrawRect();
-    DrawCommand& command = out.AddImage(world, rect, image.GetSprite(), WithAlpha(image.GetColor(), alpha));
-    ApplyGradient(*image.GetGameObject(), command);
-    if (image.GetType() == ImageType::Tiled && image.GetSprite()) {
-        const Vector2 tile = image.TileSize();
-        if (tile.x > 0.0f && tile.y > 0.0f) command.uv = {0.0f, 0.0f, rect.width / tile.x, rect.height / tile.y};
-    }
-    if (image.GetType() == ImageType::Filled && image.FillAmount() < 1.0f) {
-        command.fillPolygon = image.FillPolygon();
-        command.fillEmpty = command.fillPolygon.empty();
-    }
-}
-
-void EmitRawImage(const RawImage& raw, const Affine2D& world, float alpha, DrawList& out) {
-    DrawCommand& command =
-        out.AddImage(world, raw.GetRectTransform()->GetRect(), raw.GetTexture(), WithAlpha(raw.GetColor(), alpha));
-    if (raw.GetTexture()) command.uv = raw.UvRect();
-    ApplyGradient(*raw.GetGameObject(), command);
-}
-
-void EmitText(const Text& text, const Affine2D& world, float alpha, DrawList& out) {
-    if (text.GetText().empty()) return;
-    DrawCommand& command = out.AddText(world, text.GetRectTransform()->GetRect(), text.GetText(),
-                                       static_cast<float>(text.FontSize()), WithAlpha(text.GetColor(), alpha));
-    command.alignX = HorizontalShare(text.Alignment());
-    command.alignYFromTop = VerticalShareFromTop(text.Alignment());
-    command.bold = text.Bold();
-    command.wrap = text.Wrap();
-}
-
-PixelBuffer SoftDotPixels() {
-    constexpr int kSize = 64;
-    PixelBuffer pixels;
-    pixels.width = kSize;
-    pixels.height = kSize;
-    pixels.stride = kSize;
-    pixels.format = PixelFormat::Alpha8;
-    pixels.bytes.resize(kSize * kSize);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const float d = std::hypot(x + 0.5f - kSize / 2.0f, y + 0.5f - kSize / 2.0f) / (kSize / 2.0f);
-            const float t = std::clamp(1.0f - d, 0.0f, 1.0f);
-            pixels.bytes[y * kSize + x] = static_cast<std::uint8_t>(255.0f * t * t * (3.0f - 2.0f * t));
-        }
-    return pixels;
-}
-
-}  // namespace
-
-const std::shared_ptr<const Sprite>& CanvasWalker::SoftDot() {
-    static const std::shared_ptr<const Sprite> dot = Sprite::Make("builtin/soft_dot", SoftDotPixels());
-    return dot;
-}
 
 void CanvasWalker::Build(DrawList& out) {
     for (const Canvas* canvas : CanvasOrder::SortingCanvases()) BuildCanvas(*canvas, out);
@@ -142,8 +66,9 @@ void CanvasWalker::Visit(const GameObject& object, const Affine2D& world, Walk& 
     const Graphic* hiddenMaskGraphic =
         mask != nullptr && mask->IsEnabled() && !mask->ShowMaskGraphic() ? mask->MaskGraphic() : nullptr;
     for (const Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->IsEnabled() && graphic != hiddenMaskGraphic) EmitGraphic(*graphic, world, walk.alpha, out);
-    EmitParticles(object, world, walk.alpha, out);
+        if (graphic->IsEnabled() && graphic != hiddenMaskGraphic) graphic->EmitDraw(world, walk.alpha, out);
+    for (const UIParticle* effect : object.GetComponents<UIParticle>())
+        if (effect->IsEnabled()) effect->EmitDraw(world, walk.alpha, out);
 
     const int childClips = PushChildClips(object, world, walk);
     const std::size_t afterChildClips = out.Size();
@@ -184,12 +109,7 @@ int CanvasWalker::PushChildClips(const GameObject& object, const Affine2D& world
     for (const Mask* mask : object.GetComponents<Mask>()) {
         const Graphic* graphic = mask->MaskGraphic();
         if (!mask->IsEnabled() || graphic == nullptr) continue;
-        // An image clips to its sprite's shape, any other graphic to its rectangle.
-        const auto* image = dynamic_cast<const Image*>(graphic);
-        if (image != nullptr && image->GetSprite())
-            walk.out->PushMask(world, image->DrawRect(), image->GetSprite());
-        else
-            walk.out->PushClip(world, rect->GetRect());
+        graphic->PushMaskClip(world, *walk.out);
         ++pushed;
     }
     for (const RectMask2D* clip : object.GetComponents<RectMask2D>()) {
@@ -198,28 +118,6 @@ int CanvasWalker::PushChildClips(const GameObject& object, const Affine2D& world
         ++pushed;
     }
     return pushed;
-}
-
-void CanvasWalker::EmitGraphic(const Graphic& graphic, const Affine2D& world, float alpha, DrawList& out) {
-    if (const auto* image = dynamic_cast<const Image*>(&graphic))
-        EmitImage(*image, world, alpha, out);
-    else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic))
-        EmitRawImage(*raw, world, alpha, out);
-    else if (const auto* text = dynamic_cast<const Text*>(&graphic))
-        EmitText(*text, world, alpha, out);
-}
-
-void CanvasWalker::EmitParticles(const GameObject& object, const Affine2D& world, float alpha, DrawList& out) {
-    for (const UIParticle* effect : object.GetComponents<UIParticle>()) {
-        if (!effect->IsEnabled()) continue;
-        const auto& texture = effect->Settings().Texture ? effect->Settings().Texture : SoftDot();
-        for (const UIParticle::Particle& particle : effect->Particles()) {
-            if (particle.Size <= 0.0f) continue;
-            const float half = particle.Size * 0.5f;
-            out.AddImage(world, {particle.Position.x - half, particle.Position.y - half, particle.Size, particle.Size},
-                         texture, WithAlpha(particle.Tint, alpha));
-        }
-    }
 }
 
 }  // namespace hueleaf

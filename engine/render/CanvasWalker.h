@@ -1,17 +1,14 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
+#include "engine/draw/DrawList.h"
 
 namespace hueleaf {
 
 class Canvas;
 class GameObject;
-class Graphic;
 class ScrollRect;
-class Sprite;
 
 // Turns the UI of the running scenes into a draw list, following the same order and clipping
 // rules as the hit test, so what is tapped is what is seen on top: canvases by sorting order,
@@ -24,9 +21,6 @@ public:
     static void Build(DrawList& out);
     // Appends one sorting canvas with the clips and fades of the objects above it.
     static void BuildCanvas(const Canvas& canvas, DrawList& out);
-
-    // What a particle without a texture looks like: a soft round dot.
-    [[nodiscard]] static const std::shared_ptr<const Sprite>& SoftDot();
 
 private:
     struct Walk {
@@ -47,8 +41,6 @@ private:
     // Ends `count` clips pushed just before `mark`: with nothing drawn since, the pushes are taken
     // back instead (an empty mask would cost a whole offscreen group for nothing).
     static void CloseClips(DrawList& out, std::size_t mark, int count);
-    static void EmitGraphic(const Graphic& graphic, const Affine2D& world, float alpha, DrawList& out);
-    static void EmitParticles(const GameObject& object, const Affine2D& world, float alpha, DrawList& out);
     [[nodiscard]] static float OwnAlpha(const GameObject& object);
 };
 

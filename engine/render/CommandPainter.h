@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/render/DrawCommand.h"
+#include "engine/draw/DrawCommand.h"
 #include "engine/render/PreparedCommand.h"
 #include "engine/render/Raster.h"
 #include "engine/render/RasterKey.h"

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/draw/DrawList.h"
 #include "engine/render/CommandPainter.h"
 #include "engine/render/DamageTracker.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/PreparedCommand.h"

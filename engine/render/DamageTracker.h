@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/draw/DrawList.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/PreparedCommand.h"
 

@@ -1,5 +1,7 @@
 #include "engine/render/FrameBuffer.h"
 
+#include <cairo.h>
+
 #include <cstring>
 
 namespace hueleaf {

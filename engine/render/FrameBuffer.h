@@ -1,6 +1,4 @@
 #pragma once
-#include <cairo.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -8,6 +6,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/PixelRect.h"
+
+// cairo's surface, named without its header: only the compositor draws into it.
+struct _cairo_surface;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace hueleaf {
 

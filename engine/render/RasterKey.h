@@ -5,7 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
-#include "engine/render/DrawCommand.h"
+#include "engine/draw/DrawCommand.h"
 
 namespace hueleaf {
 

@@ -3,12 +3,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/CanvasWalker.h"
+#include "engine/render/Compositor.h"
 #include "engine/render/DirtyRegion.h"
 #include "engine/ui/Screen.h"
 
 namespace hueleaf {
 
 RenderSystem& RenderSystem::Current() { return Engine::Current().Get<RenderSystem>(); }
+
+RenderSystem::RenderSystem() : _compositor(std::make_unique<Compositor>()) {}
+
+RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Tick(FramePhase phase) {
     if (phase == FramePhase::Render && _enabled) Render();
@@ -21,7 +26,7 @@ void RenderSystem::Render() {
         _source(_list);
     else
         CanvasWalker::Build(_list);
-    const std::vector<PixelRect>& redrawn = _compositor.Composite(_list, _frame);
+    const std::vector<PixelRect>& redrawn = _compositor->Composite(_list, _frame);
     if (redrawn.empty()) return;
     _changed.insert(_changed.end(), redrawn.begin(), redrawn.end());
     _changed = DirtyRegion::Simplify(std::move(_changed), _frame.Bounds());

@@ -1,15 +1,17 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/render/Compositor.h"
-#include "engine/render/DrawList.h"
+#include "engine/draw/DrawList.h"
 #include "engine/render/FrameBuffer.h"
 
 namespace hueleaf {
+
+class Compositor;
 
 // Draws the frame in the frame loop's render phase: the UI of the running scenes becomes a draw
 // list, and the compositor brings the frame buffer up to date with it. The frame has the screen's
@@ -28,12 +30,15 @@ public:
     // sure frames are drawn is fine).
     static RenderSystem& Current();
 
+    RenderSystem();
+    ~RenderSystem() override;
+
     void Tick(FramePhase phase) override;
     // Draws now, outside the frame loop (tests, and a window that needs a frame before the first tick).
     void Render();
 
     [[nodiscard]] const FrameBuffer& Frame() const { return _frame; }
-    [[nodiscard]] Compositor& GetCompositor() { return _compositor; }
+    [[nodiscard]] Compositor& GetCompositor() { return *_compositor; }
     [[nodiscard]] const DrawList& LastDrawList() const { return _list; }
     // What is drawn; the UI walker unless replaced (tests draw their own lists).
     void SetSource(Source source) { _source = std::move(source); }
@@ -48,7 +53,7 @@ public:
 
 private:
     FrameBuffer _frame;
-    Compositor _compositor;
+    std::unique_ptr<Compositor> _compositor;
     DrawList _list;
     Source _source;
     std::vector<PixelRect> _changed;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/render/Sprite.h"
+#include "engine/draw/Sprite.h"
 
 namespace hueleaf {
 

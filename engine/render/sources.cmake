@@ -1,14 +1,10 @@
 list(APPEND HUELEAF_ENGINE_SOURCES
-  render/PixelBuffer.cpp
-  render/Sprite.cpp
   render/CanvasWalker.cpp
   render/CommandGeometry.cpp
   render/CommandPainter.cpp
   render/Compositor.cpp
   render/DamageTracker.cpp
   render/DirtyRegion.cpp
-  render/DrawCommand.cpp
-  render/DrawList.cpp
   render/FontLocator.cpp
   render/FrameBuffer.cpp
   render/RasterBuilder.cpp

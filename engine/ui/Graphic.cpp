@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/RectTransform.h"
+#include "engine/draw/DrawList.h"
 
 namespace hueleaf {
 
@@ -20,6 +21,10 @@ bool Graphic::ToNormalized(Vector2 screenPoint, Vector2& normalized) const {
     if (!rect->TryInverseTransformPoint(screenPoint, p)) return false;
     normalized = {(p.x - local.x) / local.width, (p.y - local.y) / local.height};
     return true;
+}
+
+void Graphic::PushMaskClip(const Affine2D& world, DrawList& out) const {
+    out.PushClip(world, GetRectTransform()->GetRect());
 }
 
 bool Graphic::HitTest(Vector2 screenPoint) const {

@@ -7,6 +7,8 @@
 
 namespace hueleaf {
 
+class DrawList;
+
 // Base of everything a canvas draws: a tint and whether taps may land on it.
 class Graphic : public Component {
 public:
@@ -20,6 +22,15 @@ public:
     // Whether a screen point lands on this graphic's own shape. The raycaster checks the rest
     // (raycast target flag, masks, scroll viewports, fade groups).
     [[nodiscard]] virtual bool HitTest(Vector2 screenPoint) const;
+
+    // Appends what this graphic shows. `world` is its object's own-space-to-world matrix and
+    // `alpha` the fade of the groups above it, to be multiplied into every colour drawn.
+    virtual void EmitDraw(const Affine2D& world, float alpha, DrawList& out) const = 0;
+    // Opens the clip this graphic makes as a mask's shape: its rectangle, unless the graphic has
+    // a finer shape of its own.
+    virtual void PushMaskClip(const Affine2D& world, DrawList& out) const;
+    // Whether a screen point lies inside that shape (taps are clipped as drawing is).
+    [[nodiscard]] virtual bool MaskShapeContains(Vector2 screenPoint) const { return Graphic::HitTest(screenPoint); }
 
     // Grows whenever a visual property of this graphic changes: a hint for caches, never needed
     // for correctness.

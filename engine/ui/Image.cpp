@@ -5,6 +5,8 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
+#include "engine/draw/DrawList.h"
+#include "engine/ui/UIGradient.h"
 
 namespace hueleaf {
 
@@ -185,6 +187,27 @@ float Image::SpriteAlphaAt(Vector2 screenPoint) const {
 bool Image::HitTest(Vector2 screenPoint) const {
     if (_alphaHitThreshold <= 0.0f) return Graphic::HitTest(screenPoint);
     return SpriteAlphaAt(screenPoint) >= _alphaHitThreshold;
+}
+
+void Image::EmitDraw(const Affine2D& world, float alpha, DrawList& out) const {
+    const Rect rect = DrawRect();
+    DrawCommand& command = out.AddImage(world, rect, _sprite, GetColor().Faded(alpha));
+    command.gradient = UIGradient::PaintOn(*GetGameObject());
+    if (_type == ImageType::Tiled && _sprite) {
+        const Vector2 tile = TileSize();
+        if (tile.x > 0.0f && tile.y > 0.0f) command.uv = {0.0f, 0.0f, rect.width / tile.x, rect.height / tile.y};
+    }
+    if (_type == ImageType::Filled && _fillAmount < 1.0f) {
+        command.fillPolygon = FillPolygon();
+        command.fillEmpty = command.fillPolygon.empty();
+    }
+}
+
+void Image::PushMaskClip(const Affine2D& world, DrawList& out) const {
+    if (_sprite)
+        out.PushMask(world, DrawRect(), _sprite);
+    else
+        Graphic::PushMaskClip(world, out);
 }
 
 void Image::DescribeState(StateWriter& writer) const {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/draw/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace hueleaf {
@@ -59,6 +59,10 @@ public:
     // the rectangle when there is no sprite. The tint is not included.
     [[nodiscard]] float SpriteAlphaAt(Vector2 screenPoint) const;
     [[nodiscard]] bool HitTest(Vector2 screenPoint) const override;
+    void EmitDraw(const Affine2D& world, float alpha, DrawList& out) const override;
+    // With a sprite, the mask shape is the sprite's alpha over the drawn rectangle.
+    void PushMaskClip(const Affine2D& world, DrawList& out) const override;
+    [[nodiscard]] bool MaskShapeContains(Vector2 screenPoint) const override { return SpriteAlphaAt(screenPoint) > 0.0f; }
     void DescribeState(StateWriter& writer) const override;
 
 private:

@@ -3,7 +3,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
-#include "engine/render/Sprite.h"
+#include "engine/draw/Sprite.h"
 
 namespace hueleaf {
 

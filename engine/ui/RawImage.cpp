@@ -1,6 +1,9 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
+#include "engine/draw/DrawList.h"
+#include "engine/ui/UIGradient.h"
 
 namespace hueleaf {
 
@@ -14,6 +17,12 @@ void RawImage::SetUvRect(const Rect& uvRect) {
     if (uvRect == _uvRect) return;
     _uvRect = uvRect;
     MarkChanged();
+}
+
+void RawImage::EmitDraw(const Affine2D& world, float alpha, DrawList& out) const {
+    DrawCommand& command = out.AddImage(world, GetRectTransform()->GetRect(), _texture, GetColor().Faded(alpha));
+    if (_texture) command.uv = _uvRect;
+    command.gradient = UIGradient::PaintOn(*GetGameObject());
 }
 
 void RawImage::DescribeState(StateWriter& writer) const {

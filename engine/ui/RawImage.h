@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/render/Sprite.h"
+#include "engine/draw/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace hueleaf {
@@ -17,6 +17,7 @@ public:
     [[nodiscard]] const Rect& UvRect() const { return _uvRect; }
     void SetUvRect(const Rect& uvRect);
 
+    void EmitDraw(const Affine2D& world, float alpha, DrawList& out) const override;
     void DescribeState(StateWriter& writer) const override;
 
 private:

@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
+#include "engine/draw/DrawList.h"
 
 namespace hueleaf {
 
@@ -28,6 +30,16 @@ void Text::SetBold(bool bold) {
 void Text::SetWrap(bool wrap) {
     _wrap = wrap;
     MarkChanged();
+}
+
+void Text::EmitDraw(const Affine2D& world, float alpha, DrawList& out) const {
+    if (_text.empty()) return;
+    DrawCommand& command = out.AddText(world, GetRectTransform()->GetRect(), _text, static_cast<float>(_fontSize),
+                                       GetColor().Faded(alpha));
+    command.alignX = HorizontalShare(_alignment);
+    command.alignYFromTop = VerticalShareFromTop(_alignment);
+    command.bold = _bold;
+    command.wrap = _wrap;
 }
 
 void Text::DescribeState(StateWriter& writer) const { writer.Set("text", _text); }

@@ -23,6 +23,7 @@ public:
     [[nodiscard]] bool Wrap() const { return _wrap; }
     void SetWrap(bool wrap);
 
+    void EmitDraw(const Affine2D& world, float alpha, DrawList& out) const override;
     void DescribeState(StateWriter& writer) const override;
 
 private:

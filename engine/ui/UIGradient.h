@@ -5,6 +5,9 @@
 
 namespace hueleaf {
 
+class GameObject;
+struct GradientPaint;
+
 // Two-colour gradient over the image on the same object, drawn instead of its flat tint while
 // this component is enabled. The angle turns the direction the gradient runs in: at 0 degrees
 // Color1 is on the left and Color2 on the right; positive angles turn counter-clockwise.
@@ -19,6 +22,10 @@ public:
     // Degrees.
     [[nodiscard]] float Angle() const { return _angle; }
     void SetAngle(float degrees) { _angle = degrees; }
+
+    // The paint of the first enabled gradient on `object`; a disabled paint (the flat tint) when
+    // there is none.
+    [[nodiscard]] static GradientPaint PaintOn(const GameObject& object);
 
     void DescribeState(StateWriter& writer) const override;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/StateWriter.h"
 #include "engine/core/Time.h"
+#include "engine/draw/DrawList.h"
 
 namespace hueleaf {
 
@@ -15,7 +16,29 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 Color Lerp(const Color& a, const Color& b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
+
+PixelBuffer SoftDotPixels() {
+    constexpr int kSize = 64;
+    PixelBuffer pixels;
+    pixels.width = kSize;
+    pixels.height = kSize;
+    pixels.stride = kSize;
+    pixels.format = PixelFormat::Alpha8;
+    pixels.bytes.resize(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(x + 0.5f - kSize / 2.0f, y + 0.5f - kSize / 2.0f) / (kSize / 2.0f);
+            const float t = std::clamp(1.0f - d, 0.0f, 1.0f);
+            pixels.bytes[y * kSize + x] = static_cast<std::uint8_t>(255.0f * t * t * (3.0f - 2.0f * t));
+        }
+    return pixels;
+}
 }  // namespace
+
+const std::shared_ptr<const Sprite>& UIParticle::SoftDot() {
+    static const std::shared_ptr<const Sprite> dot = Sprite::Make("builtin/soft_dot", SoftDotPixels());
+    return dot;
+}
 
 void UIParticle::Play() { _playing = true; }
 
@@ -69,6 +92,16 @@ void UIParticle::Age(Particle& particle, float seconds) const {
     const float t = std::clamp(particle.Age / particle.Lifetime, 0.0f, 1.0f);
     particle.Size = Lerp(_settings.StartSize, _settings.EndSize, t);
     particle.Tint = Lerp(_settings.StartColor, _settings.EndColor, t);
+}
+
+void UIParticle::EmitDraw(const Affine2D& world, float alpha, DrawList& out) const {
+    const auto& texture = _settings.Texture ? _settings.Texture : SoftDot();
+    for (const Particle& particle : _particles) {
+        if (particle.Size <= 0.0f) continue;
+        const float half = particle.Size * 0.5f;
+        out.AddImage(world, {particle.Position.x - half, particle.Position.y - half, particle.Size, particle.Size},
+                     texture, particle.Tint.Faded(alpha));
+    }
 }
 
 void UIParticle::DescribeState(StateWriter& writer) const {

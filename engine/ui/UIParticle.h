@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/ui/ParticleSettings.h"
 
 namespace hueleaf {
+
+class DrawList;
 
 // A small particle effect drawn in the UI. The simulation is deterministic: a fixed seed and the
 // same frame steps give the same particles, so headless runs and screenshots repeat.
@@ -43,6 +46,12 @@ public:
     [[nodiscard]] const std::vector<Particle>& Particles() const { return _particles; }
     // Advances the simulation by `seconds` (the frame loop does this every Update).
     void Simulate(float seconds);
+
+    // Appends the live particles, each a square of its size tinted by its colour; `world` and
+    // `alpha` as for a graphic.
+    void EmitDraw(const Affine2D& world, float alpha, DrawList& out) const;
+    // What a particle without a texture looks like: a soft round dot.
+    [[nodiscard]] static const std::shared_ptr<const Sprite>& SoftDot();
 
     void DescribeState(StateWriter& writer) const override;
 

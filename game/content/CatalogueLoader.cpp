@@ -9,7 +9,7 @@
 
 #include "BuildSettings.h"
 #include "engine/core/InstallLayout.h"
-#include "engine/render/Sprite.h"
+#include "engine/draw/Sprite.h"
 #include "game/content/BaseColorButtonConfigCollection.h"
 #include "game/content/OverlaySpriteConfigCollection.h"
 #include "game/content/PictureConfigCollection.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/render/Sprite.h"
+#include "engine/draw/Sprite.h"
 #include "game/base/OverlayType.h"
 
 namespace hueleaf {

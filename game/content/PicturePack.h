@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/render/PixelBuffer.h"
+#include "engine/draw/PixelBuffer.h"
 
 namespace hueleaf {
 

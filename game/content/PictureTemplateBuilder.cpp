@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/Sprite.h"
+#include "engine/draw/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/content/PicturePack.h"
 #include "platform/Log.h"

@@ -5,7 +5,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "engine/draw/Sprite.h"
 #include "game/base/UIView.h"
 
 namespace hueleaf {

@@ -4,15 +4,17 @@
 
 #include "engine/async/Wait.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/RenderSystem.h"
 #include "game/base/UIManager.h"
 #include "game/lobby/MessageView.h"
+#include "platform/FrameCapture.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 
 namespace hueleaf {
 
 void ScreenShooter::SetRect(RectTransform* rect) { rectT = rect; }
+
+void ScreenShooter::SetCapture(std::shared_ptr<const FrameCapture> capture) { _capture = std::move(capture); }
 
 void ScreenShooter::Capture() { StartRoutine(*this, ExportRoutine()); }
 
@@ -27,21 +29,6 @@ Rect ScreenShooter::ReadArea(Vector2 centre, float width, float height) {
 
 std::string ScreenShooter::FileName(int number) { return std::to_string(number) + ".png"; }
 
-RgbImage ScreenShooter::ReadFrame(const Rect& area) {
-    const FrameBuffer& frame = RenderSystem::Current().Frame();
-    RgbImage image;
-    const int width = static_cast<int>(area.width);
-    const int height = static_cast<int>(area.height);
-    // The frame's rows run top down; the area is measured from the bottom of the screen.
-    const int left = static_cast<int>(std::floor(area.x));
-    const int top = frame.Height() - static_cast<int>(std::floor(area.y)) - height;
-    PixelRect clipped;
-    image.Pixels = frame.ReadRgb({left, top, width, height}, &clipped);
-    image.Width = clipped.width;
-    image.Height = clipped.height;
-    return image;
-}
-
 std::string ScreenShooter::ResultLogLine(bool success, const std::string& path) {
     return std::string("Media save result: ") + (success ? "True" : "False") + " " + path;
 }
@@ -49,13 +36,13 @@ std::string ScreenShooter::ResultLogLine(bool success, const std::string& path) 
 Task<> ScreenShooter::ExportRoutine() {
     co_await EndOfFrame();
     RectTransform* rect = rectT.Get();
-    if (rect == nullptr) {
-        Log::Error("Export: no rectangle to capture");
+    if (rect == nullptr || _capture == nullptr) {
+        Log::Error(rect == nullptr ? "Export: no rectangle to capture" : "Export: no frame capture");
         co_return;
     }
     const auto [width, height] = GetRectRealResolution(*rect);
     const Vector3 position = rect->Position();
-    const RgbImage image = ReadFrame(ReadArea({position.x, position.y}, width, height));
+    const RgbImage image = _capture->Read(ReadArea({position.x, position.y}, width, height));
     const std::string fileName = FileName(Services::Current().DeviceInfo().RandomRange(0, 999));
     Services::Current().Album().SaveImage(image, kAlbumName, fileName,
                                           [self = Ref<ScreenShooter>(this)](bool success, const std::string& path) {

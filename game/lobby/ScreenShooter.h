@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -7,10 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "platform/RgbImage.h"
 
 namespace hueleaf {
 
+class FrameCapture;
 class RectTransform;
 
 // Exports what the player sees of a picture: at the end of the frame it copies the screen under
@@ -34,13 +35,13 @@ public:
     [[nodiscard]] static Rect ReadArea(Vector2 centre, float width, float height);
     // "<number>.png" for a number drawn from 0 to 998.
     [[nodiscard]] static std::string FileName(int number);
-    // The RGB pixels of `area` from the drawn frame, whole pixels (sizes truncated toward zero).
-    [[nodiscard]] static RgbImage ReadFrame(const Rect& area);
     // "Media save result: True <path>".
     [[nodiscard]] static std::string ResultLogLine(bool success, const std::string& path);
 
     // Set in the layout; its pivot must be its centre.
     void SetRect(RectTransform* rect);
+    // Set in the layout: what reads the drawn frame.
+    void SetCapture(std::shared_ptr<const FrameCapture> capture);
 
 private:
     Task<> ExportRoutine();
@@ -48,6 +49,7 @@ private:
     void Report(bool success, const std::string& path);
 
     Ref<RectTransform> rectT;
+    std::shared_ptr<const FrameCapture> _capture;
 };
 
 }  // namespace hueleaf

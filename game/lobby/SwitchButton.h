@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "engine/draw/Sprite.h"
 #include "game/lobby/ButtonBinding.h"
 
 namespace hueleaf {

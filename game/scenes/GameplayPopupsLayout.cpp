@@ -12,6 +12,7 @@
 #include "game/painting/DeleteAskView.h"
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/LayoutKit.h"
+#include "platform/desktop/FrameBufferCapture.h"
 
 namespace hueleaf {
 
@@ -46,6 +47,7 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     capture->SetAnchoredPosition({0.0f, -(kPictureTop - 30.0f + (kPictureSize + 60.0f) / 2.0f)});
     auto* shooter = captureArea->AddComponent<ScreenShooter>();
     shooter->SetRect(capture);
+    shooter->SetCapture(FrameBufferCapture::OfRenderedFrame());
     GameObject* container = GameObject::Create("PictureContainer", root);
     // Pivoted at its centre: the copy is placed at the container's origin.
     RectTransform* room = container->GetRectTransform();

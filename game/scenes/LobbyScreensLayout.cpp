@@ -23,6 +23,7 @@
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/LobbyLayoutKit.h"
 #include "game/scenes/PictureSelectLayout.h"
+#include "platform/desktop/FrameBufferCapture.h"
 
 namespace hueleaf {
 namespace {
@@ -111,6 +112,7 @@ PreviewPictureView* LobbyScreensLayout::BuildPreview() {
     LayoutKit::Stretch(*container->GetRectTransform(), 56.0f);
     auto* shooter = card->GetGameObject()->AddComponent<ScreenShooter>();
     shooter->SetRect(card->GetRectTransform());
+    shooter->SetCapture(FrameBufferCapture::OfRenderedFrame());
 
     Image* notice = K::ArtImage("SaveNotice", root, K::Art("tab"), LobbyLayoutKit::Rose());
     LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1200.0f, 560.0f, 90.0f);

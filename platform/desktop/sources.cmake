@@ -2,7 +2,7 @@
 list(APPEND HUELEAF_PLATFORM_SOURCES
   desktop/DesktopRunner.cpp
   desktop/FramePacer.cpp
-  desktop/ScreenCapture.cpp
+  desktop/FrameBufferCapture.cpp
   desktop/SdlAudioPlayer.cpp
   desktop/SdlInput.cpp
   desktop/SdlVibrator.cpp

@@ -1,5 +1,7 @@
 #include "platform/journaled/JournaledActivityBridge.h"
 
+#include <nlohmann/json.hpp>
+
 namespace hueleaf {
 
 JournaledActivityBridge::JournaledActivityBridge(std::unique_ptr<ActivityBridge> inner, Journal& journal)

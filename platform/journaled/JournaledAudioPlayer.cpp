@@ -1,5 +1,7 @@
 #include "platform/journaled/JournaledAudioPlayer.h"
 
+#include <nlohmann/json.hpp>
+
 namespace hueleaf {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/journaled/JournaledLocalNotifications.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/LocalCalendar.h"
 
 namespace hueleaf {

@@ -1,5 +1,7 @@
 #include "platform/journaled/JournaledPhotoAlbum.h"
 
+#include <nlohmann/json.hpp>
+
 namespace hueleaf {
 
 JournaledPhotoAlbum::JournaledPhotoAlbum(std::unique_ptr<PhotoAlbum> inner, Journal& journal)

@@ -1,5 +1,7 @@
 #include "platform/journaled/JournaledStoreReview.h"
 
+#include <nlohmann/json.hpp>
+
 namespace hueleaf {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/journaled/JournaledToast.h"
 
+#include <nlohmann/json.hpp>
+
 namespace hueleaf {
 
 JournaledToast::JournaledToast(std::unique_ptr<Toast> inner, Journal& journal)

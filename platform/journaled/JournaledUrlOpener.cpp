@@ -1,5 +1,7 @@
 #include "platform/journaled/JournaledUrlOpener.h"
 
+#include <nlohmann/json.hpp>
+
 namespace hueleaf {
 
 JournaledUrlOpener::JournaledUrlOpener(std::unique_ptr<UrlOpener> inner, Journal& journal)

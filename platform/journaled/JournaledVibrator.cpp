@@ -1,5 +1,7 @@
 #include "platform/journaled/JournaledVibrator.h"
 
+#include <nlohmann/json.hpp>
+
 namespace hueleaf {
 
 JournaledVibrator::JournaledVibrator(std::unique_ptr<Vibrator> inner, Journal& journal)

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/DataFolder.h"
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 #include "tests/platform/TempFolder.h"
 

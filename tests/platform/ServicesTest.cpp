@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "platform/JournalEntry.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/doubles/RecordingDevice.h"

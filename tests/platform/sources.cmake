@@ -18,7 +18,7 @@ list(APPEND HUELEAF_PLATFORM_TESTS
 list(APPEND HUELEAF_PLATFORM_TESTS
   platform/desktop/DesktopRunnerTest.cpp
   platform/desktop/FramePacerTest.cpp
-  platform/desktop/ScreenCaptureTest.cpp
+  platform/desktop/FrameBufferCaptureTest.cpp
   platform/desktop/SdlAudioPlayerTest.cpp
   platform/desktop/SdlInputTest.cpp
 )

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/PixelBuffer.h"
+#include "engine/draw/PixelBuffer.h"
 
 namespace hueleaf::tools {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/render/PixelBuffer.h"
+#include "engine/draw/PixelBuffer.h"
 
 namespace hueleaf::tools {
 

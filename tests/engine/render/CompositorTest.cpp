@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/render/DrawList.h"
+#include "engine/draw/DrawList.h"
 #include "engine/render/FrameBuffer.h"
 
 namespace hueleaf {

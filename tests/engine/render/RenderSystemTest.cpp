@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/render/CanvasWalker.h"
+#include "engine/render/Compositor.h"
 #include "engine/render/SpriteStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"

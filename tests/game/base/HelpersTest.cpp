@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "game/base/Helpers.h"
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 
 namespace hueleaf {

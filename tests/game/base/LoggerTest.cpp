@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/JournalEntry.h"
 #include "tests/game/base/ShellFixture.h"
 
 namespace hueleaf {

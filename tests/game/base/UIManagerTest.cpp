@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Canvas.h"
+#include "platform/JournalEntry.h"
 #include "tests/game/base/ShellFixture.h"
 
 namespace hueleaf {

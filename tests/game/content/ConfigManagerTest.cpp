@@ -3,10 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/base/Logger.h"
+#include "game/base/Logger.h"
 #include "game/content/BaseColorButtonConfigCollection.h"
 #include "game/content/ConfigManager.h"
 #include "game/content/OverlaySpriteConfigCollection.h"
 #include "game/content/PictureConfigCollection.h"
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 
 namespace hueleaf {

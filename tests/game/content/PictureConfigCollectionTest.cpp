@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/content/PictureConfigCollection.h"
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 #include "platform/doubles/RecordingDevice.h"
 

@@ -14,6 +14,7 @@
 #include "game/content/PictureTemplateBuilder.h"
 #include "game/painting/Picture.h"
 #include "game/painting/PictureLayer.h"
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 #include "tests/game/content/FixtureTemplates.h"
 

@@ -8,6 +8,7 @@
 #include "game/content/PictureConfigCollection.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameDataJson.h"
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 #include "platform/doubles/RecordingKeyValueStore.h"
 

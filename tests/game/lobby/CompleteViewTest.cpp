@@ -2,8 +2,10 @@
 
 #include "engine/render/RenderSystem.h"
 #include "game/base/UIManager.h"
+#include "game/base/UIManager.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/painting/DeleteAskView.h"
+#include "platform/JournalEntry.h"
 #include "tests/game/painting/GameplayScene.h"
 
 namespace hueleaf::testing {

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "game/lobby/MessageView.h"
 #include "game/lobby/PreviewPictureView.h"
+#include "platform/JournalEntry.h"
+#include "platform/desktop/FrameBufferCapture.h"
 #include "tests/game/lobby/LobbyFixture.h"
 
 namespace hueleaf {
@@ -66,6 +68,7 @@ protected:
         rect->SetPosition({300.0f, 500.0f, 0.0f});
         shooter = square->GetGameObject()->AddComponent<ScreenShooter>();
         shooter->SetRect(rect);
+        shooter->SetCapture(FrameBufferCapture::OfRenderedFrame());
         Frames(1);
     }
     Image* square = nullptr;
@@ -97,6 +100,14 @@ TEST_F(ScreenShooterTest, AFailedSaveIsNeverReportedAsSuccess) {
     EXPECT_EQ(View<MessageView>()->ShownText(), ScreenShooter::kFailureMessage);
     EXPECT_TRUE(LogContains("Media save result: False"));
     EXPECT_EQ(LastArg("toast", "ShowToast"), ScreenShooter::kFailureMessage);
+}
+
+TEST_F(ScreenShooterTest, WithoutAFrameCaptureNothingIsSaved) {
+    shooter->SetCapture(nullptr);
+    shooter->Capture();
+    Frames(1);
+    EXPECT_TRUE(album->Saved().empty());
+    EXPECT_TRUE(LogContains("Export: no frame capture"));
 }
 
 TEST_F(ScreenShooterTest, FileNumbersStayBelow999AndClashesNeverOverwrite) {

@@ -5,6 +5,7 @@
 #include "game/data/GameDataJson.h"
 #include "game/lobby/SwitchButton.h"
 #include "game/painting/VibrationManager.h"
+#include "platform/JournalEntry.h"
 #include "tests/game/lobby/LobbyFixture.h"
 
 namespace hueleaf {

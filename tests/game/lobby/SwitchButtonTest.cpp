@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/PixelBuffer.h"
+#include "engine/draw/PixelBuffer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "platform/Services.h"

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/JournalEntry.h"
 #include "platform/LocalCalendar.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingLocalNotifications.h"

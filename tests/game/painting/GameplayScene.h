@@ -7,8 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/PixelBuffer.h"
-#include "engine/render/Sprite.h"
+#include "engine/draw/PixelBuffer.h"
+#include "engine/draw/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIRaycaster.h"
@@ -30,6 +30,7 @@
 #include "game/scenes/LoadingScreenLayout.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneComunicator.h"
+#include "platform/JournalEntry.h"
 #include "tests/game/base/ShellFixture.h"
 #include "tests/game/content/FixtureTemplates.h"
 

@@ -7,6 +7,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/MyWorkData.h"
 #include "game/data/PictureData.h"
+#include "platform/JournalEntry.h"
 
 namespace hueleaf {
 namespace {

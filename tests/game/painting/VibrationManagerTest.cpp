@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Tweens.h"
+#include "platform/JournalEntry.h"
 #include "tests/game/base/ShellFixture.h"
 
 namespace hueleaf::testing {

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/painting/Picture.h"
+#include "platform/JournalEntry.h"
 #include "tests/game/shell/ManagersFixture.h"
 
 namespace hueleaf {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 
 namespace hueleaf {

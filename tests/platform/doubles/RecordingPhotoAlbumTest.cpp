@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 #include "platform/doubles/RecordingPhotoAlbum.h"
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/JournalEntry.h"
 #include "platform/LocalCalendar.h"
 #include "platform/Services.h"
 #include "platform/doubles/RecordingKeyValueStore.h"

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 #include "platform/system/DesktopPhotoAlbum.h"
 #include "tests/platform/TempFolder.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 #include "platform/system/DesktopUrlOpener.h"
 #include "tests/platform/TempFolder.h"

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/JournalEntry.h"
 #include "platform/Services.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "tests/platform/TempFolder.h"

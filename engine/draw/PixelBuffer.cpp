@@ -1,4 +1,4 @@
-#include "engine/render/PixelBuffer.h"
+#include "engine/draw/PixelBuffer.h"
 
 #include <cstring>
 

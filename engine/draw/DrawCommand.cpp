@@ -1,4 +1,4 @@
-#include "engine/render/DrawCommand.h"
+#include "engine/draw/DrawCommand.h"
 
 namespace hueleaf {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Sprite.h"
+#include "engine/draw/Sprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,16 +4,17 @@
 
 namespace hueleaf {
 
-class FrameBuffer;
-
 // Reads a rectangle of the drawn frame into an RGB image (the export's capture). Call it from the
 // end of the frame (an end-of-frame waiter), when the frame shows exactly this frame's drawing;
 // window and headless runs read the same frame.
-class ScreenCapture {
+class FrameCapture {
 public:
-    // `screenRect` in screen pixels, origin lower left; the part outside the frame is dropped.
-    [[nodiscard]] static RgbImage Capture(const Rect& screenRect);
-    [[nodiscard]] static RgbImage Capture(const FrameBuffer& frame, const Rect& screenRect);
+    virtual ~FrameCapture() = default;
+
+    // `area` in screen pixels, origin lower left. The image is whole pixels: width and height
+    // truncated toward zero, the lower-left corner rounded down; the part outside the frame is
+    // dropped.
+    [[nodiscard]] virtual RgbImage Read(const Rect& area) const = 0;
 };
 
 }  // namespace hueleaf

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/PixelBuffer.h"
+#include "engine/draw/PixelBuffer.h"
 
 namespace hueleaf {
 
