@@ -5,6 +5,8 @@
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingKeyValueStore.h"
 #include "platform/doubles/RecordingPhotoAlbum.h"
+#include "platform/doubles/RecordingPrimaryAdService.h"
+#include "platform/doubles/RecordingSecondaryAdService.h"
 #include "platform/doubles/RecordingStoreReview.h"
 #include "platform/doubles/RecordingToast.h"
 #include "platform/doubles/RecordingUrlOpener.h"
@@ -13,6 +15,8 @@
 #include "platform/journaled/JournaledAudioPlayer.h"
 #include "platform/journaled/JournaledKeyValueStore.h"
 #include "platform/journaled/JournaledPhotoAlbum.h"
+#include "platform/journaled/JournaledPrimaryAdService.h"
+#include "platform/journaled/JournaledSecondaryAdService.h"
 #include "platform/journaled/JournaledStoreReview.h"
 #include "platform/journaled/JournaledToast.h"
 #include "platform/journaled/JournaledUrlOpener.h"
@@ -34,6 +38,8 @@ Services::Services() : _previous(g_current) {
     Set(std::unique_ptr<ActivityBridge>(std::make_unique<RecordingActivityBridge>()));
     Set(std::unique_ptr<PhotoAlbum>(std::make_unique<RecordingPhotoAlbum>()));
     Set(std::unique_ptr<StoreReview>(std::make_unique<RecordingStoreReview>()));
+    Set(std::unique_ptr<PrimaryAdService>(std::make_unique<RecordingPrimaryAdService>()));
+    Set(std::unique_ptr<SecondaryAdService>(std::make_unique<RecordingSecondaryAdService>()));
     g_current = this;
 }
 
@@ -62,6 +68,8 @@ Toast& Services::Toasts() { return *_toast; }
 ActivityBridge& Services::Activities() { return *_activities; }
 PhotoAlbum& Services::Album() { return *_album; }
 StoreReview& Services::Review() { return *_review; }
+PrimaryAdService& Services::PrimaryAds() { return *_primaryAds; }
+SecondaryAdService& Services::SecondaryAds() { return *_secondaryAds; }
 
 nlohmann::ordered_json Services::StoreJson() {
     nlohmann::ordered_json pairs = nlohmann::ordered_json::object();
@@ -95,6 +103,13 @@ void Services::Set(std::unique_ptr<PhotoAlbum> implementation) {
 }
 void Services::Set(std::unique_ptr<StoreReview> implementation) {
     _review = std::make_unique<JournaledStoreReview>(std::move(implementation), _journal);
+}
+
+void Services::Set(std::unique_ptr<PrimaryAdService> implementation) {
+    _primaryAds = std::make_unique<JournaledPrimaryAdService>(std::move(implementation), _journal);
+}
+void Services::Set(std::unique_ptr<SecondaryAdService> implementation) {
+    _secondaryAds = std::make_unique<JournaledSecondaryAdService>(std::move(implementation), _journal);
 }
 
 }  // namespace hueleaf

@@ -11,6 +11,8 @@
 #include "platform/Toast.h"
 #include "platform/UrlOpener.h"
 #include "platform/Vibrator.h"
+#include "platform/ads/PrimaryAdService.h"
+#include "platform/ads/SecondaryAdService.h"
 
 namespace hueleaf {
 
@@ -18,6 +20,8 @@ class JournaledActivityBridge;
 class JournaledAudioPlayer;
 class JournaledKeyValueStore;
 class JournaledPhotoAlbum;
+class JournaledPrimaryAdService;
+class JournaledSecondaryAdService;
 class JournaledStoreReview;
 class JournaledToast;
 class JournaledUrlOpener;
@@ -52,6 +56,8 @@ public:
     [[nodiscard]] ActivityBridge& Activities();
     [[nodiscard]] PhotoAlbum& Album();
     [[nodiscard]] StoreReview& Review();
+    [[nodiscard]] PrimaryAdService& PrimaryAds();
+    [[nodiscard]] SecondaryAdService& SecondaryAds();
     [[nodiscard]] Journal& GetJournal() { return _journal; }
 
     // Replaces the implementation of the one service T implements, and returns it so a test or
@@ -76,6 +82,8 @@ private:
     void Set(std::unique_ptr<ActivityBridge> implementation);
     void Set(std::unique_ptr<PhotoAlbum> implementation);
     void Set(std::unique_ptr<StoreReview> implementation);
+    void Set(std::unique_ptr<PrimaryAdService> implementation);
+    void Set(std::unique_ptr<SecondaryAdService> implementation);
 
     Journal _journal;
     std::unique_ptr<JournaledAudioPlayer> _audio;
@@ -87,6 +95,8 @@ private:
     std::unique_ptr<JournaledActivityBridge> _activities;
     std::unique_ptr<JournaledPhotoAlbum> _album;
     std::unique_ptr<JournaledStoreReview> _review;
+    std::unique_ptr<JournaledPrimaryAdService> _primaryAds;
+    std::unique_ptr<JournaledSecondaryAdService> _secondaryAds;
     Services* _previous = nullptr;
 };
 

@@ -13,8 +13,14 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   UrlPolicy.cpp
   journaled/JournaledActivityBridge.cpp
   journaled/JournaledAudioPlayer.cpp
+  journaled/JournaledBannerView.cpp
+  journaled/JournaledFullScreenAd.cpp
   journaled/JournaledKeyValueStore.cpp
+  journaled/JournaledNativeAd.cpp
+  journaled/JournaledNativeAdLoader.cpp
   journaled/JournaledPhotoAlbum.cpp
+  journaled/JournaledPrimaryAdService.cpp
+  journaled/JournaledSecondaryAdService.cpp
   journaled/JournaledStoreReview.cpp
   journaled/JournaledToast.cpp
   journaled/JournaledUrlOpener.cpp
@@ -25,7 +31,10 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   doubles/RecordingActivityBridge.cpp
   doubles/RecordingDevice.cpp
   doubles/RecordingKeyValueStore.cpp
+  doubles/RecordingNativeAd.cpp
   doubles/RecordingPhotoAlbum.cpp
+  doubles/RecordingPrimaryAdService.cpp
+  doubles/RecordingSecondaryAdService.cpp
   doubles/RecordingStoreReview.cpp
   doubles/RecordingUrlOpener.cpp
 )
