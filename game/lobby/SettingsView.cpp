@@ -2,6 +2,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "game/ads/AdsManager.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/ClickFeedback.h"
 #include "game/lobby/SwitchButton.h"
@@ -31,6 +32,7 @@ void SettingsView::SetLayout(const Layout& layout) {
     _soundSwitch = layout.soundSwitch;
     _musicSwitch = layout.musicSwitch;
     _vibrateSwitch = layout.vibrateSwitch;
+    _noAdsSwitch = layout.noAdsSwitch;
 }
 
 void SettingsView::Show() {
@@ -43,6 +45,7 @@ void SettingsView::Show() {
     if (SwitchButton* sound = _soundSwitch.Get()) sound->SetIsOn(!audio.IsSoundMuted());
     if (SwitchButton* music = _musicSwitch.Get()) music->SetIsOn(!audio.IsMusicMuted());
     RefreshVibrateSwitch();
+    RefreshNoAdsSwitch();
 }
 
 void SettingsView::Hide() {
@@ -82,6 +85,15 @@ void SettingsView::OnVibrateSwitchClick() {
     RefreshVibrateSwitch();
 }
 
+void SettingsView::OnNoAdsSwitchClick() {
+    AdsManager::SetNoAds(!AdsManager::IsNoAds());
+    RefreshNoAdsSwitch();
+}
+
+void SettingsView::RefreshNoAdsSwitch() {
+    if (SwitchButton* noAds = _noAdsSwitch.Get()) noAds->SetIsOn(AdsManager::IsNoAds());
+}
+
 void SettingsView::RefreshVibrateSwitch() {
     if (SwitchButton* vibrate = _vibrateSwitch.Get()) vibrate->SetIsOn(VibrationManager::isVibrateOn);
 }
@@ -91,6 +103,7 @@ void SettingsView::OnEnable() {
     Listen(_soundSwitch.Get(), _soundHandle, [this] { OnSoundSwitchClick(); });
     Listen(_musicSwitch.Get(), _musicHandle, [this] { OnMusicSwitchClick(); });
     Listen(_vibrateSwitch.Get(), _vibrateHandle, [this] { OnVibrateSwitchClick(); });
+    Listen(_noAdsSwitch.Get(), _noAdsHandle, [this] { OnNoAdsSwitchClick(); });
 }
 
 void SettingsView::OnDisable() {
@@ -98,6 +111,7 @@ void SettingsView::OnDisable() {
     StopListening(_soundSwitch.Get(), _soundHandle);
     StopListening(_musicSwitch.Get(), _musicHandle);
     StopListening(_vibrateSwitch.Get(), _vibrateHandle);
+    StopListening(_noAdsSwitch.Get(), _noAdsHandle);
 }
 
 }  // namespace hueleaf

@@ -9,6 +9,7 @@
 #include "game/lobby/CompleteView.h"
 #include "game/lobby/ScreenShooter.h"
 #include "game/lobby/DeleteAskView.h"
+#include "game/ads/CompletedScreenLoader.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/LayoutKit.h"
@@ -72,6 +73,7 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
 
     ItemNativeAds* ad = BuildAdCard(root, 1530.0f);
     ad->GetGameObject()->SetActive(false);
+    GameObject::Create("CompletedScreenLoader")->AddComponent<CompletedScreenLoader>()->SetItemNativeAds(ad);
 
     auto* view = root->AddComponent<CompleteView>();
     CompleteView::Layout layout;

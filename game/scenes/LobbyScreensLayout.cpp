@@ -14,6 +14,7 @@
 #include "game/lobby/DeleteAskView.h"
 #include "game/lobby/FirstOpenView.h"
 #include "game/lobby/HomeView.h"
+#include "game/ads/CompletedScreenLoader.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/MessageView.h"
 #include "game/lobby/NoInternetView.h"
@@ -127,6 +128,7 @@ PreviewPictureView* LobbyScreensLayout::BuildPreview() {
 
     ItemNativeAds* ad = PictureSelectLayout::BuildAdCard(root, 1000.0f, 220.0f);
     LayoutKit::CentreFromTop(*ad->GetRectTransform(), 1675.0f, 1000.0f, 220.0f);
+    GameObject::Create("CompletedScreenLoader")->AddComponent<CompletedScreenLoader>()->SetItemNativeAds(ad);
 
     auto* view = root->AddComponent<PreviewPictureView>();
     view->SetLayout({.pictureContainer = container->GetRectTransform(),

@@ -12,6 +12,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/ads/NativeAdsAdLoader.h"
 #include "game/lobby/GalleryThemeController.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/MiniatureSnapshot.h"
@@ -162,6 +163,7 @@ PictureSelectView* PictureSelectLayout::Build() {
 
     auto* controller = gallery->AddComponent<GalleryThemeController>();
     auto* view = root->AddComponent<PictureSelectView>();
+    GameObject::Create("NativeAdsAdLoader")->AddComponent<NativeAdsAdLoader>()->SetViews(view);
     // Cells draw their miniature layer by layer only until it has been seen once.
     pictureItem->GetGameObject()->AddComponent<MiniatureSnapshot>()->SetLayout(
         pictureItem->GetGameObject()->FindChild("PictureContainer")->GetRectTransform(), pictureScroll, view);

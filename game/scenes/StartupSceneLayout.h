@@ -15,6 +15,8 @@ public:
 
 private:
     static void BuildManagers(std::vector<std::shared_ptr<const ConfigCollection>> catalogues);
+    // The advertising managers and the main-thread queue, connected to the screens' hooks.
+    static void BuildAdManagers();
 };
 
 }  // namespace hueleaf
