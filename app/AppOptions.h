@@ -21,6 +21,12 @@ struct AppOptions {
     int Height = 0;
     std::optional<Rect> SafeArea;  // pixels of that screen, lower-left origin
     std::string AlbumDir;          // empty: the default photo album folder
+    // --ads house|off: none given means house in a window and off headless, so driver scripts
+    // see no ads unless they ask for them.
+    std::optional<bool> Ads;
+    double AdFill = 0.9;      // --ad-fill: share of ad requests filled
+    double AdLatency = 0.5;   // --ad-latency: seconds from request to answer
+    double AdEcpm = 0.0;      // --ad-ecpm: US dollars per thousand impressions
     bool Help = false;
 };
 

@@ -55,3 +55,22 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/SystemClock.cpp
 )
 include(desktop/sources.cmake)
+# The house ad network: the game's own ads behind both ad services.
+list(APPEND HUELEAF_PLATFORM_SOURCES
+  MainThreadQueue.cpp
+  house/HouseAdAnswer.cpp
+  house/HouseAdCatalogue.cpp
+  house/HouseAdCountdown.cpp
+  house/HouseAdFormat.cpp
+  house/HouseAdFrameSystem.cpp
+  house/HouseAdLayer.cpp
+  house/HouseAdNetwork.cpp
+  house/HouseAdWorker.cpp
+  house/HouseBannerView.cpp
+  house/HouseFullScreenAd.cpp
+  house/HouseNativeAd.cpp
+  house/HouseNativeAdElement.cpp
+  house/HouseNativeAdLoader.cpp
+  house/HousePrimaryAdService.cpp
+  house/HouseSecondaryAdService.cpp
+)

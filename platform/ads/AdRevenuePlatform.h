@@ -9,6 +9,9 @@ namespace hueleaf {
 struct AdRevenuePlatform {
     std::string AnalyticsName;    // analytics "ad_platform"
     std::string AttributionName;  // attribution map "ad_platform"
+    // The attribution service's mediation-network code for revenue records of this service; the
+    // house network mediates itself, which the attribution service's codes give as 0.
+    int AttributionMediationCode = 0;
 };
 
 }  // namespace hueleaf

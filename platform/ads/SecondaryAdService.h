@@ -6,6 +6,7 @@
 
 #include "platform/ads/AdOrientation.h"
 #include "platform/ads/AdPosition.h"
+#include "platform/ads/AdRevenuePlatform.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/FullScreenAd.h"
@@ -39,6 +40,9 @@ public:
     // The answer arrives on the SDK's own thread.
     virtual void LoadAppOpenAd(const std::string& adUnitId, AdOrientation orientation, const AdRequest& request,
                                FullScreenAdCallback onLoaded) = 0;
+
+    // The names revenue reports give the platform that served this service's ads.
+    [[nodiscard]] virtual AdRevenuePlatform RevenuePlatform() = 0;
 };
 
 }  // namespace hueleaf

@@ -47,7 +47,7 @@ public:
     std::vector<std::string> RewardedLoads;
     std::vector<ShowCall> InterstitialShows;
     std::vector<ShowCall> RewardedShows;
-    AdRevenuePlatform Platform{"House", "house"};
+    AdRevenuePlatform Platform{"House", "house", 0};
 
 private:
     bool _initialized = false;

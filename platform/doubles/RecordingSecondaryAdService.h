@@ -19,6 +19,7 @@ public:
     std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdPosition position) override;
     void LoadInterstitialAd(const std::string& adUnitId, const AdRequest& request,
                             FullScreenAdCallback onLoaded) override;
+    AdRevenuePlatform RevenuePlatform() override { return Platform; }
     std::shared_ptr<NativeAdLoader> CreateNativeAdLoader(const std::string& adUnitId) override;
     void LoadAppOpenAd(const std::string& adUnitId, AdOrientation orientation, const AdRequest& request,
                        FullScreenAdCallback onLoaded) override;
@@ -32,6 +33,7 @@ public:
     std::shared_ptr<RecordingFullScreenAd> FillOldest(std::vector<PendingLoad>& loads);
     void FailOldest(std::vector<PendingLoad>& loads, const AdError& error);
 
+    AdRevenuePlatform Platform{"House", "house", 0};
     bool RaisesOnMainThread = false;
     int InitializeCalls = 0;
     std::vector<std::shared_ptr<RecordingBannerView>> Banners;

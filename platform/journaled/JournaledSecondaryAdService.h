@@ -17,6 +17,7 @@ public:
     std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdPosition position) override;
     void LoadInterstitialAd(const std::string& adUnitId, const AdRequest& request,
                             FullScreenAdCallback onLoaded) override;
+    AdRevenuePlatform RevenuePlatform() override { return _inner->RevenuePlatform(); }
     std::shared_ptr<NativeAdLoader> CreateNativeAdLoader(const std::string& adUnitId) override;
     void LoadAppOpenAd(const std::string& adUnitId, AdOrientation orientation, const AdRequest& request,
                        FullScreenAdCallback onLoaded) override;
