@@ -16,7 +16,7 @@ namespace hueleaf {
 
 namespace {
 
-const Color kVeil{0.08f, 0.06f, 0.12f, 0.94f};
+const Color kVeil{0.08f, 0.06f, 0.12f, 1.0f};
 const Color kRose{0.86f, 0.33f, 0.52f, 1.0f};
 const Color kInk{0.22f, 0.18f, 0.30f, 1.0f};
 const Color kPaper{0.99f, 0.97f, 0.95f, 1.0f};
