@@ -26,6 +26,12 @@ struct AppOptions {
     std::optional<int> PostReminderId;
     bool FromNotification = false;     // started from one of the game's notifications
     std::optional<LocalDateTime> Now;  // the local date and time the game sees
+    // --ads house|off: none given means house in a window and off headless, so driver scripts
+    // see no ads unless they ask for them.
+    std::optional<bool> Ads;
+    double AdFill = 0.9;      // --ad-fill: share of ad requests filled
+    double AdLatency = 0.5;   // --ad-latency: seconds from request to answer
+    double AdEcpm = 0.0;      // --ad-ecpm: US dollars per thousand impressions
     bool Help = false;
 };
 

@@ -38,6 +38,20 @@ std::vector<std::string> SplitOn(const std::string& text, char separator) {
     return parts;
 }
 
+// A number from 0 to `most`.
+bool ParseAmount(const std::string& text, double most, double& value) {
+    std::istringstream in(text);
+    double parsed = 0.0;
+    in >> parsed;
+    if (text.empty() || !in || in.peek() != std::char_traits<char>::eof() || !std::isfinite(parsed) || parsed < 0.0 ||
+        parsed > most)
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool ParseShare(const std::string& text, double& value) { return ParseAmount(text, 1.0, value); }
+
 }  // namespace
 
 bool CommandLine::ParseSize(const std::string& text, int& width, int& height) {
@@ -95,6 +109,23 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
                  return "expects WIDTHxHEIGHT in pixels, each from 1 to 16384 (for example 1080x1920)";
              return "";
          }},
+        {"--ads", [&](const std::string& v) {
+             if (v != "house" && v != "off") return "expects house or off";
+             options.Ads = v == "house";
+             return "";
+         }},
+        {"--ad-fill", [&](const std::string& v) {
+             if (!ParseShare(v, options.AdFill)) return "expects a share from 0 to 1";
+             return "";
+         }},
+        {"--ad-latency", [&](const std::string& v) {
+             if (!ParseAmount(v, 60.0, options.AdLatency)) return "expects seconds from 0 to 60";
+             return "";
+         }},
+        {"--ad-ecpm", [&](const std::string& v) {
+             if (!ParseAmount(v, 1000.0, options.AdEcpm)) return "expects US dollars per thousand impressions, 0 to 1000";
+             return "";
+         }},
         {"--safe-area", [&](const std::string& v) {
              Rect area;
              if (!ParseSafeArea(v, area))
@@ -144,6 +175,11 @@ std::string CommandLine::Usage() {
            "  --size WxH            headless: screen pixels (default 1080x1920); window: its size (540x960)\n"
            "  --safe-area X,Y,W,H   safe area in screen pixels, origin at the lower left\n"
            "  --album-dir DIR       save exported pictures under DIR (headless runs too)\n"
+           "  --ads house|off       ads from the game's own house network, or none (window: house,\n"
+           "                        headless: off)\n"
+           "  --ad-fill SHARE       share of ad requests answered with an ad, 0 to 1 (default 0.9)\n"
+           "  --ad-latency SECONDS  time an ad request takes to answer (default 0.5)\n"
+           "  --ad-ecpm DOLLARS     what a thousand house ad impressions earn (default 0)\n"
            "  --now YYYY-MM-DDTHH:MM  the local date and time the game sees (tests, the driver)\n"
            "  --from-notification   started from one of the game's reminders\n"
            "  --post-reminder ID    post recorded reminder ID now and exit (run by its timer)\n"

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "BuildSettings.h"
+#include "app/AdNetworkSetup.h"
 #include "app/AppRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/SdlAudioPlayer.h"
 #include "platform/desktop/SdlVibrator.h"
+#include "platform/house/HouseAdNetwork.h"
 #include "platform/notifications/DesktopLocalNotifications.h"
 #include "platform/system/DesktopActivityBridge.h"
 #include "platform/system/DesktopDevice.h"
@@ -67,7 +69,9 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
     // Services before the engine: the game's objects talk to them until the very end.
     Services services;
     InstallServices(services, options, dataFolder);
+    const std::unique_ptr<HouseAdNetwork> ads = AdNetworkSetup::Install(options, services, false);
     Engine engine;
+    AdNetworkSetup::Attach(*ads, engine);
     if (!AppRunner::StartGame(engine, errors)) return 1;
     return runner.Run(engine);
 }

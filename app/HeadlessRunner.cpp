@@ -4,6 +4,8 @@
 #include <iostream>
 #include <ostream>
 
+#include "app/AdCommands.h"
+#include "app/AdNetworkSetup.h"
 #include "app/AppRunner.h"
 #include "app/GameplayCommands.h"
 #include "app/ScriptDriver.h"
@@ -14,6 +16,7 @@
 #include "platform/Services.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingLocalNotifications.h"
+#include "platform/house/HouseAdNetwork.h"
 #include "platform/system/DesktopPhotoAlbum.h"
 #include "platform/system/SqliteKeyValueStore.h"
 
@@ -49,14 +52,18 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
     AppRunner::ApplyLogging(options);
     Screen::SetSize(options.Width, options.Height);
     if (options.SafeArea) Screen::SetSafeArea(*options.SafeArea);
+    // Ads answer on the virtual clock: an answer due at a frame's time is in before that frame.
+    const std::unique_ptr<HouseAdNetwork> ads = AdNetworkSetup::Install(options, services, true);
 
     Engine engine;
+    AdNetworkSetup::Attach(*ads, engine);
     // Every frame is drawn, as in a window, so screenshots and the export's capture read a real
     // frame.
     RenderSystem::Current();
     if (!AppRunner::StartGame(engine, errors)) return 1;
     ScriptDriver driver(engine, services, device);
     GameplayCommands::AddTo(driver);
+    AdCommands::AddTo(driver, *ads);
     return driver.Run(script, scriptName, errors) ? 0 : 1;
 }
 

@@ -1,4 +1,6 @@
 list(APPEND HUELEAF_APP_SOURCES
+  AdCommands.cpp
+  AdNetworkSetup.cpp
   AppRunner.cpp
   CommandLine.cpp
   DesktopApp.cpp

@@ -15,9 +15,23 @@ void Journal::Record(std::string service, std::string call) {
     Record(std::move(service), std::move(call), nlohmann::ordered_json::array());
 }
 
+namespace {
+struct ThreadStamp {
+    bool Set = false;
+    long Frame = 0;
+    double Time = 0.0;
+};
+thread_local ThreadStamp t_stamp;
+}  // namespace
+
+void Journal::StampThisThread(long frame, double time) { t_stamp = {true, frame, time}; }
+
 void Journal::Record(std::string service, std::string call, nlohmann::ordered_json args) {
     JournalEntry entry;
-    if (Engine::HasCurrent()) {
+    if (t_stamp.Set) {
+        entry.Frame = t_stamp.Frame;
+        entry.Time = t_stamp.Time;
+    } else if (Engine::HasCurrent()) {
         const Engine& engine = Engine::Current();
         entry.Frame = engine.frameCount;
         // Real time: a call happens at a moment even while the game's clock is stopped.

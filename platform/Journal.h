@@ -31,6 +31,11 @@ public:
     [[nodiscard]] nlohmann::ordered_json ToJson() const;
     void Clear();
 
+    // Entries recorded on the calling thread carry this frame and time instead of the running
+    // engine's: a service's own thread sets it to the frame it delivers in, since it must not read
+    // the engine while the main thread runs it.
+    static void StampThisThread(long frame, double time);
+
 private:
     mutable std::mutex _mutex;
     std::vector<JournalEntry> _entries;

@@ -8,6 +8,8 @@
 #include "platform/doubles/RecordingKeyValueStore.h"
 #include "platform/doubles/RecordingLocalNotifications.h"
 #include "platform/doubles/RecordingPhotoAlbum.h"
+#include "platform/doubles/RecordingPrimaryAdService.h"
+#include "platform/doubles/RecordingSecondaryAdService.h"
 #include "platform/doubles/RecordingStoreReview.h"
 #include "platform/doubles/RecordingToast.h"
 #include "platform/doubles/RecordingUrlOpener.h"
@@ -17,6 +19,8 @@
 #include "platform/journaled/JournaledKeyValueStore.h"
 #include "platform/journaled/JournaledLocalNotifications.h"
 #include "platform/journaled/JournaledPhotoAlbum.h"
+#include "platform/journaled/JournaledPrimaryAdService.h"
+#include "platform/journaled/JournaledSecondaryAdService.h"
 #include "platform/journaled/JournaledStoreReview.h"
 #include "platform/journaled/JournaledToast.h"
 #include "platform/journaled/JournaledUrlOpener.h"
@@ -39,6 +43,8 @@ Services::Services() : _previous(g_current) {
     Set(std::unique_ptr<PhotoAlbum>(std::make_unique<RecordingPhotoAlbum>()));
     Set(std::unique_ptr<StoreReview>(std::make_unique<RecordingStoreReview>()));
     Set(std::unique_ptr<LocalNotifications>(std::make_unique<RecordingLocalNotifications>()));
+    Set(std::unique_ptr<PrimaryAdService>(std::make_unique<RecordingPrimaryAdService>()));
+    Set(std::unique_ptr<SecondaryAdService>(std::make_unique<RecordingSecondaryAdService>()));
     g_current = this;
 }
 
@@ -68,6 +74,8 @@ ActivityBridge& Services::Activities() { return *_activities; }
 PhotoAlbum& Services::Album() { return *_album; }
 StoreReview& Services::Review() { return *_review; }
 LocalNotifications& Services::Notifications() { return *_notifications; }
+PrimaryAdService& Services::PrimaryAds() { return *_primaryAds; }
+SecondaryAdService& Services::SecondaryAds() { return *_secondaryAds; }
 
 nlohmann::ordered_json Services::StoreJson() {
     nlohmann::ordered_json pairs = nlohmann::ordered_json::object();
@@ -105,6 +113,14 @@ void Services::Set(std::unique_ptr<StoreReview> implementation) {
 
 void Services::Set(std::unique_ptr<LocalNotifications> implementation) {
     _notifications = std::make_unique<JournaledLocalNotifications>(std::move(implementation), _journal);
+}
+
+void Services::Set(std::unique_ptr<PrimaryAdService> implementation) {
+    _primaryAds = std::make_unique<JournaledPrimaryAdService>(std::move(implementation), _journal);
+}
+
+void Services::Set(std::unique_ptr<SecondaryAdService> implementation) {
+    _secondaryAds = std::make_unique<JournaledSecondaryAdService>(std::move(implementation), _journal);
 }
 
 }  // namespace hueleaf

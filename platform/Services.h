@@ -13,6 +13,8 @@
 #include "platform/Toast.h"
 #include "platform/UrlOpener.h"
 #include "platform/Vibrator.h"
+#include "platform/ads/PrimaryAdService.h"
+#include "platform/ads/SecondaryAdService.h"
 
 namespace hueleaf {
 
@@ -21,6 +23,8 @@ class JournaledAudioPlayer;
 class JournaledKeyValueStore;
 class JournaledLocalNotifications;
 class JournaledPhotoAlbum;
+class JournaledPrimaryAdService;
+class JournaledSecondaryAdService;
 class JournaledStoreReview;
 class JournaledToast;
 class JournaledUrlOpener;
@@ -56,6 +60,8 @@ public:
     [[nodiscard]] PhotoAlbum& Album();
     [[nodiscard]] StoreReview& Review();
     [[nodiscard]] LocalNotifications& Notifications();
+    [[nodiscard]] PrimaryAdService& PrimaryAds();
+    [[nodiscard]] SecondaryAdService& SecondaryAds();
     [[nodiscard]] Journal& GetJournal() { return _journal; }
 
     // Replaces the implementation of the one service T implements, and returns it so a test or
@@ -81,6 +87,8 @@ private:
     void Set(std::unique_ptr<PhotoAlbum> implementation);
     void Set(std::unique_ptr<StoreReview> implementation);
     void Set(std::unique_ptr<LocalNotifications> implementation);
+    void Set(std::unique_ptr<PrimaryAdService> implementation);
+    void Set(std::unique_ptr<SecondaryAdService> implementation);
 
     Journal _journal;
     std::unique_ptr<JournaledAudioPlayer> _audio;
@@ -93,6 +101,8 @@ private:
     std::unique_ptr<JournaledPhotoAlbum> _album;
     std::unique_ptr<JournaledStoreReview> _review;
     std::unique_ptr<JournaledLocalNotifications> _notifications;
+    std::unique_ptr<JournaledPrimaryAdService> _primaryAds;
+    std::unique_ptr<JournaledSecondaryAdService> _secondaryAds;
     Services* _previous = nullptr;
 };
 

@@ -14,9 +14,15 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   UrlPolicy.cpp
   journaled/JournaledActivityBridge.cpp
   journaled/JournaledAudioPlayer.cpp
+  journaled/JournaledBannerView.cpp
+  journaled/JournaledFullScreenAd.cpp
   journaled/JournaledKeyValueStore.cpp
   journaled/JournaledLocalNotifications.cpp
+  journaled/JournaledNativeAd.cpp
+  journaled/JournaledNativeAdLoader.cpp
   journaled/JournaledPhotoAlbum.cpp
+  journaled/JournaledPrimaryAdService.cpp
+  journaled/JournaledSecondaryAdService.cpp
   journaled/JournaledStoreReview.cpp
   journaled/JournaledToast.cpp
   journaled/JournaledUrlOpener.cpp
@@ -28,7 +34,10 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   doubles/RecordingDevice.cpp
   doubles/RecordingKeyValueStore.cpp
   doubles/RecordingLocalNotifications.cpp
+  doubles/RecordingNativeAd.cpp
   doubles/RecordingPhotoAlbum.cpp
+  doubles/RecordingPrimaryAdService.cpp
+  doubles/RecordingSecondaryAdService.cpp
   doubles/RecordingStoreReview.cpp
   doubles/RecordingUrlOpener.cpp
 )
@@ -51,3 +60,22 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
 )
 include(desktop/sources.cmake)
 include(notifications/sources.cmake)
+# The house ad network: the game's own ads behind both ad services.
+list(APPEND HUELEAF_PLATFORM_SOURCES
+  MainThreadQueue.cpp
+  house/HouseAdAnswer.cpp
+  house/HouseAdCatalogue.cpp
+  house/HouseAdCountdown.cpp
+  house/HouseAdFormat.cpp
+  house/HouseAdFrameSystem.cpp
+  house/HouseAdLayer.cpp
+  house/HouseAdNetwork.cpp
+  house/HouseAdWorker.cpp
+  house/HouseBannerView.cpp
+  house/HouseFullScreenAd.cpp
+  house/HouseNativeAd.cpp
+  house/HouseNativeAdElement.cpp
+  house/HouseNativeAdLoader.cpp
+  house/HousePrimaryAdService.cpp
+  house/HouseSecondaryAdService.cpp
+)

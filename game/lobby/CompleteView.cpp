@@ -66,7 +66,7 @@ void CompleteView::Show(const Picture& picture) {
         copy->SetPaintable(false);
     }
     UIView::Show();
-    if (itemNativeAds) itemNativeAds->GetGameObject()->SetActive(true);
+    if (itemNativeAds) itemNativeAds->ShowCard();
 }
 
 void CompleteView::Feedback() {

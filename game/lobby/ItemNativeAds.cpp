@@ -4,6 +4,7 @@
 #include "engine/core/StateWriter.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 
 namespace hueleaf {
 
@@ -22,6 +23,36 @@ void ItemNativeAds::CheckActive() {
 }
 
 bool ItemNativeAds::IsLoading() const { return load && load->ActiveSelf(); }
+
+void ItemNativeAds::ShowCard() { GetGameObject()->SetActive(!AdsManager::IsNoAds()); }
+
+NativeAdCard::Elements ItemNativeAds::AdElements() const {
+    return {.BigIcon = bigIcon.Get(),
+            .SmallIconChoice = smallIconChoice.Get(),
+            .Headline = headline.Get(),
+            .Advertiser = advertiser.Get(),
+            .Cta = cta.Get()};
+}
+
+bool ItemNativeAds::IsCardActive() const { return GetGameObject()->ActiveInHierarchy(); }
+
+void ItemNativeAds::KeepAd(std::shared_ptr<NativeAd> ad) { _ad = std::move(ad); }
+
+void ItemNativeAds::Awake() {
+    _noAdsHandle = AdsManager::NoAdsChanged().AddListener([this](bool noAds) { OnNoAdsChanged(noAds); });
+}
+
+void ItemNativeAds::OnDestroy() { AdsManager::NoAdsChanged().RemoveListener(_noAdsHandle); }
+
+void ItemNativeAds::OnNoAdsChanged(bool noAds) {
+    if (noAds) {
+        _hiddenByCalmMode = GetGameObject()->ActiveSelf();
+        GetGameObject()->SetActive(false);
+    } else if (_hiddenByCalmMode) {
+        _hiddenByCalmMode = false;
+        GetGameObject()->SetActive(true);
+    }
+}
 
 void ItemNativeAds::SetLayout(const Layout& layout) {
     bigIcon = layout.BigIcon;

@@ -1,6 +1,10 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/ads/NativeAdCard.h"
 
 namespace hueleaf {
 
@@ -9,16 +13,22 @@ class RawImage;
 class Text;
 
 // One native ad card inside the app's own layout. It shows its loading placeholder until an ad
-// loader fills it.
-class ItemNativeAds : public Component {
+// loader fills it. In calm mode ("NoAds" set from the settings screen) the card stays hidden.
+class ItemNativeAds : public Component, public NativeAdCard {
     HUELEAF_COMPONENT(ItemNativeAds)
 public:
     // Shows or hides the card; showing it means it holds an ad, so the placeholder goes.
-    void SetActive(bool isActive);
+    void SetActive(bool isActive) override;
     // Shows the card again if it already holds an ad.
     void CheckActive();
     // Whether the card still waits for an ad (its placeholder is up).
-    [[nodiscard]] bool IsLoading() const;
+    [[nodiscard]] bool IsLoading() const override;
+    // What its screen calls when it shows: the card's object is made active unless calm mode is on.
+    void ShowCard();
+
+    [[nodiscard]] Elements AdElements() const override;
+    [[nodiscard]] bool IsCardActive() const override;
+    void KeepAd(std::shared_ptr<NativeAd> ad) override;
 
     // Set in the layout.
     struct Layout {
@@ -41,6 +51,19 @@ public:
     bool isShowing = false;
     Ref<GameObject> load;
     bool hasAd = false;
+
+protected:
+    // Creation: follows calm mode while the card exists.
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnNoAdsChanged(bool noAds);
+
+    std::shared_ptr<NativeAd> _ad;
+    Event<bool>::Handle _noAdsHandle = 0;
+    // Calm mode hid the card while it was shown; it comes back when calm mode ends.
+    bool _hiddenByCalmMode = false;
 };
 
 }  // namespace hueleaf

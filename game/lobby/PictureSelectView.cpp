@@ -95,7 +95,7 @@ void PictureSelectView::CreateMyWorkItems() {
 void PictureSelectView::Show() {
     UIView::Show();
     for (const auto& card : nativeList)
-        if (ItemNativeAds* ad = card.Get()) ad->GetGameObject()->SetActive(true);
+        if (ItemNativeAds* ad = card.Get()) ad->ShowCard();
     if (_isShowMyWork())
         SwitchToMyWork();
     else
@@ -139,6 +139,13 @@ void PictureSelectView::SpawnListNative() {
         nativeList.emplace_back(card);
         card->GetGameObject()->SetSiblingIndex(before->GetGameObject()->GetSiblingIndex());
     }
+}
+
+std::vector<NativeAdCard*> PictureSelectView::NativeAdCards() const {
+    std::vector<NativeAdCard*> cards;
+    for (const auto& card : nativeList)
+        if (ItemNativeAds* ad = card.Get()) cards.push_back(ad);
+    return cards;
 }
 
 void PictureSelectView::DeleteMyWorkItem(const MyWorkData& myWorkData) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/ads/NativeAdCardList.h"
 #include "game/base/UIView.h"
 #include "game/lobby/ButtonBinding.h"
 
@@ -19,7 +20,7 @@ class ScrollRect;
 // The lobby's list screen: the gallery grid (every catalogue picture, filtered by theme, with ad
 // cards at every fifth visible place) and the my-works grid (every saved work). Cells are made
 // once, in Init, from the saved data of that moment; the lobby is rebuilt on every return.
-class PictureSelectView : public UIView {
+class PictureSelectView : public UIView, public NativeAdCardList {
     HUELEAF_COMPONENT(PictureSelectView)
 public:
     struct Layout {
@@ -56,6 +57,9 @@ public:
     [[nodiscard]] const std::vector<Ref<PictureUIItem>>& PictureUIItems() const { return _pictureItems; }
     [[nodiscard]] const std::vector<Ref<MyWorkUIItem>>& MyWorkUIItems() const { return _myWorkUIItems; }
     [[nodiscard]] const std::vector<Ref<ItemNativeAds>>& NativeList() const { return nativeList; }
+    // The gallery's ad loader fills these while the screen shows.
+    [[nodiscard]] bool IsListShowing() const override { return IsShowing(); }
+    [[nodiscard]] std::vector<NativeAdCard*> NativeAdCards() const override;
 
     void DescribeState(StateWriter& writer) const override;
 

@@ -50,7 +50,7 @@ void PreviewPictureView::Show(const Picture& picture, std::shared_ptr<MyWorkData
         copy->SetPaintable(false);
     }
     UIView::Show();
-    if (ItemNativeAds* card = nativeItem.Get()) card->GetGameObject()->SetActive(true);
+    if (ItemNativeAds* card = nativeItem.Get()) card->ShowCard();
 }
 
 void PreviewPictureView::OnSaveButtonClick() {

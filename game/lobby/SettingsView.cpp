@@ -2,6 +2,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "game/ads/AdsManager.h"
 #include "game/base/ScreenCollaborators.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/ClickFeedback.h"
@@ -32,6 +33,7 @@ void SettingsView::SetLayout(const Layout& layout) {
     _musicSwitch = layout.musicSwitch;
     _vibrateSwitch = layout.vibrateSwitch;
     _remindersSwitch = layout.remindersSwitch;
+    _noAdsSwitch = layout.noAdsSwitch;
 }
 
 void SettingsView::Show() {
@@ -45,6 +47,7 @@ void SettingsView::Show() {
     if (SwitchButton* music = _musicSwitch.Get()) music->SetIsOn(!audio.IsMusicMuted());
     RefreshVibrateSwitch();
     RefreshRemindersSwitch();
+    RefreshNoAdsSwitch();
 }
 
 void SettingsView::Hide() {
@@ -84,6 +87,15 @@ void SettingsView::OnVibrateSwitchClick() {
     RefreshVibrateSwitch();
 }
 
+void SettingsView::OnNoAdsSwitchClick() {
+    AdsManager::SetNoAds(!AdsManager::IsNoAds());
+    RefreshNoAdsSwitch();
+}
+
+void SettingsView::RefreshNoAdsSwitch() {
+    if (SwitchButton* noAds = _noAdsSwitch.Get()) noAds->SetIsOn(AdsManager::IsNoAds());
+}
+
 void SettingsView::RefreshVibrateSwitch() {
     if (SwitchButton* vibrate = _vibrateSwitch.Get()) vibrate->SetIsOn(VibrationManager::isVibrateOn);
 }
@@ -105,6 +117,7 @@ void SettingsView::OnEnable() {
     Listen(_musicSwitch.Get(), _musicHandle, [this] { OnMusicSwitchClick(); });
     Listen(_vibrateSwitch.Get(), _vibrateHandle, [this] { OnVibrateSwitchClick(); });
     Listen(_remindersSwitch.Get(), _remindersHandle, [this] { OnRemindersSwitchClick(); });
+    Listen(_noAdsSwitch.Get(), _noAdsHandle, [this] { OnNoAdsSwitchClick(); });
 }
 
 void SettingsView::OnDisable() {
@@ -113,6 +126,7 @@ void SettingsView::OnDisable() {
     StopListening(_musicSwitch.Get(), _musicHandle);
     StopListening(_vibrateSwitch.Get(), _vibrateHandle);
     StopListening(_remindersSwitch.Get(), _remindersHandle);
+    StopListening(_noAdsSwitch.Get(), _noAdsHandle);
 }
 
 }  // namespace hueleaf

@@ -8,7 +8,7 @@ namespace hueleaf {
 class RectTransform;
 class SwitchButton;
 
-// Sound, music, vibration and reminder switches. A switch acts at once (the audio player's mute flags, the
+// Sound, music, vibration and reminder switches, and the "No ads" switch of calm mode. A switch acts at once (the audio player's mute flags, the
 // vibration switch) and the saved settings follow in memory; the document is written only when
 // the screen hides, so leaving the app with settings open writes nothing from here.
 class SettingsView : public UIView {
@@ -23,6 +23,8 @@ public:
     void OnVibrateSwitchClick();
     // Reminders are the notifications service's own setting and change there at once.
     void OnRemindersSwitchClick();
+    // Calm mode: "NoAds" is written at once and the ads stop (or come back) at once.
+    void OnNoAdsSwitchClick();
 
     struct Layout {
         RectTransform* contentPanel = nullptr;
@@ -33,6 +35,8 @@ public:
         SwitchButton* vibrateSwitch = nullptr;
         // Optional: shows whether reminders are on and calls OnRemindersSwitchClick.
         SwitchButton* remindersSwitch = nullptr;
+        // Optional: shows calm mode and calls OnNoAdsSwitchClick.
+        SwitchButton* noAdsSwitch = nullptr;
     };
     void SetLayout(const Layout& layout);
 
@@ -43,6 +47,7 @@ protected:
 private:
     void RefreshVibrateSwitch();
     void RefreshRemindersSwitch();
+    void RefreshNoAdsSwitch();
 
     Ref<RectTransform> _contentPanel;
     ButtonBinding _closeButton;
@@ -50,10 +55,12 @@ private:
     Ref<SwitchButton> _musicSwitch;
     Ref<SwitchButton> _vibrateSwitch;
     Ref<SwitchButton> _remindersSwitch;
+    Ref<SwitchButton> _noAdsSwitch;
     Event<>::Handle _soundHandle = 0;
     Event<>::Handle _musicHandle = 0;
     Event<>::Handle _vibrateHandle = 0;
     Event<>::Handle _remindersHandle = 0;
+    Event<>::Handle _noAdsHandle = 0;
 };
 
 }  // namespace hueleaf

@@ -6,9 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/ads/CompletedScreenLoader.h"
 #include "game/lobby/CompleteView.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/ScreenShooter.h"
+#include "game/lobby/ScreenShooter.h"
+#include "game/painting/DeleteAskView.h"
 #include "game/painting/DeleteAskView.h"
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/LayoutKit.h"
@@ -74,6 +77,7 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
 
     ItemNativeAds* ad = BuildAdCard(root, 1530.0f);
     ad->GetGameObject()->SetActive(false);
+    GameObject::Create("CompletedScreenLoader")->AddComponent<CompletedScreenLoader>()->SetItemNativeAds(ad);
 
     auto* view = root->AddComponent<CompleteView>();
     CompleteView::Layout layout;

@@ -70,7 +70,7 @@ void LobbyDialogsLayout::OpenRateUs() {
 
 SettingsView* LobbyDialogsLayout::BuildSettings() {
     GameObject* root = LayoutKit::CanvasRoot("SettingsView", 30);
-    Image* panel = Panel(root, 960.0f, 1160.0f);
+    Image* panel = Panel(root, 960.0f, 1320.0f);
     GameObject* content = panel->GetGameObject();
     Heading(content, "Settings");
     Button* close = CornerClose(content);
@@ -78,8 +78,9 @@ SettingsView* LobbyDialogsLayout::BuildSettings() {
     SwitchButton* music = SwitchRow(content, "Music", "Music", 400.0f);
     SwitchButton* vibrate = SwitchRow(content, "Vibration", "Vibration", 560.0f);
     SwitchButton* reminders = SwitchRow(content, "Reminders", "Reminders", 720.0f);
+    SwitchButton* noAds = SwitchRow(content, "NoAds", "No ads", 880.0f);
     Button* rate = K::PillButton("RateButton", content, "Rate us", K::Gold(), 60);
-    LayoutKit::CentreFromTop(*rate->GetRectTransform(), 930.0f, 520.0f, 140.0f);
+    LayoutKit::CentreFromTop(*rate->GetRectTransform(), 1090.0f, 520.0f, 140.0f);
     auto* view = root->AddComponent<SettingsView>();
     // The rate dialog takes the settings' place rather than stacking on it.
     rate->onClick.AddListener([settings = Ref<SettingsView>(view)] {
@@ -92,7 +93,8 @@ SettingsView* LobbyDialogsLayout::BuildSettings() {
                      .soundSwitch = sound,
                      .musicSwitch = music,
                      .vibrateSwitch = vibrate,
-                     .remindersSwitch = reminders});
+                     .remindersSwitch = reminders,
+                     .noAdsSwitch = noAds});
     return view;
 }
 

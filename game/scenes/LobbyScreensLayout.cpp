@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/CompletedScreenLoader.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/lobby/FirstOpenView.h"
 #include "game/lobby/HomeView.h"
@@ -129,6 +130,7 @@ PreviewPictureView* LobbyScreensLayout::BuildPreview() {
 
     ItemNativeAds* ad = PictureSelectLayout::BuildAdCard(root, 1000.0f, 220.0f);
     LayoutKit::CentreFromTop(*ad->GetRectTransform(), 1675.0f, 1000.0f, 220.0f);
+    GameObject::Create("CompletedScreenLoader")->AddComponent<CompletedScreenLoader>()->SetItemNativeAds(ad);
 
     auto* view = root->AddComponent<PreviewPictureView>();
     view->SetLayout({.pictureContainer = container->GetRectTransform(),

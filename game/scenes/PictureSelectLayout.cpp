@@ -1,5 +1,6 @@
 #include "game/scenes/PictureSelectLayout.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/ads/NativeAdsAdLoader.h"
 #include "game/lobby/GalleryThemeController.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/MiniatureSnapshot.h"
@@ -105,16 +107,30 @@ ItemNativeAds* PictureSelectLayout::BuildAdCard(GameObject* parent, float width,
     Image* card = K::ArtImage("NativeAdCard", parent, K::Art("cell"), Color::White());
     card->GetRectTransform()->SetSizeDelta({width, height});
     GameObject* object = card->GetGameObject();
+    // Square icon on top, then a two-line headline, the advertiser and the call to action, each in
+    // a band of its own so a long headline never runs into the advertiser.
+    const float iconSide = std::min(width * 0.8f, height * 0.36f);
     auto* icon = GameObject::Create("BigIcon", object)->AddComponent<RawImage>();
-    LayoutKit::PlaceFromTop(*icon->GetRectTransform(), width * 0.1f, height * 0.1f, width * 0.8f, height * 0.45f);
+    LayoutKit::PlaceFromTop(*icon->GetRectTransform(), (width - iconSide) * 0.5f, height * 0.05f, iconSide, iconSide);
     auto* choice = GameObject::Create("AdChoices", object)->AddComponent<RawImage>();
     LayoutKit::PlaceFromTop(*choice->GetRectTransform(), width - 60.0f, 16.0f, 40.0f, 40.0f);
-    Text* headline = K::Label("Headline", object, "", 34, K::Ink(), true);
-    LayoutKit::PlaceFromTop(*headline->GetRectTransform(), 16.0f, height * 0.58f, width - 32.0f, 44.0f);
-    Text* advertiser = K::Label("Advertiser", object, "", 26, K::Mist());
-    LayoutKit::PlaceFromTop(*advertiser->GetRectTransform(), 16.0f, height * 0.58f + 44.0f, width - 32.0f, 34.0f);
+    Text* headline = K::Label("Headline", object, "", 28, K::Ink(), true);
+    headline->SetWrap(true);
+    LayoutKit::PlaceFromTop(*headline->GetRectTransform(), 16.0f, height * 0.43f, width - 32.0f, height * 0.23f);
+    Text* advertiser = K::Label("Advertiser", object, "", 22, K::Mist());
+    LayoutKit::PlaceFromTop(*advertiser->GetRectTransform(), 16.0f, height * 0.66f, width - 32.0f, height * 0.09f);
     Button* cta = K::PillButton("CallToAction", object, "", K::Sky(), 30);
     LayoutKit::PlaceFromTop(*cta->GetRectTransform(), width * 0.2f, height - 70.0f, width * 0.6f, 56.0f);
+    if (width > height * 2.0f) {
+        // A wide card reads in a row: icon, texts, call to action.
+        const float side = height * 0.7f;
+        LayoutKit::PlaceFromTop(*icon->GetRectTransform(), 30.0f, (height - side) * 0.5f, side, side);
+        const float textLeft = side + 60.0f;
+        const float textWidth = width - textLeft - 300.0f;
+        LayoutKit::PlaceFromTop(*headline->GetRectTransform(), textLeft, height * 0.15f, textWidth, height * 0.45f);
+        LayoutKit::PlaceFromTop(*advertiser->GetRectTransform(), textLeft, height * 0.62f, textWidth, height * 0.2f);
+        LayoutKit::PlaceFromTop(*cta->GetRectTransform(), width - 270.0f, (height - 80.0f) * 0.5f, 240.0f, 80.0f);
+    }
     // Wide cards get the wide placeholder, so neither is drawn stretched.
     Image* load = K::ArtImage("Load", object, K::Art(width > height * 2.0f ? "ad_banner" : "ad_card"), Color::White());
     LayoutKit::Stretch(*load->GetRectTransform());
@@ -162,6 +178,7 @@ PictureSelectView* PictureSelectLayout::Build() {
 
     auto* controller = gallery->AddComponent<GalleryThemeController>();
     auto* view = root->AddComponent<PictureSelectView>();
+    GameObject::Create("NativeAdsAdLoader")->AddComponent<NativeAdsAdLoader>()->SetViews(view);
     // Cells draw their miniature layer by layer only until it has been seen once.
     pictureItem->GetGameObject()->AddComponent<MiniatureSnapshot>()->SetLayout(
         pictureItem->GetGameObject()->FindChild("PictureContainer")->GetRectTransform(), pictureScroll, view);

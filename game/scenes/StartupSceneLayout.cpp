@@ -1,6 +1,12 @@
 #include "game/scenes/StartupSceneLayout.h"
 
 #include "engine/core/GameObject.h"
+#include "game/ads/AdsHooks.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AppOpenAdManager.h"
+#include "game/ads/BannerAdsManager.h"
+#include "game/ads/MainThreadDispatcher.h"
+#include "game/ads/RemoteConfigControl.h"
 #include "game/base/UIManager.h"
 #include "game/content/CatalogueLoader.h"
 #include "game/content/ConfigManager.h"
@@ -26,7 +32,19 @@ void StartupSceneLayout::BuildManagers(std::vector<std::shared_ptr<const ConfigC
     ConfigManager* configs = ConfigManager::AddTo(*GameObject::Create("ConfigManager", root));
     configs->SetConfigs(std::move(catalogues));
     SceneComunicator::AddTo(*GameObject::Create("SceneComunicator", root));
+    // The remote values must outlive every scene, as the ad managers read them all run long.
+    GameObject::Create("RemoteConfigControl", root)->AddComponent<RemoteConfigControl>();
+    BuildAdManagers();
     BuildReminders();
+}
+
+void StartupSceneLayout::BuildAdManagers() {
+    // Each keeps its own object across scene loads once created.
+    MainThreadDispatcher::AddTo(*GameObject::Create("MainThreadDispatcher"));
+    AdsManager::AddTo(*GameObject::Create("AdsManager"));
+    BannerAdsManager::AddTo(*GameObject::Create("BannerAdsManager"));
+    AppOpenAdManager::AddTo(*GameObject::Create("AppOpenAdManager"));
+    AdsHooks::Install();
 }
 
 void StartupSceneLayout::BuildReminders() {

@@ -17,6 +17,8 @@ private:
     static void BuildManagers(std::vector<std::shared_ptr<const ConfigCollection>> catalogues);
     // The reminder manager with the authored configuration and texts, on the platform's service.
     static void BuildReminders();
+    // The advertising managers and the main-thread queue, connected to the screens' hooks.
+    static void BuildAdManagers();
 };
 
 }  // namespace hueleaf

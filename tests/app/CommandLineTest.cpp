@@ -17,7 +17,8 @@ AppOptions ParseOk(const std::vector<std::string>& arguments) {
 TEST(CommandLineTest, ReadsEveryOption) {
     const AppOptions options = ParseOk({"--headless", "--script", "run.script", "--data-dir", "/tmp/d", "--seed",
                                         "42", "--log", "--size", "540x960", "--safe-area", "0,40,540,900",
-                                        "--album-dir", "/tmp/a"});
+                                        "--album-dir", "/tmp/a", "--ads", "house", "--ad-fill", "0.25",
+                                        "--ad-latency", "1.5", "--ad-ecpm", "12.5"});
     EXPECT_TRUE(options.Headless);
     EXPECT_EQ(options.ScriptFile, "run.script");
     EXPECT_EQ(options.DataDir, "/tmp/d");
@@ -28,7 +29,12 @@ TEST(CommandLineTest, ReadsEveryOption) {
     ASSERT_TRUE(options.SafeArea.has_value());
     EXPECT_EQ(*options.SafeArea, (Rect{0, 40, 540, 900}));
     EXPECT_EQ(options.AlbumDir, "/tmp/a");
+    EXPECT_EQ(options.Ads, true);
+    EXPECT_DOUBLE_EQ(options.AdFill, 0.25);
+    EXPECT_DOUBLE_EQ(options.AdLatency, 1.5);
+    EXPECT_DOUBLE_EQ(options.AdEcpm, 12.5);
     EXPECT_FALSE(options.Help);
+    EXPECT_EQ(ParseOk({"--ads", "off"}).Ads, false);
 }
 
 TEST(CommandLineTest, ReadsTheReminderOptions) {
@@ -82,6 +88,11 @@ TEST(CommandLineTest, MistakesSayWhichArgumentAndWhy) {
         {{"--post-reminder", "7x"}, "\"7x\""},
         {{"--now", "2026-02-29T10:00"}, "YYYY-MM-DDTHH:MM"},
         {{"--now", "2026-03-07 10:00"}, "--now"},
+        {{"--ads", "on"}, "house or off"},
+        {{"--ad-fill", "1.5"}, "--ad-fill"},
+        {{"--ad-fill", "-0.1"}, "--ad-fill"},
+        {{"--ad-latency", "soon"}, "--ad-latency"},
+        {{"--ad-ecpm", "inf"}, "--ad-ecpm"},
     };
     for (const auto& c : cases) {
         const auto parsed = CommandLine::Parse(c.arguments);
@@ -95,6 +106,7 @@ TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--script", "--data-dir", "--kv-get", "--seed", "--log", "--size",
                                "--safe-area", "--album-dir", "--now", "--from-notification", "--post-reminder",
+                               "--ads", "--ad-fill", "--ad-latency", "--ad-ecpm",
                                "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

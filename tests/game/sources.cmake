@@ -109,3 +109,11 @@ list(APPEND HUELEAF_GAME_TESTS
 list(APPEND HUELEAF_GAME_TESTS
   game/notifications/NotificationManagerTest.cpp
 )
+# Advertising: the gate, banner and fallback, native ad cards, app-open ads, the main-thread queue.
+list(APPEND HUELEAF_GAME_TESTS
+  game/ads/AdsManagerTest.cpp
+  game/ads/AppOpenAdManagerTest.cpp
+  game/ads/BannerAdsManagerTest.cpp
+  game/ads/MainThreadDispatcherTest.cpp
+  game/ads/NativeAdsAdLoaderTest.cpp
+)

@@ -8,6 +8,10 @@ list(APPEND HUELEAF_PLATFORM_TESTS
   platform/UrlPolicyTest.cpp
   platform/doubles/RecordingPhotoAlbumTest.cpp
   platform/system/ChildProcessTest.cpp
+  platform/house/HouseAdNetworkTest.cpp
+  platform/house/HouseAdWorkerTest.cpp
+  platform/house/HousePrimaryAdServiceTest.cpp
+  platform/house/HouseSecondaryAdServiceTest.cpp
   platform/system/DesktopActivityBridgeTest.cpp
   platform/system/DesktopPhotoAlbumTest.cpp
   platform/system/DesktopUrlOpenerTest.cpp

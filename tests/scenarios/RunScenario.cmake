@@ -9,8 +9,15 @@ endforeach()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
+# A script may ask for game options in its first line: "#options --ads house --seed 3".
+set(options)
+file(STRINGS "${SCRIPT}" first_line LIMIT_COUNT 1)
+if(first_line MATCHES "^#options (.+)$")
+  separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+
 execute_process(
-  COMMAND "${HUELEAF}" --headless --data-dir "${WORK}/data" --album-dir "${WORK}/album" --script "${SCRIPT}"
+  COMMAND "${HUELEAF}" --headless --data-dir "${WORK}/data" --album-dir "${WORK}/album" ${options} --script "${SCRIPT}"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE result
   OUTPUT_VARIABLE output

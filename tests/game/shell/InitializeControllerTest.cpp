@@ -84,8 +84,9 @@ TEST_F(InitializeControllerTest, FirstLaunchStoresTheMergedDocumentBeforeTheLobb
 }
 
 TEST_F(InitializeControllerTest, BarFillsOverTheStartupTimeAndTheLobbyLoadBeginsAfterIt) {
-    StartupCollaborators::Installed().StartupSeconds = [] { return 3; };
     Launch();
+    // After the start-up layout has connected the real managers, before the sequence reads it.
+    StartupCollaborators::Installed().StartupSeconds = [] { return 3; };
     GameObject* view = engine.Scenes().ActiveScene()->FindRoot("InitView");
     ASSERT_NE(view, nullptr);
     Image* bar = view->FindChild("LoadingBar")->GetComponent<Image>();
@@ -118,13 +119,14 @@ TEST_F(InitializeControllerTest, BarFillsOverTheStartupTimeAndTheLobbyLoadBegins
 }
 
 TEST_F(InitializeControllerTest, LobbyLoadWaitsForTheAppOpenAdsDoneAction) {
+    Launch();
+    // In place of the real app-open manager the start-up layout connected.
     std::function<void()> pendingDone;
     StartupCollaborators::Installed().ShowAppOpenAdIfAvailable = [&](std::function<void()> onDone) {
         pendingDone = std::move(onDone);
     };
     bool launchPhaseEnded = false;
     StartupCollaborators::Installed().EndAppOpenLaunchPhase = [&] { launchPhaseEnded = true; };
-    Launch();
     RunUntilLobby(9.0);
     ASSERT_TRUE(pendingDone) << "the ad was offered after the wait";
     EXPECT_EQ(ActiveName(), "Init");
