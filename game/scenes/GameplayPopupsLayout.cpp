@@ -4,7 +4,6 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/ads/CompletedScreenLoader.h"
 #include "game/lobby/CompleteView.h"
@@ -15,6 +14,7 @@
 #include "game/painting/DeleteAskView.h"
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/LayoutKit.h"
+#include "game/scenes/PictureSelectLayout.h"
 #include "platform/desktop/FrameBufferCapture.h"
 
 namespace hueleaf {
@@ -75,7 +75,10 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     LayoutKit::Stretch(*noticeText->GetRectTransform());
     notice->GetGameObject()->SetActive(false);
 
-    ItemNativeAds* ad = BuildAdCard(root, 1530.0f);
+    // The same wide card as the preview's: icon, texts and call to action in a row.
+    ItemNativeAds* ad = PictureSelectLayout::BuildAdCard(root, 1000.0f, 220.0f);
+    LayoutKit::CentreFromTop(*ad->GetRectTransform(), 1530.0f, 1000.0f, 220.0f);
+    ad->GetGameObject()->SetName("ItemNativeAds");
     ad->GetGameObject()->SetActive(false);
     GameObject::Create("CompletedScreenLoader")->AddComponent<CompletedScreenLoader>()->SetItemNativeAds(ad);
 
@@ -92,41 +95,6 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     layout.NativeAds = ad;
     view->SetLayout(layout);
     return view;
-}
-
-ItemNativeAds* GameplayPopupsLayout::BuildAdCard(GameObject* parent, float top) {
-    Image* card = GameplayArt::AddSprite("ItemNativeAds", parent, "ad_card");
-    LayoutKit::CentreFromTop(*card->GetRectTransform(), top, 1000.0f, 220.0f);
-    auto* bigIcon = GameObject::Create("BigIcon", card->GetGameObject())->AddComponent<RawImage>();
-    LayoutKit::PlaceFromTop(*bigIcon->GetRectTransform(), 40.0f, 30.0f, 160.0f, 160.0f);
-    auto* choice = GameObject::Create("AdChoices", card->GetGameObject())->AddComponent<RawImage>();
-    LayoutKit::PlaceFromTop(*choice->GetRectTransform(), 930.0f, 20.0f, 40.0f, 40.0f);
-    Text* headline = GameplayArt::AddLabel("Headline", card->GetGameObject(), "", 44, GameplayArt::Ink());
-    LayoutKit::PlaceFromTop(*headline->GetRectTransform(), 230.0f, 40.0f, 520.0f, 60.0f);
-    Text* advertiser = GameplayArt::AddLabel("Advertiser", card->GetGameObject(), "", 34, GameplayArt::Plum(), false);
-    LayoutKit::PlaceFromTop(*advertiser->GetRectTransform(), 230.0f, 110.0f, 520.0f, 50.0f);
-    Text* cta = GameplayArt::AddLabel("Cta", card->GetGameObject(), "", 38, GameplayArt::Mint());
-    LayoutKit::PlaceFromTop(*cta->GetRectTransform(), 770.0f, 80.0f, 190.0f, 60.0f);
-
-    // The placeholder covers the card until an ad arrives.
-    // Nothing to show until an ad fills them.
-    bigIcon->SetColor(Color::Clear());
-    choice->SetColor(Color::Clear());
-    Image* load = GameplayArt::AddSprite("Load", card->GetGameObject(), "ad_card", LayoutKit::Rgb(250, 236, 244));
-    LayoutKit::Stretch(*load->GetRectTransform());
-    Text* loading = GameplayArt::AddLabel("Text", load->GetGameObject(), "Ad loading...", 40, GameplayArt::Plum(), false);
-    LayoutKit::Stretch(*loading->GetRectTransform());
-
-    auto* ad = card->GetGameObject()->AddComponent<ItemNativeAds>();
-    ItemNativeAds::Layout layout;
-    layout.BigIcon = bigIcon;
-    layout.SmallIconChoice = choice;
-    layout.Headline = headline;
-    layout.Advertiser = advertiser;
-    layout.Cta = cta;
-    layout.Load = load->GetGameObject();
-    ad->SetLayout(layout);
-    return ad;
 }
 
 DeleteAskView* GameplayPopupsLayout::BuildDeleteAskView() {
