@@ -21,6 +21,14 @@ struct AppOptions {
     int Height = 0;
     std::optional<Rect> SafeArea;  // pixels of that screen, lower-left origin
     std::string AlbumDir;          // empty: the default photo album folder
+    // Online services; each overrides the build's setting when given (an empty value: none).
+    std::optional<std::string> RemoteConfigUrl;
+    std::optional<std::string> AnalyticsUrl;
+    std::optional<std::string> AnalyticsKey;
+    // Two-letter country for the consent rules instead of the locale's.
+    std::optional<std::string> ConsentRegion;
+    // --events: print the last N recorded analytics events and exit.
+    std::optional<int> EventsCount;
     bool Help = false;
 };
 

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/AppRunner.h"
+#include "app/OnlineServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "platform/Services.h"
@@ -32,6 +33,7 @@ void DesktopApp::InstallServices(Services& services, const AppOptions& options,
     services.Install(std::make_unique<DesktopStoreReview>());
     services.Install(std::make_unique<SdlAudioPlayer>());
     services.Install(std::make_unique<SdlVibrator>());
+    OnlineServices::Install(services, options, dataFolder);
 }
 
 int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {

@@ -6,6 +6,7 @@ list(APPEND HUELEAF_APP_SOURCES
   GameplayCommands.cpp
   HeadlessRunner.cpp
   ObjectPath.cpp
+  OnlineServices.cpp
   ScriptDriver.cpp
   StateDump.cpp
 )

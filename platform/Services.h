@@ -2,11 +2,15 @@
 #include <memory>
 
 #include "platform/ActivityBridge.h"
+#include "platform/AnalyticsService.h"
+#include "platform/AttributionService.h"
 #include "platform/AudioPlayer.h"
+#include "platform/ConsentService.h"
 #include "platform/Device.h"
 #include "platform/Journal.h"
 #include "platform/KeyValueStore.h"
 #include "platform/PhotoAlbum.h"
+#include "platform/RemoteConfigService.h"
 #include "platform/StoreReview.h"
 #include "platform/Toast.h"
 #include "platform/UrlOpener.h"
@@ -15,9 +19,13 @@
 namespace hueleaf {
 
 class JournaledActivityBridge;
+class JournaledAnalytics;
+class JournaledAttribution;
 class JournaledAudioPlayer;
+class JournaledConsent;
 class JournaledKeyValueStore;
 class JournaledPhotoAlbum;
+class JournaledRemoteConfig;
 class JournaledStoreReview;
 class JournaledToast;
 class JournaledUrlOpener;
@@ -52,6 +60,10 @@ public:
     [[nodiscard]] ActivityBridge& Activities();
     [[nodiscard]] PhotoAlbum& Album();
     [[nodiscard]] StoreReview& Review();
+    [[nodiscard]] AnalyticsService& Analytics();
+    [[nodiscard]] AttributionService& Attribution();
+    [[nodiscard]] RemoteConfigService& RemoteConfig();
+    [[nodiscard]] ConsentService& Consent();
     [[nodiscard]] Journal& GetJournal() { return _journal; }
 
     // Replaces the implementation of the one service T implements, and returns it so a test or
@@ -76,6 +88,10 @@ private:
     void Set(std::unique_ptr<ActivityBridge> implementation);
     void Set(std::unique_ptr<PhotoAlbum> implementation);
     void Set(std::unique_ptr<StoreReview> implementation);
+    void Set(std::unique_ptr<AnalyticsService> implementation);
+    void Set(std::unique_ptr<AttributionService> implementation);
+    void Set(std::unique_ptr<RemoteConfigService> implementation);
+    void Set(std::unique_ptr<ConsentService> implementation);
 
     Journal _journal;
     std::unique_ptr<JournaledAudioPlayer> _audio;
@@ -87,6 +103,10 @@ private:
     std::unique_ptr<JournaledActivityBridge> _activities;
     std::unique_ptr<JournaledPhotoAlbum> _album;
     std::unique_ptr<JournaledStoreReview> _review;
+    std::unique_ptr<JournaledAnalytics> _analytics;
+    std::unique_ptr<JournaledAttribution> _attribution;
+    std::unique_ptr<JournaledRemoteConfig> _remoteConfig;
+    std::unique_ptr<JournaledConsent> _consent;
     Services* _previous = nullptr;
 };
 

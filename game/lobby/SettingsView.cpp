@@ -2,6 +2,8 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/GDPRManager.h"
 #include "game/base/ScreenCollaborators.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/ClickFeedback.h"
@@ -31,6 +33,8 @@ void SettingsView::SetLayout(const Layout& layout) {
     _soundSwitch = layout.soundSwitch;
     _musicSwitch = layout.musicSwitch;
     _vibrateSwitch = layout.vibrateSwitch;
+    _analyticsSwitch = layout.analyticsSwitch;
+    _privacyButton.SetButton(layout.privacyButton);
 }
 
 void SettingsView::Show() {
@@ -43,6 +47,7 @@ void SettingsView::Show() {
     if (SwitchButton* sound = _soundSwitch.Get()) sound->SetIsOn(!audio.IsSoundMuted());
     if (SwitchButton* music = _musicSwitch.Get()) music->SetIsOn(!audio.IsMusicMuted());
     RefreshVibrateSwitch();
+    if (SwitchButton* analytics = _analyticsSwitch.Get()) analytics->SetIsOn(AnalyticsManager::IsCollectionEnabled());
 }
 
 void SettingsView::Hide() {
@@ -82,6 +87,17 @@ void SettingsView::OnVibrateSwitchClick() {
     RefreshVibrateSwitch();
 }
 
+void SettingsView::OnAnalyticsSwitchClick() {
+    const bool on = !AnalyticsManager::IsCollectionEnabled();
+    AnalyticsManager::SetCollectionEnabled(on);
+    if (SwitchButton* analytics = _analyticsSwitch.Get()) analytics->SetIsOn(on);
+}
+
+void SettingsView::OnPrivacyChoicesClick() {
+    ClickFeedback::Play();
+    if (GDPRManager* consent = GDPRManager::Instance()) consent->ShowPrivacyChoices();
+}
+
 void SettingsView::RefreshVibrateSwitch() {
     if (SwitchButton* vibrate = _vibrateSwitch.Get()) vibrate->SetIsOn(VibrationManager::isVibrateOn);
 }
@@ -91,6 +107,8 @@ void SettingsView::OnEnable() {
     Listen(_soundSwitch.Get(), _soundHandle, [this] { OnSoundSwitchClick(); });
     Listen(_musicSwitch.Get(), _musicHandle, [this] { OnMusicSwitchClick(); });
     Listen(_vibrateSwitch.Get(), _vibrateHandle, [this] { OnVibrateSwitchClick(); });
+    Listen(_analyticsSwitch.Get(), _analyticsHandle, [this] { OnAnalyticsSwitchClick(); });
+    _privacyButton.Bind([this] { OnPrivacyChoicesClick(); });
 }
 
 void SettingsView::OnDisable() {
@@ -98,6 +116,8 @@ void SettingsView::OnDisable() {
     StopListening(_soundSwitch.Get(), _soundHandle);
     StopListening(_musicSwitch.Get(), _musicHandle);
     StopListening(_vibrateSwitch.Get(), _vibrateHandle);
+    StopListening(_analyticsSwitch.Get(), _analyticsHandle);
+    _privacyButton.Unbind();
 }
 
 }  // namespace hueleaf

@@ -8,7 +8,7 @@ namespace hueleaf {
 class RectTransform;
 class SwitchButton;
 
-// Sound, music and vibration switches. A switch acts at once (the audio player's mute flags, the
+// Sound, music, vibration and analytics switches, and the privacy choices. A switch acts at once (the audio player's mute flags, the
 // vibration switch) and the saved settings follow in memory; the document is written only when
 // the screen hides, so leaving the app with settings open writes nothing from here.
 class SettingsView : public UIView {
@@ -21,6 +21,8 @@ public:
     void OnSoundSwitchClick();
     void OnMusicSwitchClick();
     void OnVibrateSwitchClick();
+    void OnAnalyticsSwitchClick();
+    void OnPrivacyChoicesClick();
 
     struct Layout {
         RectTransform* contentPanel = nullptr;
@@ -29,6 +31,9 @@ public:
         SwitchButton* musicSwitch = nullptr;
         // Optional: shows the vibration switch and calls OnVibrateSwitchClick.
         SwitchButton* vibrateSwitch = nullptr;
+        // Optional: the analytics switch, and the button that shows the consent form again.
+        SwitchButton* analyticsSwitch = nullptr;
+        Button* privacyButton = nullptr;
     };
     void SetLayout(const Layout& layout);
 
@@ -44,9 +49,12 @@ private:
     Ref<SwitchButton> _soundSwitch;
     Ref<SwitchButton> _musicSwitch;
     Ref<SwitchButton> _vibrateSwitch;
+    Ref<SwitchButton> _analyticsSwitch;
+    ButtonBinding _privacyButton;
     Event<>::Handle _soundHandle = 0;
     Event<>::Handle _musicHandle = 0;
     Event<>::Handle _vibrateHandle = 0;
+    Event<>::Handle _analyticsHandle = 0;
 };
 
 }  // namespace hueleaf

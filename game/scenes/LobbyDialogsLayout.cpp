@@ -70,15 +70,18 @@ void LobbyDialogsLayout::OpenRateUs() {
 
 SettingsView* LobbyDialogsLayout::BuildSettings() {
     GameObject* root = LayoutKit::CanvasRoot("SettingsView", 30);
-    Image* panel = Panel(root, 900.0f, 1000.0f);
+    Image* panel = Panel(root, 960.0f, 1280.0f);
     GameObject* content = panel->GetGameObject();
     Heading(content, "Settings");
     Button* close = CornerClose(content);
     SwitchButton* sound = SwitchRow(content, "Sound", "Sound", 240.0f);
     SwitchButton* music = SwitchRow(content, "Music", "Music", 400.0f);
     SwitchButton* vibrate = SwitchRow(content, "Vibration", "Vibration", 560.0f);
+    SwitchButton* analytics = SwitchRow(content, "Analytics", "Analytics", 720.0f);
+    Button* privacy = K::PillButton("PrivacyButton", content, "Privacy choices", K::Sky(), 54);
+    LayoutKit::CentreFromTop(*privacy->GetRectTransform(), 900.0f, 520.0f, 130.0f);
     Button* rate = K::PillButton("RateButton", content, "Rate us", K::Gold(), 60);
-    LayoutKit::CentreFromTop(*rate->GetRectTransform(), 770.0f, 520.0f, 140.0f);
+    LayoutKit::CentreFromTop(*rate->GetRectTransform(), 1070.0f, 520.0f, 140.0f);
     auto* view = root->AddComponent<SettingsView>();
     // The rate dialog takes the settings' place rather than stacking on it.
     rate->onClick.AddListener([settings = Ref<SettingsView>(view)] {
@@ -90,7 +93,9 @@ SettingsView* LobbyDialogsLayout::BuildSettings() {
                      .closeButton = close,
                      .soundSwitch = sound,
                      .musicSwitch = music,
-                     .vibrateSwitch = vibrate});
+                     .vibrateSwitch = vibrate,
+                     .analyticsSwitch = analytics,
+                     .privacyButton = privacy});
     return view;
 }
 

@@ -1,10 +1,15 @@
 #include "game/scenes/StartupSceneLayout.h"
 
 #include "engine/core/GameObject.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/CloudServicesManager.h"
+#include "game/analytics/RemoteConfigControl.h"
 #include "game/base/UIManager.h"
 #include "game/content/ConfigManager.h"
 #include "game/data/DataManager.h"
+#include "game/scenes/ConsentFormLayout.h"
 #include "game/scenes/InitViewLayout.h"
+#include "game/scenes/InternetNoticeLayout.h"
 #include "game/scenes/LoadingScreenLayout.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/InitView.h"
@@ -22,11 +27,18 @@ void StartupSceneLayout::BuildManagers(std::vector<std::shared_ptr<const ConfigC
     ConfigManager* configs = ConfigManager::AddTo(*GameObject::Create("ConfigManager", root));
     configs->SetConfigs(std::move(catalogues));
     SceneComunicator::AddTo(*GameObject::Create("SceneComunicator", root));
+    // The pacing values are read by the ad managers for the whole run.
+    GameObject::Create("RemoteConfigControl", root)->AddComponent<RemoteConfigControl>();
+    // These keep their own objects across scene loads.
+    GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    GameObject::Create("CloudServicesManager")->AddComponent<CloudServicesManager>();
 }
 
 void StartupSceneLayout::Build(std::vector<std::shared_ptr<const ConfigCollection>> catalogues) {
     BuildManagers(std::move(catalogues));
     LoadingScreenLayout::Build();
+    ConsentFormLayout::Build();
+    InternetNoticeLayout::Build();
     InitView* view = InitViewLayout::Build();
 
     UIManager* screens = UIManager::AddTo(*GameObject::Create("UIManager"));
