@@ -45,6 +45,12 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
+// Kept prepared: an append runs on the main thread between frames.
+struct EventQueue::Statements {
+    Statement Insert;
+    Statement DropOldest;
+};
+
 EventQueue::EventQueue(const std::filesystem::path& databaseFile, std::size_t capacity) : _capacity(capacity) {
     std::error_code error;
     if (databaseFile.has_parent_path()) std::filesystem::create_directories(databaseFile.parent_path(), error);
@@ -57,10 +63,12 @@ EventQueue::EventQueue(const std::filesystem::path& databaseFile, std::size_t ca
 }
 
 EventQueue::~EventQueue() {
+    _statements.reset();
     if (_database != nullptr) sqlite3_close_v2(_database);
 }
 
 bool EventQueue::Open(const std::filesystem::path& databaseFile) {
+    _statements.reset();
     if (_database != nullptr) sqlite3_close_v2(_database);
     _database = nullptr;
     sqlite3* database = nullptr;
@@ -78,6 +86,15 @@ bool EventQueue::Open(const std::filesystem::path& databaseFile) {
         _database = nullptr;
         return false;
     }
+    _statements = std::make_unique<Statements>();
+    _statements->Insert =
+        Prepare(_database, "INSERT INTO events (uuid, name, timestamp, properties) VALUES (?1, ?2, ?3, ?4)");
+    _statements->DropOldest = Prepare(
+        _database, "DELETE FROM events WHERE id IN (SELECT id FROM events WHERE sent = 0 ORDER BY id LIMIT ?1)");
+    Statement count = Prepare(_database, "SELECT COUNT(*) FROM events WHERE sent = 0");
+    _waiting = count && sqlite3_step(count.get()) == SQLITE_ROW
+                   ? static_cast<std::size_t>(sqlite3_column_int64(count.get(), 0))
+                   : 0;
     return true;
 }
 
@@ -125,24 +142,21 @@ void EventQueue::Append(const std::string& name, const nlohmann::ordered_json& p
     std::lock_guard lock(_mutex);
     if (_database == nullptr) return;
     Execute("BEGIN IMMEDIATE");
-    Statement insert = Prepare(_database,
-                               "INSERT INTO events (uuid, name, timestamp, properties) VALUES (?1, ?2, ?3, ?4)");
-    if (insert) {
-        BindText(insert.get(), 1, _random.Uuid4());
-        BindText(insert.get(), 2, name);
-        BindText(insert.get(), 3, UtcTime::Iso8601(UtcTime::Clock::now(), true));
-        BindText(insert.get(), 4, properties.dump());
-        sqlite3_step(insert.get());
-    }
+    sqlite3_stmt* insert = _statements->Insert.get();
+    sqlite3_reset(insert);
+    BindText(insert, 1, _random.Uuid4());
+    BindText(insert, 2, name);
+    BindText(insert, 3, UtcTime::Iso8601(UtcTime::Clock::now(), true));
+    BindText(insert, 4, properties.dump());
+    if (sqlite3_step(insert) == SQLITE_DONE) ++_waiting;
     // Over the limit: the oldest waiting events go, and are counted.
-    Statement excess = Prepare(_database, "SELECT COUNT(*) - ?1 FROM events WHERE sent = 0");
-    sqlite3_bind_int64(excess.get(), 1, static_cast<sqlite3_int64>(_capacity));
-    const std::int64_t over = sqlite3_step(excess.get()) == SQLITE_ROW ? sqlite3_column_int64(excess.get(), 0) : 0;
-    if (over > 0) {
-        Statement drop = Prepare(_database,
-                                 "DELETE FROM events WHERE id IN (SELECT id FROM events WHERE sent = 0 ORDER BY id LIMIT ?1)");
-        sqlite3_bind_int64(drop.get(), 1, over);
-        sqlite3_step(drop.get());
+    if (_waiting > _capacity) {
+        const auto over = static_cast<std::int64_t>(_waiting - _capacity);
+        sqlite3_stmt* drop = _statements->DropOldest.get();
+        sqlite3_reset(drop);
+        sqlite3_bind_int64(drop, 1, over);
+        sqlite3_step(drop);
+        _waiting -= static_cast<std::size_t>(sqlite3_changes(_database));
         SetMeta("dropped_total", std::to_string(MetaNumber("dropped_total") + over));
         SetMeta("dropped_unreported", std::to_string(MetaNumber("dropped_unreported") + over));
     }
@@ -187,11 +201,11 @@ void EventQueue::MarkSent(const std::vector<std::int64_t>& ids) {
     std::lock_guard lock(_mutex);
     if (_database == nullptr || ids.empty()) return;
     Execute("BEGIN IMMEDIATE");
-    Statement mark = Prepare(_database, "UPDATE events SET sent = 1 WHERE id = ?1");
+    Statement mark = Prepare(_database, "UPDATE events SET sent = 1 WHERE id = ?1 AND sent = 0");
     for (const std::int64_t id : ids) {
         sqlite3_reset(mark.get());
         sqlite3_bind_int64(mark.get(), 1, id);
-        sqlite3_step(mark.get());
+        if (sqlite3_step(mark.get()) == SQLITE_DONE && sqlite3_changes(_database) > 0 && _waiting > 0) --_waiting;
     }
     Statement prune = Prepare(_database,
                               "DELETE FROM events WHERE sent = 1 AND id NOT IN "
@@ -203,9 +217,7 @@ void EventQueue::MarkSent(const std::vector<std::int64_t>& ids) {
 
 std::size_t EventQueue::Waiting() {
     std::lock_guard lock(_mutex);
-    if (_database == nullptr) return 0;
-    Statement count = Prepare(_database, "SELECT COUNT(*) FROM events WHERE sent = 0");
-    return sqlite3_step(count.get()) == SQLITE_ROW ? static_cast<std::size_t>(sqlite3_column_int64(count.get(), 0)) : 0;
+    return _waiting;
 }
 
 EventQueue::DropReport EventQueue::UnreportedDrops() {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -79,6 +80,11 @@ private:
     std::mutex _mutex;
     sqlite3* _database = nullptr;
     std::size_t _capacity;
+    // Events not yet uploaded, counted once at opening and kept up to date, so an append never
+    // has to count the table.
+    std::size_t _waiting = 0;
+    struct Statements;
+    std::unique_ptr<Statements> _statements;
     std::string _installId;
     // Event ids are UUIDs that must differ across runs even when the game's draws are seeded.
     RandomSource _random;
