@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/StateWriter.h"
 #include "engine/core/Time.h"
 #include "game/base/ScreenCollaborators.h"
@@ -13,12 +11,7 @@
 namespace hueleaf {
 
 void AnalyticsManager::Awake() {
-    if (instance && instance.Get() != this) {
-        Object::Destroy(GetGameObject());
-        return;
-    }
-    instance = this;
-    Engine::Current().Scenes().DontDestroyOnLoad(*GetGameObject());
+    if (!TakePlace()) return;
     _collecting = IsCollectionEnabled();
     Services::Current().Analytics().SetCollectionEnabled(_collecting);
     ScreenCollaborators::Hooks& hooks = ScreenCollaborators::Installed();

@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "game/base/PersistentSingletonMono.h"
 #include "platform/AdRevenueRecord.h"
 #include "platform/EventParameters.h"
 
@@ -13,13 +12,11 @@ namespace hueleaf {
 // ad-revenue records of the ad managers. Every send is guarded: a failure is logged and the
 // caller carries on. While the player has analytics switched off nothing is sent (and nothing
 // queued is uploaded). One sender lives for the whole run.
-class AnalyticsManager : public Component {
+class AnalyticsManager : public PersistentSingletonMono<AnalyticsManager> {
     HUELEAF_COMPONENT(AnalyticsManager)
 public:
     // The key-value store's record of the analytics switch (1 on, 0 off; on when absent).
     static constexpr const char* kAnalyticsOnKey = "AnalyticsOn";
-
-    [[nodiscard]] static AnalyticsManager* Instance() { return instance.Get(); }
 
     // "picture_select" with "name"; the start of the time "picture_save" reports.
     void LogPictureStartEvent(const std::string& pictureName);
@@ -63,7 +60,6 @@ private:
     template <class Action>
     void Guarded(const std::string& what, Action action);
 
-    static inline Ref<AnalyticsManager> instance;
     // The switch as last applied, so an event does not have to ask the store.
     bool _collecting = true;
 };

@@ -2,8 +2,6 @@
 
 #include "engine/async/Routine.h"
 #include "engine/async/Wait.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/StateWriter.h"
 #include "game/analytics/RemoteConfigControl.h"
 #include "platform/Log.h"
@@ -12,16 +10,11 @@
 namespace hueleaf {
 
 void CloudServicesManager::Awake() {
-    if (instance && instance.Get() != this) {
-        Object::Destroy(GetGameObject());
-        return;
-    }
-    instance = this;
-    Engine::Current().Scenes().DontDestroyOnLoad(*GetGameObject());
+    if (!TakePlace()) return;
 }
 
 void CloudServicesManager::Start() {
-    if (instance.Get() == this) StartRoutine(*this, CheckDependencies());
+    if (Instance() == this) StartRoutine(*this, CheckDependencies());
 }
 
 Task<> CloudServicesManager::CheckDependencies() {

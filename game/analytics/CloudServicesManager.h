@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/async/Task.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "game/base/PersistentSingletonMono.h"
 #include "platform/RemoteConfigService.h"
 
 namespace hueleaf {
@@ -9,11 +8,9 @@ namespace hueleaf {
 // Starts the remote configuration: from its first frame it asks once a second, at most
 // `maxTime` times, whether the service can run, and when it can, initialises RemoteConfigControl.
 // One manager lives for the whole run.
-class CloudServicesManager : public Component {
+class CloudServicesManager : public PersistentSingletonMono<CloudServicesManager> {
     HUELEAF_COMPONENT(CloudServicesManager)
 public:
-    [[nodiscard]] static CloudServicesManager* Instance() { return instance.Get(); }
-
     void DescribeState(StateWriter& writer) const override;
 
     DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
@@ -34,7 +31,6 @@ private:
     Task<> CheckDependencies();
     void OnDependencyResult(DependencyStatus status);
 
-    static inline Ref<CloudServicesManager> instance;
 };
 
 }  // namespace hueleaf
