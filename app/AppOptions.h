@@ -32,6 +32,14 @@ struct AppOptions {
     double AdFill = 0.9;      // --ad-fill: share of ad requests filled
     double AdLatency = 0.5;   // --ad-latency: seconds from request to answer
     double AdEcpm = 0.0;      // --ad-ecpm: US dollars per thousand impressions
+    // Online services; each overrides the build's setting when given (an empty value: none).
+    std::optional<std::string> RemoteConfigUrl;
+    std::optional<std::string> AnalyticsUrl;
+    std::optional<std::string> AnalyticsKey;
+    // Two-letter country for the consent rules instead of the locale's.
+    std::optional<std::string> ConsentRegion;
+    // --events: print the last N recorded analytics events and exit.
+    std::optional<int> EventsCount;
     bool Help = false;
 };
 

@@ -14,6 +14,7 @@
 #include "game/scenes/GameScenes.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/system/EventQueue.h"
 #include "platform/system/SqliteKeyValueStore.h"
 
 namespace hueleaf {
@@ -67,6 +68,28 @@ int AppRunner::PrintStoredValue(const AppOptions& options, std::ostream& out, st
     return 1;
 }
 
+int AppRunner::PrintRecordedEvents(const AppOptions& options, std::ostream& out, std::ostream& errors) {
+    const std::filesystem::path folder = options.DataDir.empty() ? DataFolder::Default() : std::filesystem::path(options.DataDir);
+    const std::filesystem::path file = EventQueue::FileIn(folder);
+    // Like --kv-get: a question never creates the queue.
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        errors << "hueleaf: no analytics events recorded in " << folder.string() << "\n";
+        return 1;
+    }
+    EventQueue queue(file);
+    for (const EventQueue::Event& event : queue.Latest(static_cast<std::size_t>(*options.EventsCount))) {
+        out << nlohmann::ordered_json{{"timestamp", event.Timestamp},
+                                      {"event", event.Name},
+                                      {"properties", event.Properties},
+                                      {"uuid", event.Uuid},
+                                      {"uploaded", event.Sent}}
+                   .dump()
+            << "\n";
+    }
+    return 0;
+}
+
 int AppRunner::Run(const AppOptions& options, std::ostream& out, std::ostream& errors) {
     if (options.Help) {
         out << CommandLine::Usage();
@@ -74,6 +97,7 @@ int AppRunner::Run(const AppOptions& options, std::ostream& out, std::ostream& e
     }
     if (options.KvGetKey) return PrintStoredValue(options, out, errors);
     if (options.PostReminderId) return ReminderPostRun::Run(options, errors);
+    if (options.EventsCount) return PrintRecordedEvents(options, out, errors);
     if (options.Headless) return HeadlessRunner::Run(options, errors);
     return DesktopApp::Run(options, errors);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/InstallLayout.h"
 #include "platform/LocalCalendar.h"
 
+#include <cctype>
 #include <charconv>
 #include <iostream>
 #include <cmath>
@@ -70,6 +71,15 @@ bool CommandLine::ParseSafeArea(const std::string& text, Rect& area) {
     return area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0;
 }
 
+bool CommandLine::ParseCountry(const std::string& text, AppOptions& options) {
+    if (text.size() != 2 || !std::isalpha(static_cast<unsigned char>(text[0])) ||
+        !std::isalpha(static_cast<unsigned char>(text[1])))
+        return false;
+    options.ConsentRegion = std::string{static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))),
+                                        static_cast<char>(std::toupper(static_cast<unsigned char>(text[1])))};
+    return true;
+}
+
 bool CommandLine::ParseSeed(const std::string& text, std::uint64_t& seed) { return ParseNumber(text, seed); }
 
 std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -86,6 +96,13 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
         {"--script", [&](const std::string& v) { options.ScriptFile = v; return std::string(); }},
         {"--data-dir", [&](const std::string& v) { options.DataDir = v; return std::string(); }},
         {"--album-dir", [&](const std::string& v) { options.AlbumDir = v; return std::string(); }},
+        {"--remote-config-url", [&](const std::string& v) { options.RemoteConfigUrl = v; return std::string(); }},
+        {"--analytics-url", [&](const std::string& v) { options.AnalyticsUrl = v; return std::string(); }},
+        {"--analytics-key", [&](const std::string& v) { options.AnalyticsKey = v; return std::string(); }},
+        {"--consent-region", [&](const std::string& v) {
+             if (!ParseCountry(v, options)) return "expects a two-letter country code (for example DE)";
+             return "";
+         }},
         {"--kv-get", [&](const std::string& v) { options.KvGetKey = v; return std::string(); }},
         {"--seed", [&](const std::string& v) {
              std::uint64_t seed = 0;
@@ -141,6 +158,18 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
             flag->second();
             continue;
         }
+        if (argument == "--events") {
+            // The count is optional: a following whole number is taken as it.
+            int count = kDefaultEventCount;
+            if (i + 1 < arguments.size() && ParseNumber(arguments[i + 1], count)) {
+                if (count < 1 || count > kMostEventCount)
+                    return Error{"--events expects a count from 1 to " + std::to_string(kMostEventCount) + ", got \"" +
+                                 arguments[i + 1] + "\""};
+                ++i;
+            }
+            options.EventsCount = count;
+            continue;
+        }
         const auto handler = valued.find(argument);
         if (handler == valued.end()) return Error{"unknown argument \"" + argument + "\""};
         if (i + 1 >= arguments.size()) return Error{argument + " needs a value"};
@@ -175,6 +204,11 @@ std::string CommandLine::Usage() {
            "  --size WxH            headless: screen pixels (default 1080x1920); window: its size (540x960)\n"
            "  --safe-area X,Y,W,H   safe area in screen pixels, origin at the lower left\n"
            "  --album-dir DIR       save exported pictures under DIR (headless runs too)\n"
+           "  --events [N]          print the last N recorded analytics events as JSON lines (default 20) and exit\n"
+           "  --remote-config-url URL  fetch the remote configuration from URL (empty: none)\n"
+           "  --analytics-url URL   upload analytics events to the collector at URL (empty: only record them)\n"
+           "  --analytics-key KEY   the analytics project's ingestion key\n"
+           "  --consent-region CC   apply the consent rules of country CC instead of the locale's\n"
            "  --ads house|off       ads from the game's own house network, or none (window: house,\n"
            "                        headless: off)\n"
            "  --ad-fill SHARE       share of ad requests answered with an ad, 0 to 1 (default 0.9)\n"

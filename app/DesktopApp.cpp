@@ -5,6 +5,7 @@
 #include "BuildSettings.h"
 #include "app/AdNetworkSetup.h"
 #include "app/AppRunner.h"
+#include "app/OnlineServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InstallLayout.h"
@@ -48,6 +49,7 @@ void DesktopApp::InstallServices(Services& services, const AppOptions& options,
     services.Install(std::make_unique<DesktopStoreReview>());
     services.Install(std::make_unique<SdlAudioPlayer>());
     services.Install(std::make_unique<SdlVibrator>());
+    OnlineServices::Install(services, options, dataFolder);
 }
 
 int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {

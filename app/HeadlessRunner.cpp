@@ -8,6 +8,7 @@
 #include "app/AdNetworkSetup.h"
 #include "app/AppRunner.h"
 #include "app/GameplayCommands.h"
+#include "app/OnlineServices.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -49,6 +50,9 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
     services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
     // Exported pictures stay in memory unless the run asks for them as files to look at.
     if (!options.AlbumDir.empty()) services.Install(std::make_unique<DesktopPhotoAlbum>(options.AlbumDir));
+    // The real remote configuration and analytics queue: a scripted run against a loopback server
+    // or collector meets them as a player would, and leaves its events in the data folder.
+    OnlineServices::Install(services, options, dataFolder);
     AppRunner::ApplyLogging(options);
     Screen::SetSize(options.Width, options.Height);
     if (options.SafeArea) Screen::SetSafeArea(*options.SafeArea);

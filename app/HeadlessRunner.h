@@ -8,7 +8,8 @@ namespace hueleaf {
 // Runs the whole game without a window on the virtual clock, driven by a script. Every outside
 // service is a recording double except the key-value store, which is the real database in the
 // data folder, so a scripted run leaves the same saved data a played one would (and the photo
-// album, when --album-dir asks for the exported pictures as files).
+// album, when --album-dir asks for the exported pictures as files), and the online services
+// (remote configuration, analytics queue, consent), which are the real ones.
 class HeadlessRunner {
 public:
     // The exit status: 0 when the script ran to its end, 1 when a command failed.

@@ -99,7 +99,12 @@ ScriptDriver::ScriptDriver(Engine& engine, Services& services, RecordingDevice& 
 
 void ScriptDriver::AddCommand(const std::string& name, Command command) { _commands[name] = std::move(command); }
 
-void ScriptDriver::Frame() { _engine.Frame(Engine::kHeadlessStep); }
+void ScriptDriver::Frame() {
+    // The virtual clock does not run ahead of a server's answer, so a script sees the same
+    // remote configuration at the same frame every time.
+    _services.RemoteConfig().AwaitOutstanding();
+    _engine.Frame(Engine::kHeadlessStep);
+}
 
 nlohmann::ordered_json ScriptDriver::Dump() const { return StateDump::Make(_engine, _services); }
 

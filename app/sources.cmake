@@ -9,6 +9,7 @@ list(APPEND HUELEAF_APP_SOURCES
   HeadlessRunner.cpp
   ObjectPath.cpp
   ReminderPostRun.cpp
+  OnlineServices.cpp
   ScriptDriver.cpp
   StateDump.cpp
 )

@@ -9,3 +9,7 @@ endif()
 if(HUELEAF_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# The tests and benchmarks start their own loopback HTTP servers (Debian libcpp-httplib-dev).
+if(HUELEAF_BUILD_TESTS OR HUELEAF_BUILD_BENCH)
+  pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()

@@ -3,23 +3,31 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/doubles/RecordingActivityBridge.h"
+#include "platform/doubles/RecordingAnalytics.h"
+#include "platform/doubles/RecordingAttribution.h"
 #include "platform/doubles/RecordingAudioPlayer.h"
+#include "platform/doubles/RecordingConsent.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingKeyValueStore.h"
 #include "platform/doubles/RecordingLocalNotifications.h"
 #include "platform/doubles/RecordingPhotoAlbum.h"
 #include "platform/doubles/RecordingPrimaryAdService.h"
+#include "platform/doubles/RecordingRemoteConfig.h"
 #include "platform/doubles/RecordingSecondaryAdService.h"
 #include "platform/doubles/RecordingStoreReview.h"
 #include "platform/doubles/RecordingToast.h"
 #include "platform/doubles/RecordingUrlOpener.h"
 #include "platform/doubles/RecordingVibrator.h"
 #include "platform/journaled/JournaledActivityBridge.h"
+#include "platform/journaled/JournaledAnalytics.h"
+#include "platform/journaled/JournaledAttribution.h"
 #include "platform/journaled/JournaledAudioPlayer.h"
+#include "platform/journaled/JournaledConsent.h"
 #include "platform/journaled/JournaledKeyValueStore.h"
 #include "platform/journaled/JournaledLocalNotifications.h"
 #include "platform/journaled/JournaledPhotoAlbum.h"
 #include "platform/journaled/JournaledPrimaryAdService.h"
+#include "platform/journaled/JournaledRemoteConfig.h"
 #include "platform/journaled/JournaledSecondaryAdService.h"
 #include "platform/journaled/JournaledStoreReview.h"
 #include "platform/journaled/JournaledToast.h"
@@ -45,6 +53,10 @@ Services::Services() : _previous(g_current) {
     Set(std::unique_ptr<LocalNotifications>(std::make_unique<RecordingLocalNotifications>()));
     Set(std::unique_ptr<PrimaryAdService>(std::make_unique<RecordingPrimaryAdService>()));
     Set(std::unique_ptr<SecondaryAdService>(std::make_unique<RecordingSecondaryAdService>()));
+    Set(std::unique_ptr<AnalyticsService>(std::make_unique<RecordingAnalytics>()));
+    Set(std::unique_ptr<AttributionService>(std::make_unique<RecordingAttribution>()));
+    Set(std::unique_ptr<RemoteConfigService>(std::make_unique<RecordingRemoteConfig>()));
+    Set(std::unique_ptr<ConsentService>(std::make_unique<RecordingConsent>()));
     g_current = this;
 }
 
@@ -76,6 +88,10 @@ StoreReview& Services::Review() { return *_review; }
 LocalNotifications& Services::Notifications() { return *_notifications; }
 PrimaryAdService& Services::PrimaryAds() { return *_primaryAds; }
 SecondaryAdService& Services::SecondaryAds() { return *_secondaryAds; }
+AnalyticsService& Services::Analytics() { return *_analytics; }
+AttributionService& Services::Attribution() { return *_attribution; }
+RemoteConfigService& Services::RemoteConfig() { return *_remoteConfig; }
+ConsentService& Services::Consent() { return *_consent; }
 
 nlohmann::ordered_json Services::StoreJson() {
     nlohmann::ordered_json pairs = nlohmann::ordered_json::object();
@@ -109,6 +125,18 @@ void Services::Set(std::unique_ptr<PhotoAlbum> implementation) {
 }
 void Services::Set(std::unique_ptr<StoreReview> implementation) {
     _review = std::make_unique<JournaledStoreReview>(std::move(implementation), _journal);
+}
+void Services::Set(std::unique_ptr<AnalyticsService> implementation) {
+    _analytics = std::make_unique<JournaledAnalytics>(std::move(implementation), _journal);
+}
+void Services::Set(std::unique_ptr<AttributionService> implementation) {
+    _attribution = std::make_unique<JournaledAttribution>(std::move(implementation), _journal);
+}
+void Services::Set(std::unique_ptr<RemoteConfigService> implementation) {
+    _remoteConfig = std::make_unique<JournaledRemoteConfig>(std::move(implementation), _journal);
+}
+void Services::Set(std::unique_ptr<ConsentService> implementation) {
+    _consent = std::make_unique<JournaledConsent>(std::move(implementation), _journal);
 }
 
 void Services::Set(std::unique_ptr<LocalNotifications> implementation) {

@@ -3,12 +3,16 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/ActivityBridge.h"
+#include "platform/AnalyticsService.h"
+#include "platform/AttributionService.h"
 #include "platform/AudioPlayer.h"
+#include "platform/ConsentService.h"
 #include "platform/Device.h"
 #include "platform/Journal.h"
 #include "platform/KeyValueStore.h"
 #include "platform/LocalNotifications.h"
 #include "platform/PhotoAlbum.h"
+#include "platform/RemoteConfigService.h"
 #include "platform/StoreReview.h"
 #include "platform/Toast.h"
 #include "platform/UrlOpener.h"
@@ -19,12 +23,16 @@
 namespace hueleaf {
 
 class JournaledActivityBridge;
+class JournaledAnalytics;
+class JournaledAttribution;
 class JournaledAudioPlayer;
+class JournaledConsent;
 class JournaledKeyValueStore;
 class JournaledLocalNotifications;
 class JournaledPhotoAlbum;
 class JournaledPrimaryAdService;
 class JournaledSecondaryAdService;
+class JournaledRemoteConfig;
 class JournaledStoreReview;
 class JournaledToast;
 class JournaledUrlOpener;
@@ -62,6 +70,10 @@ public:
     [[nodiscard]] LocalNotifications& Notifications();
     [[nodiscard]] PrimaryAdService& PrimaryAds();
     [[nodiscard]] SecondaryAdService& SecondaryAds();
+    [[nodiscard]] AnalyticsService& Analytics();
+    [[nodiscard]] AttributionService& Attribution();
+    [[nodiscard]] RemoteConfigService& RemoteConfig();
+    [[nodiscard]] ConsentService& Consent();
     [[nodiscard]] Journal& GetJournal() { return _journal; }
 
     // Replaces the implementation of the one service T implements, and returns it so a test or
@@ -89,6 +101,10 @@ private:
     void Set(std::unique_ptr<LocalNotifications> implementation);
     void Set(std::unique_ptr<PrimaryAdService> implementation);
     void Set(std::unique_ptr<SecondaryAdService> implementation);
+    void Set(std::unique_ptr<AnalyticsService> implementation);
+    void Set(std::unique_ptr<AttributionService> implementation);
+    void Set(std::unique_ptr<RemoteConfigService> implementation);
+    void Set(std::unique_ptr<ConsentService> implementation);
 
     Journal _journal;
     std::unique_ptr<JournaledAudioPlayer> _audio;
@@ -103,6 +119,10 @@ private:
     std::unique_ptr<JournaledLocalNotifications> _notifications;
     std::unique_ptr<JournaledPrimaryAdService> _primaryAds;
     std::unique_ptr<JournaledSecondaryAdService> _secondaryAds;
+    std::unique_ptr<JournaledAnalytics> _analytics;
+    std::unique_ptr<JournaledAttribution> _attribution;
+    std::unique_ptr<JournaledRemoteConfig> _remoteConfig;
+    std::unique_ptr<JournaledConsent> _consent;
     Services* _previous = nullptr;
 };
 

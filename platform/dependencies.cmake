@@ -4,3 +4,7 @@ target_link_libraries(hueleaf_platform PUBLIC PNG::PNG)
 # Reminders are posted through the desktop's notification service (Debian libnotify-dev).
 pkg_check_modules(HUELEAF_NOTIFY_DEPS REQUIRED IMPORTED_TARGET GLOBAL libnotify)
 target_link_libraries(hueleaf_platform PUBLIC PkgConfig::HUELEAF_NOTIFY_DEPS)
+# Remote configuration and the analytics upload speak HTTP through libcurl (Debian
+# libcurl4-openssl-dev).
+find_package(CURL REQUIRED)
+target_link_libraries(hueleaf_platform PUBLIC CURL::libcurl)

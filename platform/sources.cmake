@@ -1,6 +1,7 @@
 # Interfaces, the journal and log, the services registry and its journaling fronts.
 list(APPEND HUELEAF_PLATFORM_SOURCES
   AlbumNames.cpp
+  ConsentService.cpp
   DataFolder.cpp
   Journal.cpp
   Log.cpp
@@ -8,14 +9,18 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   LogLevel.cpp
   NetworkReachability.cpp
   RandomSource.cpp
+  RemoteConfigService.cpp
   Services.cpp
   Sounds.cpp
   StoreReview.cpp
   UrlPolicy.cpp
   journaled/JournaledActivityBridge.cpp
+  journaled/JournaledAnalytics.cpp
+  journaled/JournaledAttribution.cpp
   journaled/JournaledAudioPlayer.cpp
   journaled/JournaledBannerView.cpp
   journaled/JournaledFullScreenAd.cpp
+  journaled/JournaledConsent.cpp
   journaled/JournaledKeyValueStore.cpp
   journaled/JournaledLocalNotifications.cpp
   journaled/JournaledNativeAd.cpp
@@ -23,6 +28,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   journaled/JournaledPhotoAlbum.cpp
   journaled/JournaledPrimaryAdService.cpp
   journaled/JournaledSecondaryAdService.cpp
+  journaled/JournaledRemoteConfig.cpp
   journaled/JournaledStoreReview.cpp
   journaled/JournaledToast.cpp
   journaled/JournaledUrlOpener.cpp
@@ -38,6 +44,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   doubles/RecordingPhotoAlbum.cpp
   doubles/RecordingPrimaryAdService.cpp
   doubles/RecordingSecondaryAdService.cpp
+  doubles/RecordingRemoteConfig.cpp
   doubles/RecordingStoreReview.cpp
   doubles/RecordingUrlOpener.cpp
 )
@@ -45,6 +52,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
 list(APPEND HUELEAF_PLATFORM_SOURCES
   system/AsideName.cpp
   system/ChildProcess.cpp
+  system/ConsentRegion.cpp
   system/DesktopActivityBridge.cpp
   system/DesktopDevice.cpp
   system/DesktopPhotoAlbum.cpp
@@ -52,11 +60,20 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/DesktopToast.cpp
   system/DesktopUrlOpener.cpp
   system/DetachedProcess.cpp
+  system/EventQueue.cpp
+  system/EventRecorder.cpp
+  system/EventUploader.cpp
+  system/HttpRemoteConfig.cpp
+  system/HttpRequest.cpp
+  system/LocaleConsent.cpp
   system/NetworkProbe.cpp
   system/PicturesFolder.cpp
   system/PngFile.cpp
+  system/QueuedAnalytics.cpp
+  system/QueuedAttribution.cpp
   system/SqliteKeyValueStore.cpp
   system/SystemClock.cpp
+  system/UtcTime.cpp
 )
 include(desktop/sources.cmake)
 include(notifications/sources.cmake)

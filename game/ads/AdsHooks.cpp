@@ -3,7 +3,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/BannerAdsManager.h"
-#include "game/ads/RemoteConfigControl.h"
+#include "game/analytics/RemoteConfigControl.h"
 #include "game/base/ScreenCollaborators.h"
 #include "game/base/StartupCollaborators.h"
 

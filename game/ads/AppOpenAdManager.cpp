@@ -5,7 +5,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/CrossThreadRef.h"
 #include "game/ads/MainThreadDispatcher.h"
-#include "game/ads/RemoteConfigControl.h"
+#include "game/analytics/RemoteConfigControl.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 

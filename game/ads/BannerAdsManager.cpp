@@ -11,8 +11,8 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsReporting.h"
 #include "game/ads/AppOpenAdManager.h"
-#include "game/ads/RemoteConfigControl.h"
 #include "game/ads/RetrySchedule.h"
+#include "game/analytics/RemoteConfigControl.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 

@@ -10,5 +10,4 @@ list(APPEND HUELEAF_GAME_SOURCES
   ads/MainThreadDispatcher.cpp
   ads/NativeAdSlotLoader.cpp
   ads/NativeAdsAdLoader.cpp
-  ads/RemoteConfigControl.cpp
 )

@@ -3,6 +3,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "game/ads/AdsManager.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/GDPRManager.h"
 #include "game/base/ScreenCollaborators.h"
 #include "game/data/DataManager.h"
 #include "game/lobby/ClickFeedback.h"
@@ -34,6 +36,8 @@ void SettingsView::SetLayout(const Layout& layout) {
     _vibrateSwitch = layout.vibrateSwitch;
     _remindersSwitch = layout.remindersSwitch;
     _noAdsSwitch = layout.noAdsSwitch;
+    _analyticsSwitch = layout.analyticsSwitch;
+    _privacyButton.SetButton(layout.privacyButton);
 }
 
 void SettingsView::Show() {
@@ -48,6 +52,7 @@ void SettingsView::Show() {
     RefreshVibrateSwitch();
     RefreshRemindersSwitch();
     RefreshNoAdsSwitch();
+    if (SwitchButton* analytics = _analyticsSwitch.Get()) analytics->SetIsOn(AnalyticsManager::IsCollectionEnabled());
 }
 
 void SettingsView::Hide() {
@@ -96,6 +101,17 @@ void SettingsView::RefreshNoAdsSwitch() {
     if (SwitchButton* noAds = _noAdsSwitch.Get()) noAds->SetIsOn(AdsManager::IsNoAds());
 }
 
+void SettingsView::OnAnalyticsSwitchClick() {
+    const bool on = !AnalyticsManager::IsCollectionEnabled();
+    AnalyticsManager::SetCollectionEnabled(on);
+    if (SwitchButton* analytics = _analyticsSwitch.Get()) analytics->SetIsOn(on);
+}
+
+void SettingsView::OnPrivacyChoicesClick() {
+    ClickFeedback::Play();
+    if (GDPRManager* consent = GDPRManager::Instance()) consent->ShowPrivacyChoices();
+}
+
 void SettingsView::RefreshVibrateSwitch() {
     if (SwitchButton* vibrate = _vibrateSwitch.Get()) vibrate->SetIsOn(VibrationManager::isVibrateOn);
 }
@@ -118,6 +134,8 @@ void SettingsView::OnEnable() {
     Listen(_vibrateSwitch.Get(), _vibrateHandle, [this] { OnVibrateSwitchClick(); });
     Listen(_remindersSwitch.Get(), _remindersHandle, [this] { OnRemindersSwitchClick(); });
     Listen(_noAdsSwitch.Get(), _noAdsHandle, [this] { OnNoAdsSwitchClick(); });
+    Listen(_analyticsSwitch.Get(), _analyticsHandle, [this] { OnAnalyticsSwitchClick(); });
+    _privacyButton.Bind([this] { OnPrivacyChoicesClick(); });
 }
 
 void SettingsView::OnDisable() {
@@ -127,6 +145,8 @@ void SettingsView::OnDisable() {
     StopListening(_vibrateSwitch.Get(), _vibrateHandle);
     StopListening(_remindersSwitch.Get(), _remindersHandle);
     StopListening(_noAdsSwitch.Get(), _noAdsHandle);
+    StopListening(_analyticsSwitch.Get(), _analyticsHandle);
+    _privacyButton.Unbind();
 }
 
 }  // namespace hueleaf

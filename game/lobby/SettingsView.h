@@ -8,7 +8,8 @@ namespace hueleaf {
 class RectTransform;
 class SwitchButton;
 
-// Sound, music, vibration and reminder switches, and the "No ads" switch of calm mode. A switch acts at once (the audio player's mute flags, the
+// Sound, music, vibration, reminder and analytics switches, the "No ads" switch of calm mode and the
+// privacy choices. A switch acts at once (the audio player's mute flags, the
 // vibration switch) and the saved settings follow in memory; the document is written only when
 // the screen hides, so leaving the app with settings open writes nothing from here.
 class SettingsView : public UIView {
@@ -25,6 +26,8 @@ public:
     void OnRemindersSwitchClick();
     // Calm mode: "NoAds" is written at once and the ads stop (or come back) at once.
     void OnNoAdsSwitchClick();
+    void OnAnalyticsSwitchClick();
+    void OnPrivacyChoicesClick();
 
     struct Layout {
         RectTransform* contentPanel = nullptr;
@@ -37,6 +40,9 @@ public:
         SwitchButton* remindersSwitch = nullptr;
         // Optional: shows calm mode and calls OnNoAdsSwitchClick.
         SwitchButton* noAdsSwitch = nullptr;
+        // Optional: the analytics switch, and the button that shows the consent form again.
+        SwitchButton* analyticsSwitch = nullptr;
+        Button* privacyButton = nullptr;
     };
     void SetLayout(const Layout& layout);
 
@@ -56,11 +62,14 @@ private:
     Ref<SwitchButton> _vibrateSwitch;
     Ref<SwitchButton> _remindersSwitch;
     Ref<SwitchButton> _noAdsSwitch;
+    Ref<SwitchButton> _analyticsSwitch;
+    ButtonBinding _privacyButton;
     Event<>::Handle _soundHandle = 0;
     Event<>::Handle _musicHandle = 0;
     Event<>::Handle _vibrateHandle = 0;
     Event<>::Handle _remindersHandle = 0;
     Event<>::Handle _noAdsHandle = 0;
+    Event<>::Handle _analyticsHandle = 0;
 };
 
 }  // namespace hueleaf

@@ -70,17 +70,21 @@ void LobbyDialogsLayout::OpenRateUs() {
 
 SettingsView* LobbyDialogsLayout::BuildSettings() {
     GameObject* root = LayoutKit::CanvasRoot("SettingsView", 30);
-    Image* panel = Panel(root, 960.0f, 1320.0f);
+    // Six switch rows and two buttons: rows 135 apart keep the panel inside the smallest window.
+    Image* panel = Panel(root, 960.0f, 1400.0f);
     GameObject* content = panel->GetGameObject();
     Heading(content, "Settings");
     Button* close = CornerClose(content);
-    SwitchButton* sound = SwitchRow(content, "Sound", "Sound", 240.0f);
-    SwitchButton* music = SwitchRow(content, "Music", "Music", 400.0f);
-    SwitchButton* vibrate = SwitchRow(content, "Vibration", "Vibration", 560.0f);
-    SwitchButton* reminders = SwitchRow(content, "Reminders", "Reminders", 720.0f);
-    SwitchButton* noAds = SwitchRow(content, "NoAds", "No ads", 880.0f);
+    SwitchButton* sound = SwitchRow(content, "Sound", "Sound", 220.0f);
+    SwitchButton* music = SwitchRow(content, "Music", "Music", 355.0f);
+    SwitchButton* vibrate = SwitchRow(content, "Vibration", "Vibration", 490.0f);
+    SwitchButton* reminders = SwitchRow(content, "Reminders", "Reminders", 625.0f);
+    SwitchButton* noAds = SwitchRow(content, "NoAds", "No ads", 760.0f);
+    SwitchButton* analytics = SwitchRow(content, "Analytics", "Analytics", 895.0f);
+    Button* privacy = K::PillButton("PrivacyButton", content, "Privacy choices", K::Sky(), 54);
+    LayoutKit::CentreFromTop(*privacy->GetRectTransform(), 1055.0f, 520.0f, 130.0f);
     Button* rate = K::PillButton("RateButton", content, "Rate us", K::Gold(), 60);
-    LayoutKit::CentreFromTop(*rate->GetRectTransform(), 1090.0f, 520.0f, 140.0f);
+    LayoutKit::CentreFromTop(*rate->GetRectTransform(), 1210.0f, 520.0f, 140.0f);
     auto* view = root->AddComponent<SettingsView>();
     // The rate dialog takes the settings' place rather than stacking on it.
     rate->onClick.AddListener([settings = Ref<SettingsView>(view)] {
@@ -94,7 +98,9 @@ SettingsView* LobbyDialogsLayout::BuildSettings() {
                      .musicSwitch = music,
                      .vibrateSwitch = vibrate,
                      .remindersSwitch = reminders,
-                     .noAdsSwitch = noAds});
+                     .noAdsSwitch = noAds,
+                     .analyticsSwitch = analytics,
+                     .privacyButton = privacy});
     return view;
 }
 

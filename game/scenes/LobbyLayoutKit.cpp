@@ -65,4 +65,16 @@ void LobbyLayoutKit::PlaceCentred(RectTransform& rect, float centreX, float cent
     rect.SetAnchoredPosition({centreX, -centreY});
 }
 
+Button* LobbyLayoutKit::NoInternetBand(GameObject* parent) {
+    Image* band = ArtImage("Band", parent, Art("tab"), LayoutKit::Rgb(90, 70, 110, 240));
+    LayoutKit::CentreFromTop(*band->GetRectTransform(), 1700.0f, 1040.0f, 180.0f);
+    Image* icon = ArtImage("Icon", band->GetGameObject(), Art("icon_wifi_off"), Color::White());
+    LayoutKit::PlaceFromTop(*icon->GetRectTransform(), 50.0f, 35.0f, 110.0f, 110.0f);
+    Text* text = Label("Message", band->GetGameObject(), "No internet connection", 46, Color::White(), true);
+    LayoutKit::PlaceFromTop(*text->GetRectTransform(), 180.0f, 30.0f, 540.0f, 120.0f);
+    Button* ok = PillButton("OkButton", band->GetGameObject(), "Settings", Rose(), 44);
+    LayoutKit::PlaceFromTop(*ok->GetRectTransform(), 740.0f, 40.0f, 260.0f, 100.0f);
+    return ok;
+}
+
 }  // namespace hueleaf

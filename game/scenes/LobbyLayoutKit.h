@@ -39,6 +39,9 @@ public:
     // A label that takes no taps.
     static Text* Label(const std::string& name, GameObject* parent, const std::string& text, int fontSize,
                        const Color& color, bool bold = false);
+    // The no-network band near the bottom of the screen (icon, message, settings button); the
+    // button it returns opens the network settings.
+    static Button* NoInternetBand(GameObject* parent);
     // Centred on the parent, for rectangles that scale or are captured about their centre.
     static void PlaceCentred(RectTransform& rect, float centreX, float centreY, float width, float height);
 };

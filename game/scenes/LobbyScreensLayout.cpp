@@ -179,14 +179,7 @@ MessageView* LobbyScreensLayout::BuildMessage() {
 NoInternetView* LobbyScreensLayout::BuildNoInternet() {
     GameObject* root = LayoutKit::CanvasRoot("NoInternetView", 70);
     // A band at the bottom, not a full-screen veil: the screens above it keep working.
-    Image* band = K::ArtImage("Band", root, K::Art("tab"), LayoutKit::Rgb(90, 70, 110, 240));
-    LayoutKit::CentreFromTop(*band->GetRectTransform(), 1700.0f, 1040.0f, 180.0f);
-    Image* icon = K::ArtImage("Icon", band->GetGameObject(), K::Art("icon_wifi_off"), Color::White());
-    LayoutKit::PlaceFromTop(*icon->GetRectTransform(), 50.0f, 35.0f, 110.0f, 110.0f);
-    Text* text = K::Label("Message", band->GetGameObject(), "No internet connection", 46, Color::White(), true);
-    LayoutKit::PlaceFromTop(*text->GetRectTransform(), 180.0f, 30.0f, 540.0f, 120.0f);
-    Button* ok = K::PillButton("OkButton", band->GetGameObject(), "Settings", K::Rose(), 44);
-    LayoutKit::PlaceFromTop(*ok->GetRectTransform(), 740.0f, 40.0f, 260.0f, 100.0f);
+    Button* ok = K::NoInternetBand(root);
     auto* view = root->AddComponent<NoInternetView>();
     view->SetOkButton(ok);
     return view;

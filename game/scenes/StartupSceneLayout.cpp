@@ -6,14 +6,18 @@
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/BannerAdsManager.h"
 #include "game/ads/MainThreadDispatcher.h"
-#include "game/ads/RemoteConfigControl.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/CloudServicesManager.h"
+#include "game/analytics/RemoteConfigControl.h"
 #include "game/base/UIManager.h"
 #include "game/content/CatalogueLoader.h"
 #include "game/content/ConfigManager.h"
 #include "game/data/DataManager.h"
 #include "game/notifications/NotificationAssets.h"
 #include "game/notifications/NotificationManager.h"
+#include "game/scenes/ConsentFormLayout.h"
 #include "game/scenes/InitViewLayout.h"
+#include "game/scenes/InternetNoticeLayout.h"
 #include "game/scenes/LoadingScreenLayout.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/InitView.h"
@@ -34,6 +38,9 @@ void StartupSceneLayout::BuildManagers(std::vector<std::shared_ptr<const ConfigC
     SceneComunicator::AddTo(*GameObject::Create("SceneComunicator", root));
     // The remote values must outlive every scene, as the ad managers read them all run long.
     GameObject::Create("RemoteConfigControl", root)->AddComponent<RemoteConfigControl>();
+    // These keep their own objects across scene loads.
+    GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    GameObject::Create("CloudServicesManager")->AddComponent<CloudServicesManager>();
     BuildAdManagers();
     BuildReminders();
 }
@@ -59,6 +66,8 @@ void StartupSceneLayout::BuildReminders() {
 void StartupSceneLayout::Build(std::vector<std::shared_ptr<const ConfigCollection>> catalogues) {
     BuildManagers(std::move(catalogues));
     LoadingScreenLayout::Build();
+    ConsentFormLayout::Build();
+    InternetNoticeLayout::Build();
     InitView* view = InitViewLayout::Build();
 
     UIManager* screens = UIManager::AddTo(*GameObject::Create("UIManager"));

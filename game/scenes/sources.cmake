@@ -1,6 +1,8 @@
 list(APPEND HUELEAF_GAME_SOURCES
+  scenes/ConsentFormLayout.cpp
   scenes/GameScenes.cpp
   scenes/InitViewLayout.cpp
+  scenes/InternetNoticeLayout.cpp
   scenes/LayoutKit.cpp
   scenes/LoadingScreenLayout.cpp
   scenes/PlaceholderSceneLayout.cpp

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "platform/system/EventQueue.h"
 #include "platform/system/SqliteKeyValueStore.h"
 
 namespace hueleaf {
@@ -55,6 +56,30 @@ TEST_F(AppRunnerTest, KvGetOnAFolderWithoutSavedDataCreatesNothing) {
     EXPECT_EQ(Run(KvGet("GAME_DATA")), 1);
     EXPECT_NE(errors.str().find("no saved data"), std::string::npos) << errors.str();
     EXPECT_FALSE(std::filesystem::exists(folder)) << "a query leaves no trace";
+}
+
+TEST_F(AppRunnerTest, EventsPrintsTheLatestRecordedEventsAsJsonLines) {
+    AppOptions options;
+    options.DataDir = folder.string();
+    options.EventsCount = 2;
+    EXPECT_EQ(Run(options), 1) << "nothing recorded yet";
+    EXPECT_FALSE(std::filesystem::exists(EventQueue::FileIn(folder))) << "a question creates no queue";
+    {
+        EventQueue queue(EventQueue::FileIn(folder));
+        queue.Append("picture_select", {{"name", "picture_1"}});
+        queue.Append("picture_save", nlohmann::ordered_json{{"name", "picture_1"}, {"time_spent", 2.5}});
+        queue.Append("picture_select", {{"name", "picture_2"}});
+    }
+    EXPECT_EQ(Run(options), 0) << errors.str();
+    std::istringstream lines(out.str());
+    std::vector<nlohmann::json> printed;
+    for (std::string line; std::getline(lines, line);) printed.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0]["event"], "picture_save");
+    EXPECT_EQ(printed[0]["properties"]["time_spent"], 2.5);
+    EXPECT_EQ(printed[1]["properties"]["name"], "picture_2");
+    EXPECT_EQ(printed[1]["uploaded"], false);
+    EXPECT_EQ(printed[1]["uuid"].get<std::string>().size(), 36u);
 }
 
 TEST_F(AppRunnerTest, HelpPrintsTheUsage) {

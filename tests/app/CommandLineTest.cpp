@@ -102,11 +102,34 @@ TEST(CommandLineTest, MistakesSayWhichArgumentAndWhy) {
     }
 }
 
+TEST(CommandLineTest, OnlineServicesAndTheEventListing) {
+    const AppOptions online = ParseOk({"--remote-config-url", "", "--analytics-url", "https://c.example.org",
+                                       "--analytics-key", "phc_1", "--consent-region", "de"});
+    EXPECT_EQ(online.RemoteConfigUrl, "") << "given empty: no remote configuration, whatever the build says";
+    EXPECT_EQ(online.AnalyticsUrl, "https://c.example.org");
+    EXPECT_EQ(online.AnalyticsKey, "phc_1");
+    EXPECT_EQ(online.ConsentRegion, "DE");
+    const AppOptions defaults = ParseOk({});
+    EXPECT_FALSE(defaults.RemoteConfigUrl.has_value()) << "not given: the build's setting";
+    EXPECT_FALSE(defaults.EventsCount.has_value());
+    EXPECT_EQ(ParseOk({"--events"}).EventsCount, CommandLine::kDefaultEventCount);
+    EXPECT_EQ(ParseOk({"--events", "5", "--data-dir", "/tmp/d"}).EventsCount, 5);
+    const AppOptions last = ParseOk({"--data-dir", "/tmp/d", "--events"});
+    EXPECT_EQ(last.EventsCount, CommandLine::kDefaultEventCount);
+    EXPECT_EQ(last.DataDir, "/tmp/d");
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--events", "0"}, {"--consent-region", "DEU"}, {"--consent-region", "1A"}}) {
+        const auto parsed = CommandLine::Parse(bad);
+        EXPECT_TRUE(std::holds_alternative<CommandLine::Error>(parsed)) << bad[0] << " " << bad[1];
+    }
+}
+
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--script", "--data-dir", "--kv-get", "--seed", "--log", "--size",
                                "--safe-area", "--album-dir", "--now", "--from-notification", "--post-reminder",
-                               "--ads", "--ad-fill", "--ad-latency", "--ad-ecpm",
+                               "--ads", "--ad-fill", "--ad-latency", "--ad-ecpm", "--events", "--remote-config-url",
+                               "--analytics-url", "--analytics-key", "--consent-region",
                                "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -3,6 +3,7 @@ list(APPEND HUELEAF_APP_TESTS
   app/CommandLineTest.cpp
   app/DumpQueryTest.cpp
   app/ObjectPathTest.cpp
+  app/OnlineRunTest.cpp
   app/ScriptDriverTest.cpp
   app/StateDumpTest.cpp
 )

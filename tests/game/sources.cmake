@@ -117,3 +117,10 @@ list(APPEND HUELEAF_GAME_TESTS
   game/ads/MainThreadDispatcherTest.cpp
   game/ads/NativeAdsAdLoaderTest.cpp
 )
+# Analytics, remote configuration, service start-up, consent and the start-up notice.
+list(APPEND HUELEAF_GAME_TESTS
+  game/analytics/AnalyticsManagerTest.cpp
+  game/analytics/GDPRManagerTest.cpp
+  game/analytics/PopupInternetConnectionTest.cpp
+  game/analytics/RemoteConfigControlTest.cpp
+)

@@ -14,7 +14,12 @@ list(APPEND HUELEAF_PLATFORM_TESTS
   platform/house/HouseSecondaryAdServiceTest.cpp
   platform/system/DesktopActivityBridgeTest.cpp
   platform/system/DesktopPhotoAlbumTest.cpp
+  platform/system/ConsentRegionTest.cpp
   platform/system/DesktopUrlOpenerTest.cpp
+  platform/system/EventQueueTest.cpp
+  platform/system/EventUploaderTest.cpp
+  platform/system/HttpRemoteConfigTest.cpp
+  platform/system/HttpRequestTest.cpp
   platform/system/NetworkProbeTest.cpp
   platform/system/PicturesFolderTest.cpp
   platform/system/SqliteKeyValueStoreTest.cpp

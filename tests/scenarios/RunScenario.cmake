@@ -28,9 +28,7 @@ if(NOT result EQUAL 0)
 endif()
 
 # A script may come with checks of what the run left on disk (exported pictures, for example):
-# <name>.check.cmake beside it, run with WORK set.
-get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
-get_filename_component(script_stem "${SCRIPT}" NAME_WE)
+# <name>.check.cmake beside it, run with WORK and HUELEAF set.
 if(EXISTS "${script_dir}/${script_stem}.check.cmake")
   include("${script_dir}/${script_stem}.check.cmake")
 endif()

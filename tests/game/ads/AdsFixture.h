@@ -11,7 +11,8 @@
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/BannerAdsManager.h"
 #include "game/ads/MainThreadDispatcher.h"
-#include "game/ads/RemoteConfigControl.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/RemoteConfigControl.h"
 #include "game/base/ScreenCollaborators.h"
 #include "game/base/StartupCollaborators.h"
 #include "platform/JournalEntry.h"
@@ -30,6 +31,7 @@ protected:
         buildMain = [this] {
             if (beforeManagers) beforeManagers();
             GameObject::Create("RemoteConfigControl")->AddComponent<RemoteConfigControl>();
+            GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
             MainThreadDispatcher::AddTo(*GameObject::Create("MainThreadDispatcher"));
             AdsManager::AddTo(*GameObject::Create("AdsManager"));
             BannerAdsManager::AddTo(*GameObject::Create("BannerAdsManager"));

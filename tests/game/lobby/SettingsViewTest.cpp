@@ -2,10 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/ConsentFormView.h"
+#include "game/analytics/GDPRManager.h"
 #include "game/data/GameDataJson.h"
 #include "game/lobby/SwitchButton.h"
 #include "game/painting/VibrationManager.h"
+#include "game/scenes/ConsentFormLayout.h"
 #include "platform/JournalEntry.h"
+#include "platform/doubles/RecordingAnalytics.h"
 #include "tests/game/lobby/LobbyFixture.h"
 
 namespace hueleaf {
@@ -103,6 +109,30 @@ TEST_F(SettingsViewTest, RemindersSwitchIsTheNotificationServicesOwnSetting) {
     EXPECT_FALSE(Switch("RemindersSwitch")->IsOn());
     Switch("RemindersSwitch")->OnClick();
     EXPECT_TRUE(services.Notifications().RemindersOn());
+}
+
+TEST_F(SettingsViewTest, TheAnalyticsSwitchStopsCollectionAndIsKeptForLaterLaunches) {
+    auto& analytics = services.Install(std::make_unique<RecordingAnalytics>());
+    view->Show();
+    EXPECT_TRUE(Switch("AnalyticsSwitch")->IsOn()) << "on until the player says otherwise";
+    Switch("AnalyticsSwitch")->OnClick();
+    EXPECT_FALSE(Switch("AnalyticsSwitch")->IsOn());
+    EXPECT_FALSE(analytics.IsCollectionEnabled());
+    EXPECT_EQ(services.Store().GetInt(AnalyticsManager::kAnalyticsOnKey, 1), 0);
+    view->Hide();
+    view->Show();
+    EXPECT_FALSE(Switch("AnalyticsSwitch")->IsOn());
+    Switch("AnalyticsSwitch")->OnClick();
+    EXPECT_TRUE(analytics.IsCollectionEnabled());
+}
+
+TEST_F(SettingsViewTest, PrivacyChoicesShowTheConsentFormAgain) {
+    ConsentFormLayout::Build();
+    Frames(1);
+    view->Show();
+    panel->FindChild("PrivacyButton")->GetComponent<Button>()->onClick.Invoke();
+    const auto* form = GDPRManager::Instance()->GetGameObject()->GetComponent<ConsentFormView>();
+    EXPECT_TRUE(form->IsShowing());
 }
 
 TEST_F(SettingsViewTest, ThePanelPopsAndSettlesAtItsNormalSize) {

@@ -1,0 +1,43 @@
+#include "game/analytics/ConsentFormView.h"
+
+#include "engine/ui/Button.h"
+#include "platform/Services.h"
+
+namespace hueleaf {
+
+void ConsentFormView::SetLayout(const Layout& layout) {
+    _allowButton = layout.allowButton;
+    _denyButton = layout.denyButton;
+}
+
+void ConsentFormView::ShowForm(Closed closed) {
+    _closed = std::move(closed);
+    Show();
+}
+
+void ConsentFormView::OnAllowClick() { Decide(true); }
+
+void ConsentFormView::OnDenyClick() { Decide(false); }
+
+void ConsentFormView::Decide(bool personalisedAdsAllowed) {
+    if (!IsShowing()) return;
+    Services::Current().Consent().RecordDecision(personalisedAdsAllowed);
+    Hide();
+    // Taken out first: the callback may show the form again with a new one.
+    Closed closed = std::move(_closed);
+    _closed = nullptr;
+    if (closed) closed("");
+}
+
+void ConsentFormView::OnEnable() {
+    if (Button* allow = _allowButton.Get()) _allowHandle = allow->onClick.AddListener([this] { OnAllowClick(); });
+    if (Button* deny = _denyButton.Get()) _denyHandle = deny->onClick.AddListener([this] { OnDenyClick(); });
+}
+
+void ConsentFormView::OnDisable() {
+    if (Button* allow = _allowButton.Get(); allow && _allowHandle != 0) allow->onClick.RemoveListener(_allowHandle);
+    if (Button* deny = _denyButton.Get(); deny && _denyHandle != 0) deny->onClick.RemoveListener(_denyHandle);
+    _allowHandle = _denyHandle = 0;
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/base/UIView.h"
+
+namespace hueleaf {
+
+class Button;
+
+// The game's own consent form: personalised ads allowed or not, with a short privacy text. The
+// player's choice goes to the consent service, which keeps it, and the form closes.
+class ConsentFormView : public UIView {
+    HUELEAF_COMPONENT(ConsentFormView)
+public:
+    // Called once the player has chosen; an empty text means no error.
+    using Closed = std::function<void(const std::string& error)>;
+
+    // Shows the form; `closed` runs when the player has chosen.
+    void ShowForm(Closed closed);
+    void OnAllowClick();
+    void OnDenyClick();
+
+    struct Layout {
+        Button* allowButton = nullptr;
+        Button* denyButton = nullptr;
+    };
+    void SetLayout(const Layout& layout);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Decide(bool personalisedAdsAllowed);
+
+    Ref<Button> _allowButton;
+    Ref<Button> _denyButton;
+    Event<>::Handle _allowHandle = 0;
+    Event<>::Handle _denyHandle = 0;
+    Closed _closed;
+};
+
+}  // namespace hueleaf

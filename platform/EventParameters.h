@@ -1,0 +1,22 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace hueleaf {
+
+// One analytics parameter value: a text or a number (sent as a double).
+using EventValue = std::variant<std::string, double>;
+// Named parameters in the order they are sent; the order is part of what the reports read.
+using EventParameters = std::vector<std::pair<std::string, EventValue>>;
+
+// {"name": value, ...} in the parameters' order.
+[[nodiscard]] inline nlohmann::ordered_json ParametersJson(const EventParameters& parameters) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : parameters) std::visit([&](const auto& v) { object[name] = v; }, value);
+    return object;
+}
+
+}  // namespace hueleaf

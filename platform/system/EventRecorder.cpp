@@ -1,0 +1,44 @@
+#include "platform/system/EventRecorder.h"
+
+#include "platform/Log.h"
+#include "platform/system/EventUploader.h"
+#include "platform/system/HttpRequest.h"
+
+namespace hueleaf {
+
+EventRecorder::EventRecorder(const std::filesystem::path& queueFile, const std::string& collectorUrl,
+                             const std::string& apiKey)
+    : _queue(queueFile) {
+    if (collectorUrl.empty()) return;
+    std::string reason;
+    if (!HttpRequest::IsAllowedEndpoint(collectorUrl, reason)) {
+        Log::Error("Analytics: the collector \"" + collectorUrl + "\" is not used: " + reason);
+        return;
+    }
+    EventUploader::Settings settings;
+    settings.CollectorUrl = collectorUrl;
+    settings.ApiKey = apiKey;
+    _uploader = std::make_unique<EventUploader>(_queue, settings);
+    _uploader->SetEnabled(false);
+}
+
+EventRecorder::~EventRecorder() = default;
+
+void EventRecorder::Record(const std::string& name, const nlohmann::ordered_json& properties) {
+    {
+        std::lock_guard lock(_mutex);
+        if (!_enabled) return;
+    }
+    _queue.Append(name, properties);
+    if (_uploader) _uploader->Wake();
+}
+
+void EventRecorder::SetEnabled(bool enabled) {
+    {
+        std::lock_guard lock(_mutex);
+        _enabled = enabled;
+    }
+    if (_uploader) _uploader->SetEnabled(enabled);
+}
+
+}  // namespace hueleaf

@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/system/EventQueue.h"
+
+namespace hueleaf {
+
+class EventUploader;
+
+// What the desktop analytics and attribution services share: the queue on disk and, when a
+// collector is configured, its uploader. Collection starts off; the game switches it on (or
+// leaves it off) as the player chose, before its first event.
+class EventRecorder {
+public:
+    // `collectorUrl` empty: events are only recorded. An address that may not be used is refused
+    // with a log line, and events are only recorded.
+    EventRecorder(const std::filesystem::path& queueFile, const std::string& collectorUrl, const std::string& apiKey);
+    ~EventRecorder();
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
+
+    void Record(const std::string& name, const nlohmann::ordered_json& properties);
+    void SetEnabled(bool enabled);
+    [[nodiscard]] EventQueue& Queue() { return _queue; }
+
+private:
+    EventQueue _queue;
+    std::unique_ptr<EventUploader> _uploader;
+    std::mutex _mutex;
+    bool _enabled = false;
+};
+
+}  // namespace hueleaf
