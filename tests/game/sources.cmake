@@ -75,6 +75,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/content/ConfigManagerTest.cpp
   game/content/OverlaySpriteConfigCollectionTest.cpp
   game/content/PictureConfigCollectionTest.cpp
+  game/content/PictureManifestTest.cpp
   game/content/PicturePackTest.cpp
   game/content/PictureTemplateBuilderTest.cpp
 )
