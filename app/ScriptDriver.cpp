@@ -99,7 +99,16 @@ ScriptDriver::ScriptDriver(Engine& engine, Services& services, RecordingDevice& 
 
 void ScriptDriver::AddCommand(const std::string& name, Command command) { _commands[name] = std::move(command); }
 
-void ScriptDriver::Frame() { _engine.Frame(Engine::kHeadlessStep); }
+void ScriptDriver::Frame() {
+    if (!_closed && _stopRequested && _stopRequested()) Close();
+    if (!_closed) _engine.Frame(Engine::kHeadlessStep);
+}
+
+void ScriptDriver::Close() {
+    if (_closed) return;
+    _closed = true;
+    _engine.ApplicationQuit();
+}
 
 nlohmann::ordered_json ScriptDriver::Dump() const { return StateDump::Make(_engine, _services); }
 
@@ -115,6 +124,8 @@ ScriptDriver::Line ScriptDriver::Parse(int number, const std::string& text) {
 bool ScriptDriver::Run(std::istream& script, const std::string& name, std::ostream& errors) {
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
+        if (!_closed && _stopRequested && _stopRequested()) Close();
+        if (_closed) break;
         text.erase(CommentStart(text));
         const Line line = Parse(number, Trim(text));
         if (line.words.empty()) continue;
@@ -240,6 +251,11 @@ void ScriptDriver::AddStateCommands() {
         } else {
             _services.Store().SetString(key, value);
         }
+        return "";
+    });
+    AddCommand("close", [this](const Line& line) -> std::string {
+        if (line.words.size() != 1) return "expects nothing after it";
+        Close();
         return "";
     });
     AddCommand("kv-del", [this](const Line& line) -> std::string {

@@ -43,6 +43,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/PicturesFolder.cpp
   system/PngFile.cpp
   system/SqliteKeyValueStore.cpp
+  system/StopSignals.cpp
   system/SystemClock.cpp
 )
 include(desktop/sources.cmake)
