@@ -226,7 +226,7 @@ void ScriptDriver::AddStateCommands() {
     AddCommand("dump", [this](const Line& line) -> std::string {
         if (line.rest.empty()) return "expects a file name";
         std::ofstream out(line.rest, std::ios::trunc);
-        out << Dump().dump(2) << "\n";
+        out << DumpQuery::Text(Dump(), 2) << "\n";
         out.close();
         if (!out) return "cannot write \"" + line.rest + "\"";
         return "";
@@ -286,7 +286,7 @@ void ScriptDriver::AddExpectCommands() {
         const auto actual = DumpQuery::Find(Dump(), pointer, problem);
         if (!actual) return pointer + ": " + problem;
         if (!DumpQuery::Matches(*actual, expected))
-            return pointer + ": expected " + expected.dump() + ", got " + actual->dump();
+            return pointer + ": expected " + DumpQuery::Text(expected) + ", got " + DumpQuery::Text(*actual);
         return "";
     });
     AddCommand("expect-contains", [this](const Line& line) -> std::string {
@@ -296,7 +296,7 @@ void ScriptDriver::AddExpectCommands() {
         const auto actual = DumpQuery::Find(Dump(), pointer, problem);
         if (!actual) return pointer + ": " + problem;
         if (!DumpQuery::Contains(*actual, text))
-            return pointer + ": expected to contain \"" + text + "\", got " + actual->dump();
+            return pointer + ": expected to contain \"" + text + "\", got " + DumpQuery::Text(*actual);
         return "";
     });
 }

@@ -38,6 +38,8 @@ TEST_F(ScriptDriverTest, BadCommandsNameTheLineAndWhatWasWrong) {
         {"expect /scene Main\n", "the expected value is not JSON"},
         {"tap\n", "test.script:1: tap: expects the path"},
         {"close now\n", "test.script:1: close: expects nothing after it"},
+        // A stored key that is not UTF-8 is shown, not a reason to stop the driver.
+        {"kv-set K\xff 1\nexpect /store 5\n", "test.script:2: expect: /store: expected 5, got {\"K\xEF\xBF\xBD\":1}"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(Run(c.script)) << c.script;
