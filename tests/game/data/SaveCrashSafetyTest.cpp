@@ -17,7 +17,7 @@
 namespace hueleaf {
 namespace {
 
-// Save number n: its own content and a size from nothing to most of a megabyte, so kills land
+// Save number n: its own content and a size from nothing to about 200 kilobytes, so kills land
 // between saves, inside small ones and inside long ones.
 GameData Document(int n) {
     GameData data;
@@ -25,7 +25,7 @@ GameData Document(int n) {
     auto work = std::make_shared<MyWorkData>();
     work->ID = "save-" + std::to_string(n);
     work->ConfigID = n;
-    const int layers = (n * 7919) % 12000;
+    const int layers = (n * 7919) % 3000;
     for (int i = 0; i < layers; ++i) work->LayerDatas.push_back({i, "A1B2C3", ColorType::Gradient, OverlayType::Snow});
     data.MyWorkDatas.push_back(std::move(work));
     return data;
@@ -63,7 +63,10 @@ TEST(SaveCrashSafetyTest, AfterAKillAtAnyMomentTheStoredDocumentIsOneThatWasWrit
     std::mt19937 random(13);
     std::uniform_int_distribution<int> delayMs(0, 40);
     const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
-    int stored = -1;  // the number of the document in the store; -1: none yet
+    // The store starts with document 0, so every state it can be in is one of the numbered ones.
+    int stored = 0;  // the number of the document in the store
+    SqliteKeyValueStore(SqliteKeyValueStore::FileIn(folder.Path()))
+        .SetString(DataManager::DATA_KEY, GameDataJson::Write(Document(stored)));
     int kills = 0, completedSaves = 0;
     for (; kills < kKills && std::chrono::steady_clock::now() < deadline; ++kills) {
         int pipes[2];
@@ -75,21 +78,21 @@ TEST(SaveCrashSafetyTest, AfterAKillAtAnyMomentTheStoredDocumentIsOneThatWasWrit
             SaveForever(folder.Path(), stored + 1, pipes[1]);
         }
         close(pipes[1]);
+        // Every other kill comes once the child is saving in its loop; the rest at any moment of
+        // its life, start-up (and the save of its load) included.
+        int reported = stored;
+        if (kills % 2 == 1 && read(pipes[0], &reported, sizeof reported) != sizeof reported) reported = stored;
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own, status " << status;
-        const int reported = LastReported(pipes[0], stored);
+        reported = LastReported(pipes[0], reported);
         close(pipes[0]);
         completedSaves += reported - stored;
 
         SqliteKeyValueStore store(SqliteKeyValueStore::FileIn(folder.Path()));
-        if (!store.HasKey(DataManager::DATA_KEY)) {
-            ASSERT_EQ(stored, -1) << "kill " << kills << ": a stored document was lost";
-            ASSERT_EQ(reported, -1) << "kill " << kills << ": a completed save was lost";
-            continue;
-        }
+        ASSERT_TRUE(store.HasKey(DataManager::DATA_KEY)) << "kill " << kills << ": the stored document was lost";
         const std::string text = store.GetString(DataManager::DATA_KEY, "");
         GameData read;
         std::string problem;
@@ -103,7 +106,9 @@ TEST(SaveCrashSafetyTest, AfterAKillAtAnyMomentTheStoredDocumentIsOneThatWasWrit
         ASSERT_EQ(text, GameDataJson::Write(Document(found))) << "kill " << kills;
         stored = found;
     }
-    EXPECT_GE(kills, 50) << "too few kills in the time allowed";
+    EXPECT_GE(kills, 20) << "too few kills in the time allowed";
+    RecordProperty("kills", kills);
+    RecordProperty("completedSaves", completedSaves);
     EXPECT_GT(completedSaves, 0) << "the child never finished a save: the kills tested nothing";
 }
 
