@@ -30,6 +30,13 @@ bool ParseFloat(const std::string& text, float& value) {
     return !text.empty() && in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
 }
 
+// An empty folder name is a mistake (an unset variable in a script), never "the default".
+std::string SetFolder(std::string& option, const std::string& value) {
+    if (value.empty()) return "expects a folder, not an empty text";
+    option = value;
+    return "";
+}
+
 std::vector<std::string> SplitOn(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::string part;
@@ -94,8 +101,8 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
     };
     const std::map<std::string, ValueHandler> valued{
         {"--script", [&](const std::string& v) { options.ScriptFile = v; return std::string(); }},
-        {"--data-dir", [&](const std::string& v) { options.DataDir = v; return std::string(); }},
-        {"--album-dir", [&](const std::string& v) { options.AlbumDir = v; return std::string(); }},
+        {"--data-dir", [&](const std::string& v) { return SetFolder(options.DataDir, v); }},
+        {"--album-dir", [&](const std::string& v) { return SetFolder(options.AlbumDir, v); }},
         {"--remote-config-url", [&](const std::string& v) { options.RemoteConfigUrl = v; return std::string(); }},
         {"--analytics-url", [&](const std::string& v) { options.AnalyticsUrl = v; return std::string(); }},
         {"--analytics-key", [&](const std::string& v) { options.AnalyticsKey = v; return std::string(); }},

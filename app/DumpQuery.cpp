@@ -119,12 +119,16 @@ bool DumpQuery::Contains(const nlohmann::ordered_json& actual, const std::string
     if (actual.is_object()) return actual.contains(text);
     if (actual.is_array()) {
         for (const auto& element : actual) {
-            const std::string shown = element.is_string() ? element.get<std::string>() : element.dump();
+            const std::string shown = element.is_string() ? element.get<std::string>() : Text(element);
             if (shown.find(text) != std::string::npos) return true;
         }
         return false;
     }
-    return actual.dump().find(text) != std::string::npos;
+    return Text(actual).find(text) != std::string::npos;
+}
+
+std::string DumpQuery::Text(const nlohmann::ordered_json& value, int indent) {
+    return value.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace hueleaf

@@ -24,6 +24,9 @@ public:
     [[nodiscard]] static bool Contains(const nlohmann::ordered_json& actual, const std::string& text);
 
     [[nodiscard]] static std::vector<std::string> Tokens(const std::string& pointer, std::string& problem);
+    // The JSON text of a dump's value. Texts that are not UTF-8 (a script may store any bytes)
+    // are shown with U+FFFD in place of the bad bytes rather than stopping the run.
+    [[nodiscard]] static std::string Text(const nlohmann::ordered_json& value, int indent = -1);
 };
 
 }  // namespace hueleaf

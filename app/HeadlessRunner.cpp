@@ -20,6 +20,7 @@
 #include "platform/house/HouseAdNetwork.h"
 #include "platform/system/DesktopPhotoAlbum.h"
 #include "platform/system/SqliteKeyValueStore.h"
+#include "platform/system/StopSignals.h"
 
 namespace hueleaf {
 
@@ -41,6 +42,8 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
         return 1;
     }
 
+    // From here on a SIGTERM or SIGINT closes the game as its window would, progress stored.
+    const StopSignals signals;
     // Services first: the engine's objects talk to them until the very end.
     Services services;
     RecordingDevice& device = services.Install(std::make_unique<RecordingDevice>(options.Seed));
@@ -68,7 +71,10 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
     ScriptDriver driver(engine, services, device);
     GameplayCommands::AddTo(driver);
     AdCommands::AddTo(driver, *ads);
-    return driver.Run(script, scriptName, errors) ? 0 : 1;
+    driver.SetStopRequest([] { return StopSignals::Received() != 0; });
+    if (!driver.Run(script, scriptName, errors)) return 1;
+    // Stopped by a signal: the game was closed, and the exit status says which signal it was.
+    return StopSignals::Received() != 0 ? 128 + StopSignals::Received() : 0;
 }
 
 }  // namespace hueleaf

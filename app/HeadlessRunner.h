@@ -12,7 +12,8 @@ namespace hueleaf {
 // (remote configuration, analytics queue, consent), which are the real ones.
 class HeadlessRunner {
 public:
-    // The exit status: 0 when the script ran to its end, 1 when a command failed.
+    // The exit status: 0 when the script ran to its end or closed the game, 1 when a command
+    // failed, 128 + the signal when a SIGTERM or SIGINT closed the game before the script's end.
     static int Run(const AppOptions& options, std::ostream& errors);
 };
 

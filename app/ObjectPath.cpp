@@ -18,11 +18,24 @@ std::vector<GameObject*> ChildrenOf(GameObject* context, const std::vector<GameO
     return children;
 }
 
-void AddDescendants(GameObject* context, const std::vector<GameObject*>& roots, std::vector<GameObject*>& into) {
-    for (GameObject* child : ChildrenOf(context, roots)) {
-        into.push_back(child);
-        AddDescendants(child, roots, into);
+// The contexts and everything under any of them, each once, in hierarchy order: one walk however
+// many contexts there are, so a path of many "**" costs one walk per segment.
+std::vector<GameObject*> AnyDepth(const std::vector<GameObject*>& contexts, const std::vector<GameObject*>& roots) {
+    const std::unordered_set<GameObject*> from(contexts.begin(), contexts.end());
+    const bool everything = from.count(nullptr) != 0;
+    std::vector<GameObject*> reached;
+    if (everything) reached.push_back(nullptr);
+    std::vector<std::pair<GameObject*, bool>> stack;  // object, whether a context lies above it
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) stack.emplace_back(*root, everything);
+    while (!stack.empty()) {
+        const auto [object, below] = stack.back();
+        stack.pop_back();
+        const bool inside = below || from.count(object) != 0;
+        if (inside) reached.push_back(object);
+        const auto& children = object->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) stack.emplace_back(child->get(), inside);
     }
+    return reached;
 }
 
 bool AllDigits(const std::string& text) {
@@ -70,15 +83,16 @@ std::vector<GameObject*> ObjectPath::Resolve(const SceneManager& scenes, const s
     const std::vector<Segment> segments = Split(pattern);
     if (segments.empty()) return {};
 
+    // Contexts stay distinct: children of distinct objects are distinct, and "**" reaches each
+    // object once.
     std::vector<GameObject*> contexts{nullptr};
     for (const Segment& segment : segments) {
+        if (segment.anyDepth) {
+            contexts = AnyDepth(contexts, roots);
+            continue;
+        }
         std::vector<GameObject*> next;
         for (GameObject* context : contexts) {
-            if (segment.anyDepth) {
-                next.push_back(context);
-                AddDescendants(context, roots, next);
-                continue;
-            }
             int seen = 0;
             for (GameObject* child : ChildrenOf(context, roots)) {
                 if (child->GetName() != segment.name) continue;
@@ -89,7 +103,7 @@ std::vector<GameObject*> ObjectPath::Resolve(const SceneManager& scenes, const s
         contexts = std::move(next);
     }
 
-    // Several contexts can reach one object through "**": report each once, in hierarchy order.
+    // After "**" a parent's matches come before those of its children: report in hierarchy order.
     const std::unordered_set<GameObject*> matched(contexts.begin(), contexts.end());
     std::vector<GameObject*> ordered;
     Walk(roots, [&](GameObject& object) {

@@ -100,10 +100,18 @@ ScriptDriver::ScriptDriver(Engine& engine, Services& services, RecordingDevice& 
 void ScriptDriver::AddCommand(const std::string& name, Command command) { _commands[name] = std::move(command); }
 
 void ScriptDriver::Frame() {
+    if (!_closed && _stopRequested && _stopRequested()) Close();
+    if (_closed) return;
     // The virtual clock does not run ahead of a server's answer, so a script sees the same
     // remote configuration at the same frame every time.
     _services.RemoteConfig().AwaitOutstanding();
     _engine.Frame(Engine::kHeadlessStep);
+}
+
+void ScriptDriver::Close() {
+    if (_closed) return;
+    _closed = true;
+    _engine.ApplicationQuit();
 }
 
 nlohmann::ordered_json ScriptDriver::Dump() const { return StateDump::Make(_engine, _services); }
@@ -120,6 +128,8 @@ ScriptDriver::Line ScriptDriver::Parse(int number, const std::string& text) {
 bool ScriptDriver::Run(std::istream& script, const std::string& name, std::ostream& errors) {
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
+        if (!_closed && _stopRequested && _stopRequested()) Close();
+        if (_closed) break;
         text.erase(CommentStart(text));
         const Line line = Parse(number, Trim(text));
         if (line.words.empty()) continue;
@@ -220,7 +230,7 @@ void ScriptDriver::AddStateCommands() {
     AddCommand("dump", [this](const Line& line) -> std::string {
         if (line.rest.empty()) return "expects a file name";
         std::ofstream out(line.rest, std::ios::trunc);
-        out << Dump().dump(2) << "\n";
+        out << DumpQuery::Text(Dump(), 2) << "\n";
         out.close();
         if (!out) return "cannot write \"" + line.rest + "\"";
         return "";
@@ -245,6 +255,11 @@ void ScriptDriver::AddStateCommands() {
         } else {
             _services.Store().SetString(key, value);
         }
+        return "";
+    });
+    AddCommand("close", [this](const Line& line) -> std::string {
+        if (line.words.size() != 1) return "expects nothing after it";
+        Close();
         return "";
     });
     AddCommand("kv-del", [this](const Line& line) -> std::string {
@@ -275,7 +290,7 @@ void ScriptDriver::AddExpectCommands() {
         const auto actual = DumpQuery::Find(Dump(), pointer, problem);
         if (!actual) return pointer + ": " + problem;
         if (!DumpQuery::Matches(*actual, expected))
-            return pointer + ": expected " + expected.dump() + ", got " + actual->dump();
+            return pointer + ": expected " + DumpQuery::Text(expected) + ", got " + DumpQuery::Text(*actual);
         return "";
     });
     AddCommand("expect-contains", [this](const Line& line) -> std::string {
@@ -285,7 +300,7 @@ void ScriptDriver::AddExpectCommands() {
         const auto actual = DumpQuery::Find(Dump(), pointer, problem);
         if (!actual) return pointer + ": " + problem;
         if (!DumpQuery::Contains(*actual, text))
-            return pointer + ": expected to contain \"" + text + "\", got " + actual->dump();
+            return pointer + ": expected to contain \"" + text + "\", got " + DumpQuery::Text(*actual);
         return "";
     });
 }

@@ -39,8 +39,16 @@ public:
 
     // The dump of the current state (what `dump` writes and `expect` reads).
     [[nodiscard]] nlohmann::ordered_json Dump() const;
-    // Runs one frame on the virtual clock.
+    // Runs one frame on the virtual clock (none once the run is closed).
     void Frame();
+
+    // Ends the run as the window's close button ends the desktop game: the running components
+    // hear that the app quits, and no later frame or line runs. The `close` command calls it, and
+    // so does a stop request, which is asked before every line and frame. The end of the script
+    // is not a close: the game is left as the script left it.
+    void Close();
+    [[nodiscard]] bool IsClosed() const { return _closed; }
+    void SetStopRequest(std::function<bool()> stopRequested) { _stopRequested = std::move(stopRequested); }
 
 private:
     void AddTimeCommands();
@@ -56,6 +64,8 @@ private:
     Services& _services;
     RecordingDevice& _device;
     std::map<std::string, Command> _commands;
+    std::function<bool()> _stopRequested;
+    bool _closed = false;
 };
 
 }  // namespace hueleaf

@@ -24,6 +24,14 @@ public:
     virtual void Flush() = 0;
     // Every pair, sorted by key.
     [[nodiscard]] virtual std::vector<StoredPair> All() = 0;
+
+    // What a key holds. A hand-edited or foreign file can hold kinds this interface cannot hand
+    // out (in the desktop store a BLOB, a REAL, a NULL or an integer beyond 32 bits): Other.
+    enum class Kind { Absent, Integer, Text, Other };
+    [[nodiscard]] virtual Kind KindOf(const std::string& key) = 0;
+    // Copies the value under `from` to `to` exactly as it is stored, whatever its kind. False when
+    // `from` is absent or the copy was not written.
+    virtual bool CopyValue(const std::string& from, const std::string& to) = 0;
 };
 
 }  // namespace hueleaf

@@ -72,6 +72,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/QueuedAnalytics.cpp
   system/QueuedAttribution.cpp
   system/SqliteKeyValueStore.cpp
+  system/StopSignals.cpp
   system/SystemClock.cpp
   system/UtcTime.cpp
 )

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the sanitizer and the optimised flavours (presets asan and
 # release, warnings as errors) and runs every test (unit tests, driver scenarios, the include
-# floors) in both; the asan test preset carries the sanitizer options. Ends with CTest's summary.
+# floors) in both; the asan test preset carries the sanitizer options. Then the house ad
+# network's threads run under ThreadSanitizer, and the fuzz targets each run for a few seconds.
+# Ends with CTest's summary of the fuzz run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -20,3 +22,10 @@ cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
 cmake --build "$root/build-tsan" -j "$jobs" --target hueleaf_platform_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 HUELEAF_ASSETS="$root/build/assets" \
   "$root/build-tsan/tests/hueleaf_platform_tests" --gtest_filter='House*:Journal*:Services*'
+# The fuzz targets (clang, libFuzzer): only the libraries they need and the targets themselves.
+echo "== fuzz targets, a few seconds each =="
+cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DHUELEAF_FUZZ=ON -DCMAKE_C_COMPILER=clang-14 \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUELEAF_BUILD_TESTS=OFF \
+  -DHUELEAF_BUILD_BENCH=OFF > /dev/null
+cmake --build "$root/build-fuzz" -j "$jobs"
+ctest --test-dir "$root/build-fuzz" -j "$jobs" --output-on-failure

@@ -65,6 +65,9 @@ protected:
     virtual void OnDestroy() {}
     // The application was paused (true) or resumed (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The application is about to end (its window closed, or it was asked to stop), while every
+    // object is still alive.
+    virtual void OnApplicationQuit() {}
 
     void DestroyNow() override;
 

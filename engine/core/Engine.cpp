@@ -125,8 +125,21 @@ void Engine::NotifyLeave(Component& component) {
 void Engine::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
-    for (Component* component : _running)
-        if (component != nullptr && component->IsAlive()) component->OnApplicationPause(paused);
+    ForEachRunning([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Engine::ApplicationQuit() {
+    ForEachRunning([](Component& component) { component.OnApplicationQuit(); });
+}
+
+template <class Notify>
+void Engine::ForEachRunning(Notify notify) {
+    // Index loop over those running now: a listener may create components.
+    const std::size_t count = _running.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _running[i];
+        if (component != nullptr && component->IsAlive() && component->_enableCalled) notify(*component);
+    }
 }
 
 float Time::DeltaTime() { return Engine::Current().deltaTime; }

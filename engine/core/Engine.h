@@ -62,6 +62,9 @@ public:
     int vSyncCount = 1;
     // Whether the app is paused (sent to components when it changes).
     void SetPaused(bool paused);
+    // The app is about to end: running components hear it (OnApplicationQuit). The runners call it
+    // once, when the window is closed or the run is asked to stop.
+    void ApplicationQuit();
 
     // Internal: used by the life-cycle rules.
     void QueueStart(Component& component);
@@ -74,6 +77,8 @@ private:
     void TickSystems(FramePhase phase);
     void RunStarts();
     void RunUpdates(bool late);
+    template <class Notify>
+    void ForEachRunning(Notify notify);
     void Compact();
 
     SceneManager _scenes;

@@ -11,6 +11,7 @@
 #include "engine/core/InstallLayout.h"
 #include "engine/draw/Sprite.h"
 #include "game/content/BaseColorButtonConfigCollection.h"
+#include "game/content/ContentPath.h"
 #include "game/content/OverlaySpriteConfigCollection.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/content/PicturePack.h"
@@ -34,6 +35,9 @@ Json ReadJson(const std::filesystem::path& file) {
         return Json::parse(stream);
     } catch (const Json::parse_error& error) {
         throw CatalogueError(file.string() + ": not valid JSON: " + error.what());
+    } catch (const Json::exception& error) {
+        // Valid syntax the library still cannot hold, such as a number beyond a double (1e999).
+        throw CatalogueError(file.string() + ": cannot be read: " + error.what());
     }
 }
 
@@ -72,6 +76,8 @@ void ForEachEntry(const std::filesystem::path& file, const Json& json, const cha
             read(list[i]);
         } catch (const EntryError& error) {
             throw CatalogueError(where + error.Message);
+        } catch (const CatalogueError& error) {
+            throw CatalogueError(where + error.what());
         } catch (const Json::exception& error) {
             throw CatalogueError(where + error.what());
         }
@@ -105,11 +111,7 @@ std::shared_ptr<PictureConfigCollection> CatalogueLoader::LoadPictures(const std
         config.Source = entry.at("Template").get<std::string>();
         config.IsAds = entry.value("IsAds", false);
         config.Theme = ReadEnum(entry, "Theme", kThemes, PictureTheme::All);
-        try {
-            config.Template = PictureTemplateBuilder::Load(templateDir / (config.Source + ".json"), config.ID, finish);
-        } catch (const CatalogueError& error) {
-            throw EntryError{error.what()};
-        }
+        config.Template = PictureTemplateBuilder::Load(ContentPath::Inside(templateDir, config.Source + ".json"), config.ID, finish);
         collection->Configs.push_back(std::move(config));
     });
     return collection;
@@ -141,7 +143,7 @@ std::shared_ptr<OverlaySpriteConfigCollection> CatalogueLoader::LoadOverlays(con
         config.Type = ReadEnum(entry, "Type", kOverlayTypes, OverlayType::Normal);
         const std::string texture = entry.at("Sprite").get<std::string>();
         try {
-            std::vector<PixelBuffer> pixels = PicturePack::Read(overlayDir / (texture + ".pack"));
+            std::vector<PixelBuffer> pixels = PicturePack::Read(ContentPath::Inside(overlayDir, texture + ".pack"));
             if (pixels.size() != 1) throw EntryError{"the texture \"" + texture + "\" must hold exactly one image"};
             config.Sprite = Sprite::Make("overlays/" + texture, std::move(pixels.front()));
         } catch (const PicturePackError& error) {

@@ -10,6 +10,9 @@ namespace hueleaf {
 // outline's ink and the pack files holding the pixels. Small enough to read for every picture at
 // start-up; the pixels are read when the picture is first shown.
 struct PictureManifest {
+    // The largest canvas a manifest may give, the largest side of a sprite in a pack.
+    static constexpr int kMaxCanvas = 1 << 14;
+
     // Where one sprite of the template sits on the picture's canvas: x, y, width, height in
     // pixels, top-left origin, at full size and at miniature size.
     struct Placement {

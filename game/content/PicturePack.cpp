@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace hueleaf {
 
@@ -94,7 +93,11 @@ std::vector<std::uint8_t> PicturePack::Encode(const PixelBuffer& sprite) {
 
 bool PicturePack::Decode(const std::uint8_t* coded, std::size_t length, PixelBuffer& sprite) {
     const int bpp = BytesPerPixel(sprite.format);
-    const std::size_t total = static_cast<std::size_t>(sprite.width) * sprite.height * bpp;
+    // The most pixels a code of this length can describe is all repeats; a header that claims more
+    // is damaged, and must not cost the memory of the pixels it claims.
+    const std::size_t pixelCount = static_cast<std::size_t>(sprite.width) * sprite.height;
+    if (pixelCount > length / (1 + bpp) * kMaxRepeat) return false;
+    const std::size_t total = pixelCount * bpp;
     sprite.stride = sprite.width * bpp;
     sprite.bytes.assign(total, 0);
     std::uint8_t* out = sprite.bytes.data();
@@ -133,10 +136,25 @@ void PicturePack::Write(const std::filesystem::path& file, const std::vector<Pix
     if (!stream) throw PicturePackError(file.string() + ": cannot be written");
 }
 
-std::vector<PixelBuffer> PicturePack::Read(const std::filesystem::path& file) {
+std::vector<std::uint8_t> PicturePack::ReadBytes(const std::filesystem::path& file) {
+    // Only a plain file of sane size: a device (/dev/zero) or a directory would be read for ever
+    // or fail inside the stream.
+    std::error_code error;
+    const bool regular = std::filesystem::is_regular_file(file, error);
+    if (!regular && !std::filesystem::exists(file, error)) throw PicturePackError(file.string() + ": cannot be opened");
+    if (!regular) throw PicturePackError(file.string() + ": not a plain file");
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kMaxFileBytes)
+        throw PicturePackError(file.string() + ": larger than any pack (" + std::to_string(kMaxFileBytes) + " bytes)");
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw PicturePackError(file.string() + ": cannot be opened");
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!stream || !stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        throw PicturePackError(file.string() + ": cannot be opened");
+    return bytes;
+}
+
+std::vector<PixelBuffer> PicturePack::Read(const std::filesystem::path& file) {
+    const std::vector<std::uint8_t> bytes = ReadBytes(file);
     Reader reader(bytes, file);
     const std::uint8_t* magic = reader.Take(kMagic.size());
     if (!std::equal(kMagic.begin(), kMagic.end(), magic)) reader.Fail("not a picture pack");

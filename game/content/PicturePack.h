@@ -27,6 +27,9 @@ class PicturePack {
 public:
     PicturePack() = delete;
 
+    // No pack of ours comes near this; our largest is half a megabyte.
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
+
     static void Write(const std::filesystem::path& file, const std::vector<PixelBuffer>& sprites);
     [[nodiscard]] static std::vector<PixelBuffer> Read(const std::filesystem::path& file);
 
@@ -34,6 +37,9 @@ public:
     // Decodes `coded` into `sprite`, whose size and format are set; false when the code does not
     // describe exactly that many pixels.
     [[nodiscard]] static bool Decode(const std::uint8_t* coded, std::size_t length, PixelBuffer& sprite);
+
+private:
+    [[nodiscard]] static std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);
 };
 
 }  // namespace hueleaf

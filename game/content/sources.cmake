@@ -3,6 +3,7 @@ list(APPEND HUELEAF_GAME_SOURCES
   content/ColorGroupConfig.cpp
   content/ConfigCollection.cpp
   content/ConfigManager.cpp
+  content/ContentPath.cpp
   content/OverlaySpriteConfigCollection.cpp
   content/PictureConfigCollection.cpp
   content/PictureManifest.cpp

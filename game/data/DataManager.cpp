@@ -25,16 +25,13 @@ bool DataManager::HasRecord(const char* operation) const {
 }
 
 void DataManager::LoadData() {
-    KeyValueStore& store = Services::Current().Store();
     _unreadableBackupKey.clear();
     _saveBlocked = false;
-    const std::string defaultText = GameDataJson::Write(::hueleaf::GameData{});
-    const std::string text = store.HasKey(DATA_KEY) ? store.GetString(DATA_KEY, "") : defaultText;
     auto record = std::make_shared<::hueleaf::GameData>();
     std::string problem;
-    if (!GameDataJson::Read(text, *record, problem)) {
+    if (!ReadStoredDocument(*record, problem)) {
         *record = ::hueleaf::GameData{};
-        _saveBlocked = !KeepUnreadableDocument(text, problem);
+        _saveBlocked = !KeepUnreadableDocument(problem);
     }
     _gameData = std::move(record);
     UpdatePictureData();
@@ -42,24 +39,40 @@ void DataManager::LoadData() {
     Save();
 }
 
-bool DataManager::KeepUnreadableDocument(const std::string& text, const std::string& problem) {
+bool DataManager::ReadStoredDocument(::hueleaf::GameData& record, std::string& problem) {
+    KeyValueStore& store = Services::Current().Store();
+    switch (store.KindOf(DATA_KEY)) {
+    case KeyValueStore::Kind::Absent:
+        return GameDataJson::Read(GameDataJson::Write(::hueleaf::GameData{}), record, problem);
+    case KeyValueStore::Kind::Text:
+        return GameDataJson::Read(store.GetString(DATA_KEY, ""), record, problem);
+    case KeyValueStore::Kind::Integer:
+        problem = "it is the number " + std::to_string(store.GetInt(DATA_KEY, 0)) + ", not a text";
+        return false;
+    case KeyValueStore::Kind::Other:
+        break;
+    }
+    problem = "it is stored as a value that is neither a text nor a 32-bit integer";
+    return false;
+}
+
+bool DataManager::KeepUnreadableDocument(const std::string& problem) {
     KeyValueStore& store = Services::Current().Store();
     int number = 1;
     while (store.HasKey(kUnreadablePrefix + std::to_string(number))) ++number;
     const std::string backupKey = kUnreadablePrefix + std::to_string(number);
-    // The document's key may hold an integer instead of a text (set by hand); keep it as it is.
-    const std::vector<StoredPair> pairs = store.All();
-    const auto stored =
-        std::find_if(pairs.begin(), pairs.end(), [](const StoredPair& pair) { return pair.Key == DATA_KEY; });
-    const bool storedInt = stored != pairs.end() && std::holds_alternative<int>(stored->Value);
-    if (storedInt) {
-        store.SetInt(backupKey, std::get<int>(stored->Value));
-    } else {
+    // A text is written from the copy in hand and read back. Any other kind (a number set by hand,
+    // a value the store cannot hand out) is copied inside the store as it is.
+    const KeyValueStore::Kind kind = store.KindOf(DATA_KEY);
+    bool kept = false;
+    if (kind == KeyValueStore::Kind::Text) {
+        const std::string text = store.GetString(DATA_KEY, "");
         store.SetString(backupKey, text);
+        kept = store.KindOf(backupKey) == kind && store.GetString(backupKey, "") == text;
+    } else {
+        kept = store.CopyValue(DATA_KEY, backupKey) && store.KindOf(backupKey) == kind &&
+               store.GetInt(backupKey, 0) == store.GetInt(DATA_KEY, 0);
     }
-    const bool kept = store.HasKey(backupKey) &&
-                      (storedInt ? store.GetInt(backupKey, 0) == std::get<int>(stored->Value)
-                                 : store.GetString(backupKey, "") == text);
     if (!kept) {
         Log::Error("The saved game data could not be read (" + problem +
                    ") and could not be copied aside either; it is left untouched under \"" + DATA_KEY +
@@ -68,7 +81,8 @@ bool DataManager::KeepUnreadableDocument(const std::string& text, const std::str
     }
     _unreadableBackupKey = backupKey;
     Log::Error("The saved game data could not be read (" + problem +
-               "); starting with new data. The unreadable text is kept under the key \"" + backupKey + "\"");
+               "); starting with new data. The unreadable document is kept as it was under the key \"" + backupKey +
+               "\"");
     return true;
 }
 

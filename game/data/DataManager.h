@@ -13,9 +13,10 @@ namespace hueleaf {
 // the picture catalogue, and writes it whole under DATA_KEY on every Save.
 //
 // A stored document that cannot be read is never overwritten unkept: before anything is saved,
-// its text is copied to a backup key ("GAME_DATA_unreadable_1", then _2, ...) and an error line
-// says so; the run then starts from a new record. If the copy cannot be confirmed, this run's
-// saves leave DATA_KEY alone.
+// its value (a text, or whatever else a hand-edited file holds there) is copied as it is to a
+// backup key ("GAME_DATA_unreadable_1", then _2, ...) and an error line says so; the run then
+// starts from a new record. If the copy cannot be confirmed, this run's saves leave DATA_KEY
+// alone.
 class DataManager : public SingletonMono<DataManager> {
     HUELEAF_COMPONENT(DataManager)
 public:
@@ -56,8 +57,12 @@ public:
 
 private:
     [[nodiscard]] bool HasRecord(const char* operation) const;
-    // Copies the stored value of DATA_KEY to a free backup key and checks the copy reads back.
-    bool KeepUnreadableDocument(const std::string& text, const std::string& problem);
+    // Reads the document under DATA_KEY (the default one when there is none); false, saying why,
+    // when it is not a readable document, also when the value stored is not a text at all.
+    static bool ReadStoredDocument(::hueleaf::GameData& record, std::string& problem);
+    // Copies the stored value of DATA_KEY, of whatever kind, to a free backup key and checks the
+    // copy is there.
+    bool KeepUnreadableDocument(const std::string& problem);
 
     std::shared_ptr<::hueleaf::GameData> _gameData;
     std::string _unreadableBackupKey;

@@ -208,6 +208,39 @@ private:
     std::string _path;
 };
 
+// The deepest nesting of lists and objects in `text`, counting brackets outside strings. The JSON
+// library builds and copies trees recursively, so a document nested thousands deep overflows the
+// stack; it is measured before it is parsed. For text that is not JSON the count may be off, but
+// never below the depth the parser would reach before it stops at the first mistake.
+std::size_t NestingDepth(const std::string& text) {
+    std::size_t depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Whether the object has at least one of the document's own keys.
+bool HasDocumentKey(const Json& root) {
+    static constexpr const char* kKeys[] = {"PictureDatas",  "MyWorkDatas",        "IsMusicOn",  "IsSoundOn",
+                                            "IsVibrationOn", "IsCompleteTutorial", "IsFirstOpen"};
+    return std::any_of(std::begin(kKeys), std::end(kKeys), [&](const char* key) { return root.contains(key); });
+}
+
 bool ReadLayers(const FieldReader& owner, std::vector<LayerData>& layers, std::string& problem) {
     return owner.List("LayerDatas", problem, [&](const Json& item, const std::string& path, std::string& why) {
         FieldReader reader(item, path);
@@ -273,6 +306,10 @@ std::string GameDataJson::Write(const GameData& data) {
 }
 
 bool GameDataJson::Read(const std::string& text, GameData& data, std::string& problem) {
+    if (NestingDepth(text) > kMaxNesting) {
+        problem = "it nests lists and objects deeper than " + std::to_string(kMaxNesting) + " levels";
+        return false;
+    }
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         problem = "it is not valid JSON";
@@ -280,6 +317,12 @@ bool GameDataJson::Read(const std::string& text, GameData& data, std::string& pr
     }
     if (!json.is_object()) {
         problem = "it is " + FieldReader::KindOf(json) + ", not an object";
+        return false;
+    }
+    // Something else's object (another game's, or ours from a version that renamed everything)
+    // would read as all defaults and be overwritten by the next save.
+    if (!json.empty() && !HasDocumentKey(json)) {
+        problem = "it is an object with none of the saved game data's keys";
         return false;
     }
     GameData read;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "game/data/GameData.h"
@@ -13,8 +14,12 @@ namespace hueleaf {
 // belongs, a number outside 32 bits, a list that is not a list) makes the whole document
 // unreadable. Keeping a default for just that field would look harmless, yet the next save would
 // then quietly rewrite the player's data without it; refusing lets the caller keep the original.
+// For the same reason a non-empty object with none of the document's keys is unreadable, and so
+// is a document nested deeper than kMaxNesting (ours nests five deep).
 class GameDataJson {
 public:
+    static constexpr std::size_t kMaxNesting = 64;
+
     [[nodiscard]] static std::string Write(const GameData& data);
     // False when `text` is not a readable document; `problem` then says what is wrong and where
     // (e.g. "MyWorkDatas[2].LayerDatas[0].ID is a string, not a 32-bit integer") and `data` is

@@ -184,6 +184,7 @@ void GameplayController::OnPictureLayerClick(int layerId) {
     else
         _currentPicture->PaintLayer(layerId, _currentColor, _currentColorConfig.Type, _currentColorConfig.OverlayType);
     _isInteraction = true;
+    _hasUnsavedChanges = true;
     UpdateButtons();
     LayerPainted.Invoke(layerId);
 }
@@ -310,7 +311,10 @@ void GameplayController::OnResetButtonClick() {
 
 void GameplayController::OnAcceptDeletePicture(bool isAccept) {
     _deleteQuestion.Withdraw();
-    if (isAccept) DeleteCurrentPicture();
+    if (!isAccept) return;
+    DeleteCurrentPicture();
+    // The white picture now on screen is what back would store.
+    _hasUnsavedChanges = true;
 }
 
 void GameplayController::DeleteCurrentPicture() {
@@ -318,14 +322,28 @@ void GameplayController::DeleteCurrentPicture() {
     if (_saveButton) _saveButton->SetInteractable(false);
     if (_undoButton) _undoButton->SetInteractable(false);
     _paintHistory.clear();
+    // The completion screen's delete leaves for the lobby storing nothing; a close on the way out
+    // stores nothing either. A reset on this screen marks the change again (above).
+    _hasUnsavedChanges = false;
 }
 
 void GameplayController::SaveCurrentProgress() {
-    if (_currentPicture) DataManager::Instance()->SaveCurrentPictureData(_currentPicture->GetPictureData());
+    if (!_currentPicture) return;
+    _hasUnsavedChanges = false;
+    DataManager::Instance()->SaveCurrentPictureData(_currentPicture->GetPictureData());
+}
+
+void GameplayController::OnApplicationPause(bool paused) {
+    if (paused && _hasUnsavedChanges) SaveCurrentProgress();
+}
+
+void GameplayController::OnApplicationQuit() {
+    if (_hasUnsavedChanges) SaveCurrentProgress();
 }
 
 void GameplayController::SaveCurrentWork() {
     if (!_currentPicture) return;
+    _hasUnsavedChanges = false;
     const PictureData data = _currentPicture->GetPictureData();
     DataManager::Instance()->SaveCurrentPictureData(data);
     const std::shared_ptr<MyWorkData> work = HandOver().CurrentMyWorkData;

@@ -31,7 +31,10 @@ class VariantColorButtonManager;
 
 // The colouring screen: opens the picture named by the hand-over record, turns taps on layers
 // into paint with an undo stack, and offers erase, undo, reset, save and back. Nothing is stored
-// until the player leaves by back or through the completion screen.
+// until the player leaves by back or through the completion screen, or until the app goes to the
+// background or ends while this screen or its completion screen is open: then a picture changed
+// since it was opened (a painting tap, a confirmed reset) has its progress stored as back would
+// store it, so closing the window never costs the player the colouring.
 class GameplayController : public UIView {
     HUELEAF_COMPONENT(GameplayController)
 public:
@@ -95,6 +98,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     [[nodiscard]] bool IsRepaint() const;
@@ -133,6 +138,9 @@ private:
     std::vector<PaintHistory> _paintHistory;
     bool _isEraseMode = false;
     bool _isInteraction = false;
+    // The picture on screen differs from what leaving it would store: set by a painting tap and a
+    // confirmed reset, cleared whenever the progress is stored or the screen is left without it.
+    bool _hasUnsavedChanges = false;
 
     // Listener handles, so that each binding is removed from the list it joined.
     struct Binding {

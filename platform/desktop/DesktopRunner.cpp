@@ -109,6 +109,9 @@ int DesktopRunner::Run(Engine& engine) {
         _window->Present(render.Frame(), render.TakeChangedRects());
         delta = _pacer.WaitForNextFrame(interval);
     }
+    // Closed by the window, by Quit, or by SIGTERM/SIGINT (SDL turns those into a quit event):
+    // the game hears it before anything is torn down.
+    engine.ApplicationQuit();
     return 0;
 }
 

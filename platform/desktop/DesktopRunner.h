@@ -42,7 +42,9 @@ public:
     // Opens the window. False, with a plain message that points to --headless, when there is no
     // display.
     bool Open(const Options& options, std::string& error);
-    // Runs frames until the window is closed or Quit is called; returns the exit status (0).
+    // Runs frames until the window is closed or Quit is called, then tells the game that the app
+    // quits (Engine::ApplicationQuit); returns the exit status (0). Minimising the window pauses
+    // the app and restoring it resumes it.
     int Run(Engine& engine);
     void Quit() { _quit = true; }
     [[nodiscard]] SdlWindow* Window() const { return _window.get(); }

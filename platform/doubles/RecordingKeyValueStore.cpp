@@ -29,4 +29,18 @@ std::vector<StoredPair> RecordingKeyValueStore::All() {
     return pairs;
 }
 
+KeyValueStore::Kind RecordingKeyValueStore::KindOf(const std::string& key) {
+    auto found = _values.find(key);
+    if (found == _values.end()) return Kind::Absent;
+    return std::holds_alternative<int>(found->second) ? Kind::Integer : Kind::Text;
+}
+
+bool RecordingKeyValueStore::CopyValue(const std::string& from, const std::string& to) {
+    auto found = _values.find(from);
+    if (found == _values.end()) return false;
+    const auto value = found->second;
+    _values[to] = value;
+    return true;
+}
+
 }  // namespace hueleaf

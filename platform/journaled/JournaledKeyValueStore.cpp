@@ -55,4 +55,11 @@ void JournaledKeyValueStore::Flush() {
 
 std::vector<StoredPair> JournaledKeyValueStore::All() { return _inner->All(); }
 
+KeyValueStore::Kind JournaledKeyValueStore::KindOf(const std::string& key) { return _inner->KindOf(key); }
+
+bool JournaledKeyValueStore::CopyValue(const std::string& from, const std::string& to) {
+    _journal.Record(kService, "CopyValue", {from, to});
+    return _inner->CopyValue(from, to);
+}
+
 }  // namespace hueleaf

@@ -24,6 +24,8 @@ public:
     void DeleteKey(const std::string& key) override;
     void Flush() override;
     [[nodiscard]] std::vector<StoredPair> All() override;
+    [[nodiscard]] Kind KindOf(const std::string& key) override;
+    bool CopyValue(const std::string& from, const std::string& to) override;
 
 private:
     std::unique_ptr<KeyValueStore> _inner;

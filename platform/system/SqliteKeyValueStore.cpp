@@ -56,6 +56,7 @@ struct SqliteKeyValueStore::Statements {
     Statement Has;
     Statement Delete;
     Statement All;
+    Statement Copy;
 };
 
 SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& databaseFile) { OpenOrRecover(databaseFile); }
@@ -116,6 +117,9 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(const std::string& 
         {&_statements->Has, "SELECT 1 FROM pairs WHERE key = ?1"},
         {&_statements->Delete, "DELETE FROM pairs WHERE key = ?1"},
         {&_statements->All, "SELECT key, value FROM pairs ORDER BY key"},
+        {&_statements->Copy,
+         "INSERT INTO pairs (key, value) SELECT ?2, value FROM pairs WHERE key = ?1 "
+         "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
     };
     for (const auto& [slot, sql] : prepared) {
         raw = nullptr;
@@ -228,6 +232,33 @@ void SqliteKeyValueStore::DeleteKey(const std::string& key) {
 void SqliteKeyValueStore::Flush() {
     // Every write is already committed; this only folds the write-ahead log into the main file.
     if (_database != nullptr) sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+KeyValueStore::Kind SqliteKeyValueStore::KindOf(const std::string& key) {
+    if (!_statements) return Kind::Absent;
+    sqlite3_stmt* statement = _statements->Get.get();
+    BindKey(statement, key);
+    Kind kind = Kind::Absent;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        const int type = sqlite3_column_type(statement, 0);
+        kind = type == SQLITE_TEXT ? Kind::Text : ColumnIsInt(statement, 0) ? Kind::Integer : Kind::Other;
+    }
+    sqlite3_reset(statement);
+    return kind;
+}
+
+bool SqliteKeyValueStore::CopyValue(const std::string& from, const std::string& to) {
+    if (!_statements) return false;
+    sqlite3_stmt* statement = _statements->Copy.get();
+    BindKey(statement, from);
+    sqlite3_bind_text(statement, 2, to.data(), static_cast<int>(to.size()), SQLITE_TRANSIENT);
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_DONE)
+        Log::Error("Saving failed: \"" + from + "\" was not copied to \"" + to + "\" (" + sqlite3_errmsg(_database) + ")");
+    // Nothing changes when there is no value under `from`.
+    const bool copied = code == SQLITE_DONE && sqlite3_changes(_database) == 1;
+    sqlite3_reset(statement);
+    return copied;
 }
 
 std::vector<StoredPair> SqliteKeyValueStore::All() {

@@ -40,6 +40,8 @@ public:
     void DeleteKey(const std::string& key) override;
     void Flush() override;
     [[nodiscard]] std::vector<StoredPair> All() override;
+    [[nodiscard]] Kind KindOf(const std::string& key) override;
+    bool CopyValue(const std::string& from, const std::string& to) override;
 
     // False when the store fell back to memory: nothing of this run will be kept.
     [[nodiscard]] bool IsPersistent() const { return _persistent; }

@@ -72,6 +72,8 @@ TEST(CommandLineTest, MistakesSayWhichArgumentAndWhy) {
     const BadCase cases[] = {
         {{"--fullscreen"}, "\"--fullscreen\""},
         {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir", ""}, "--data-dir expects a folder, not an empty text"},
+        {{"--album-dir", ""}, "--album-dir expects a folder, not an empty text"},
         {{"--seed", "-3"}, "--seed"},
         {{"--seed", "12abc"}, "\"12abc\""},
         {{"--size", "1080"}, "WIDTHxHEIGHT"},

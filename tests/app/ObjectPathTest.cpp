@@ -52,6 +52,9 @@ TEST_F(ObjectPathTest, ResolvesNamesIndicesAndAnyDepth) {
         {"[@DataManager]", V{"[@DataManager]"}},
         {"Missing", V{}},
         {"", V{}},
+        // Each "**" used to multiply the paths followed: twelve of them never finished.
+        {"**/**/**/**/**/**/**/**/**/**/**/**/Label", V{"Canvas/List/Item/Label", "Canvas/Label", "Keeper/Label"}},
+        {"Canvas/**/**/List/**/**/Item/**/**/**/Label", V{"Canvas/List/Item/Label"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Paths(c.pattern), c.expected) << c.pattern;
 }

@@ -37,6 +37,9 @@ TEST_F(ScriptDriverTest, BadCommandsNameTheLineAndWhatWasWrong) {
         {"expect /scene\n", "test.script:1: expect: expects POINTER VALUE"},
         {"expect /scene Main\n", "the expected value is not JSON"},
         {"tap\n", "test.script:1: tap: expects the path"},
+        {"close now\n", "test.script:1: close: expects nothing after it"},
+        // A stored key that is not UTF-8 is shown, not a reason to stop the driver.
+        {"kv-set K\xff 1\nexpect /store 5\n", "test.script:2: expect: /store: expected 5, got {\"K\xEF\xBF\xBD\":1}"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(Run(c.script)) << c.script;
@@ -50,6 +53,37 @@ TEST_F(ScriptDriverTest, FirstFailureStopsTheRun) {
     EXPECT_NE(errors.str().find("test.script:2: expect: /scene: expected \"Elsewhere\", got \"Main\""),
               std::string::npos)
         << errors.str();
+}
+
+// Counts how often the app told it that it quits.
+class QuitProbe : public Component {
+    HUELEAF_COMPONENT(QuitProbe)
+public:
+    int quits = 0;
+
+protected:
+    void OnApplicationQuit() override { ++quits; }
+};
+
+TEST_F(ScriptDriverTest, CloseAndAStopRequestEndTheRunAsTheWindowWouldButTheScriptsEndDoesNot) {
+    QuitProbe* probe = GameObject::Create("Probe")->AddComponent<QuitProbe>();
+    ASSERT_TRUE(Run("frames 2\n")) << errors.str();
+    EXPECT_EQ(probe->quits, 0) << "the end of a script leaves the game running";
+
+    ASSERT_TRUE(Run("close\nframes 10\nkv-set After 1\n")) << errors.str();
+    EXPECT_EQ(probe->quits, 1);
+    EXPECT_EQ(engine.frameCount, 2) << "nothing runs after a close";
+    EXPECT_FALSE(services.Store().HasKey("After"));
+}
+
+TEST_F(ScriptDriverTest, AStopRequestClosesTheRunEvenInsideALongWait) {
+    QuitProbe* probe = GameObject::Create("Probe")->AddComponent<QuitProbe>();
+    driver.SetStopRequest([this] { return engine.frameCount >= 3; });
+    ASSERT_TRUE(Run("advance 600\nkv-set After 1\n")) << errors.str();
+    EXPECT_TRUE(driver.IsClosed());
+    EXPECT_EQ(probe->quits, 1);
+    EXPECT_EQ(engine.frameCount, 3);
+    EXPECT_FALSE(services.Store().HasKey("After"));
 }
 
 TEST_F(ScriptDriverTest, CommentsAndBlankLinesAreSkippedButHashInsideAWordStays) {

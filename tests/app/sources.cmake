@@ -1,6 +1,7 @@
 list(APPEND HUELEAF_APP_TESTS
   app/AppRunnerTest.cpp
   app/CommandLineTest.cpp
+  app/DesktopCloseTest.cpp
   app/DumpQueryTest.cpp
   app/ObjectPathTest.cpp
   app/OnlineRunTest.cpp

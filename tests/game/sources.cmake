@@ -1,6 +1,7 @@
 list(APPEND HUELEAF_GAME_TESTS
   game/data/DataManagerTest.cpp
   game/data/GameDataJsonTest.cpp
+  game/data/SaveCrashSafetyTest.cpp
 )
 # Shared helpers, singleton bases and the view framework.
 list(APPEND HUELEAF_GAME_TESTS
@@ -75,6 +76,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/content/ConfigManagerTest.cpp
   game/content/OverlaySpriteConfigCollectionTest.cpp
   game/content/PictureConfigCollectionTest.cpp
+  game/content/PictureManifestTest.cpp
   game/content/PicturePackTest.cpp
   game/content/PictureTemplateBuilderTest.cpp
 )

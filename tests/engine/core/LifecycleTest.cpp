@@ -25,6 +25,8 @@ protected:
     void LateUpdate() override { g_calls.push_back(tag + ".LateUpdate"); }
     void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
     void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
+    void OnApplicationPause(bool paused) override { g_calls.push_back(tag + (paused ? ".Pause" : ".Resume")); }
+    void OnApplicationQuit() override { g_calls.push_back(tag + ".Quit"); }
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -68,6 +70,21 @@ TEST_F(LifecycleTest, DeactivateAndDestroyRunDisableThenDestroy) {
                                                  "p.OnDisable", "p.OnDestroy"}));
     engine.Frame(Engine::kHeadlessStep);  // reclaimed here; nothing more runs
     EXPECT_EQ(g_calls.back(), "p.OnDestroy");
+}
+
+TEST_F(LifecycleTest, PauseResumeAndQuitReachOnlyEnabledComponentsAndPauseOnlyWhenItChanges) {
+    Probe* awake = GameObject::Create("A")->AddComponent<Probe>();
+    awake->tag = "a";
+    Probe* disabled = GameObject::Create("B")->AddComponent<Probe>();
+    disabled->tag = "b";
+    disabled->SetEnabled(false);
+    engine.Frame(Engine::kHeadlessStep);
+    g_calls.clear();
+    engine.SetPaused(true);
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    engine.ApplicationQuit();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Pause", "a.Resume", "a.Quit"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdates) {

@@ -86,6 +86,16 @@ TEST_F(CatalogueLoaderTest, AMalformedCatalogueNamesTheFileAndTheProblem) {
         {"missing texture", "overlays.json", R"({"overlays": [{"Type": "Snow", "Sprite": "snow"}]})", "snow.pack: cannot be opened"},
         {"unknown overlay kind", "overlays.json", R"({"overlays": [{"Type": "Stars", "Sprite": "dots"}]})",
          "\"Type\" must be one of Normal, Shiny, Butterfly, Snow, Heart"},
+        {"number beyond a double", "overlays.json", R"({"overlays": [{"Type": "Snow", "Sprite": "dots", "Scale": 1e999}]})",
+         "cannot be read: "},
+        {"NUL in a texture name", "overlays.json", R"({"overlays": [{"Type": "Snow", "Sprite": "\u0000"}]})",
+         "overlays[0]: a file name holds a NUL character"},
+        {"texture outside its folder", "overlays.json", R"({"overlays": [{"Type": "Snow", "Sprite": "../overlays/dots"}]})",
+         "overlays[0]: \"../overlays/dots.pack\" is not a file name inside"},
+        {"template outside its folder", "pictures.json", R"({"pictures": [{"ID": 1, "Template": "../pictures/kite"}]})",
+         "pictures[0]: \"../pictures/kite.json\" is not a file name inside"},
+        {"template by absolute path", "pictures.json", R"({"pictures": [{"ID": 1, "Template": "/tmp/kite"}]})",
+         "pictures[0]: \"/tmp/kite.json\" is not a file name inside"},
     };
     for (const Malformed& c : cases) {
         SCOPED_TRACE(c.name);

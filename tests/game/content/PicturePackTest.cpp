@@ -120,6 +120,40 @@ TEST_F(PicturePackTest, DamagedFilesAreRefusedWithTheirName) {
     }
 }
 
+TEST_F(PicturePackTest, OnlyPlainFilesOfSaneSizeAreRead) {
+    std::filesystem::create_directories(dir / "folder.pack");
+    {
+        std::ofstream(dir / "huge.pack", std::ios::binary) << "HLPK";
+    }
+    std::filesystem::resize_file(dir / "huge.pack", PicturePack::kMaxFileBytes + 1);  // sparse: costs no disk
+    const struct {
+        std::filesystem::path file;
+        const char* problem;
+    } cases[] = {
+        {"/dev/zero", "/dev/zero: not a plain file"},
+        {dir / "folder.pack", "folder.pack: not a plain file"},
+        {dir / "huge.pack", "huge.pack: larger than any pack"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        try {
+            (void)PicturePack::Read(c.file);
+            ADD_FAILURE() << "it was read";
+        } catch (const PicturePackError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(PicturePackTest, AHeaderClaimingMorePixelsThanItsCodeHoldsCostsNoMemory) {
+    PixelBuffer sprite;
+    sprite.width = sprite.height = 1 << 14;
+    sprite.format = PixelFormat::Argb32Premultiplied;
+    const std::uint8_t coded[] = {0xFF, 1, 2, 3, 4};  // one repeat: 129 pixels
+    EXPECT_FALSE(PicturePack::Decode(coded, sizeof coded, sprite));
+    EXPECT_EQ(sprite.bytes.capacity(), 0u) << "a gigabyte was set aside for a five-byte code";
+}
+
 TEST_F(PicturePackTest, MissingFileIsNamed) {
     try {
         (void)PicturePack::Read(dir / "absent.pack");

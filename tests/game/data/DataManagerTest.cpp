@@ -11,6 +11,9 @@
 #include "platform/JournalEntry.h"
 #include "platform/Services.h"
 #include "platform/doubles/RecordingKeyValueStore.h"
+#include "platform/system/SqliteKeyValueStore.h"
+#include "tests/platform/TempFolder.h"
+#include "tests/platform/system/SqliteFile.h"
 
 namespace hueleaf {
 namespace {
@@ -279,6 +282,44 @@ TEST_F(DataManagerTest, EachUnreadableDocumentGetsItsOwnBackupAndANumberIsKeptAs
     EXPECT_EQ(services.Store().GetString("GAME_DATA_unreadable_1", ""), "an older backup");
 }
 
+TEST_F(DataManagerTest, EveryUnreadableStoredValueIsKeptAsItWasAndTheLogSaysWhatWasWrong) {
+    // Stored as SQL literals in the real database, so kinds the store cannot hand out are there too.
+    const std::string deep = "'{\"IsMusicOn\":" + std::string(50000, '[') + std::string(50000, ']') + ",\"IsSoundOn\":true}'";
+    const struct {
+        const char* name;
+        std::string literal;
+        const char* problem;
+    } cases[] = {
+        {"nested 50,000 deep", deep, "deeper than 64 levels"},
+        {"someone else's object", R"('{"Saved":{"MyWorkDatas":[{"ID":"precious"}]}}')", "none of the saved game data's keys"},
+        {"a blob", "X'7B7D00FF'", "neither a text nor a 32-bit integer"},
+        {"a real", "2.5", "neither a text nor a 32-bit integer"},
+        {"a null", "NULL", "neither a text nor a 32-bit integer"},
+        {"an integer beyond 32 bits", "5000000000", "neither a text nor a 32-bit integer"},
+        {"a small integer", "12", "the number 12, not a text"},
+    };
+    DataManager& manager = *DataManager::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempFolder folder;
+        const auto file = SqliteKeyValueStore::FileIn(folder.Path());
+        services.Install(std::make_unique<SqliteKeyValueStore>(file));
+        testing::SqliteFile raw(file);
+        raw.Execute("INSERT INTO pairs (key, value) VALUES ('GAME_DATA', " + c.literal + ")");
+        const std::string original = raw.Describe("GAME_DATA");
+
+        manager.LoadData();
+        EXPECT_EQ(manager.UnreadableBackupKey(), "GAME_DATA_unreadable_1");
+        EXPECT_EQ(raw.Describe("GAME_DATA_unreadable_1"), original);
+        EXPECT_EQ(Stored(), GameDataJson::Write(GameData{})) << "the run starts from new data";
+        const auto errors = services.GetJournal().Find("log", "Error");
+        ASSERT_FALSE(errors.empty());
+        const std::string logged = errors.back().Args[0].get<std::string>();
+        EXPECT_NE(logged.find(c.problem), std::string::npos) << logged;
+        EXPECT_NE(logged.find("kept as it was under the key \"GAME_DATA_unreadable_1\""), std::string::npos) << logged;
+    }
+}
+
 // A store that silently loses writes under one key prefix, as a full disk might.
 class LosingStore final : public KeyValueStore {
 public:
@@ -297,6 +338,10 @@ public:
     void DeleteKey(const std::string& key) override { _kept.DeleteKey(key); }
     void Flush() override {}
     std::vector<StoredPair> All() override { return _kept.All(); }
+    Kind KindOf(const std::string& key) override { return _kept.KindOf(key); }
+    bool CopyValue(const std::string& from, const std::string& to) override {
+        return to.rfind(_lostPrefix, 0) == 0 || _kept.CopyValue(from, to);
+    }
 
 private:
     std::string _lostPrefix;

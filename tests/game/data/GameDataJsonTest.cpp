@@ -100,14 +100,32 @@ TEST(GameDataJsonTest, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
     EXPECT_EQ(read.MyWorkDatas[0]->ConfigID, 0);
     EXPECT_EQ(read.MyWorkDatas[0]->LayerDatas.at(0), (LayerData{2, "", ColorType::Normal, OverlayType::Normal}));
     EXPECT_EQ(GameDataJson::Write(Read("{}")), kDefaultDocument);
+    // Nesting up to the limit is still a document; brackets inside texts do not count.
+    std::string deepest = "1";
+    for (std::size_t i = 1; i < GameDataJson::kMaxNesting; ++i) deepest = "[" + deepest + "]";
+    EXPECT_FALSE(Read(R"({"Future":)" + deepest + R"(,"IsSoundOn":false})").IsSoundOn);
+    EXPECT_EQ(Read(R"({"MyWorkDatas":[{"ID":")" + std::string(500, '[') + R"("}]})").MyWorkDatas.at(0)->ID,
+              std::string(500, '['));
 }
 
 TEST(GameDataJsonTest, DocumentWithAValueOfTheWrongKindIsUnreadableAndSaysWhere) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* place;  // must appear in the problem
     };
+    // Deep enough to overflow the stack of a recursive reader, in lists and in objects.
+    const auto nested = [](std::size_t depth, const std::string& open, const std::string& close) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += open;
+        for (std::size_t i = 0; i < depth; ++i) text += close;
+        return text;
+    };
     const Case cases[] = {
+        {R"({"IsMusicOn":)" + nested(50000, "[", "]") + R"(,"IsSoundOn":true})", "deeper than 64 levels"},
+        {R"({"Future":)" + nested(50000, "{\"a\":", "}") + "}", "deeper than 64 levels"},
+        {R"({"Future":)" + nested(GameDataJson::kMaxNesting, "[", "]") + R"(,"IsSoundOn":true})", "deeper than 64 levels"},
+        {R"({"Saved":{"MyWorkDatas":[{"ID":"precious"}]}})", "none of the saved game data's keys"},
+        {R"({"ismusicon":false})", "none of the saved game data's keys"},
         {"", "JSON"},
         {R"({"IsMusicOn":true)", "JSON"},
         {"[]", "array"},
@@ -129,9 +147,10 @@ TEST(GameDataJsonTest, DocumentWithAValueOfTheWrongKindIsUnreadableAndSaysWhere)
         GameData data;
         data.IsFirstOpen = true;  // must be left alone
         std::string problem;
-        EXPECT_FALSE(GameDataJson::Read(c.text, data, problem)) << c.text;
-        EXPECT_NE(problem.find(c.place), std::string::npos) << c.text << " -> " << problem;
-        EXPECT_TRUE(data.IsFirstOpen) << c.text;
+        const std::string shown = c.text.substr(0, 80);
+        EXPECT_FALSE(GameDataJson::Read(c.text, data, problem)) << shown;
+        EXPECT_NE(problem.find(c.place), std::string::npos) << shown << " -> " << problem;
+        EXPECT_TRUE(data.IsFirstOpen) << shown;
     }
 }
 

@@ -206,6 +206,71 @@ TEST_F(GameplayControllerTest, ContinueFromTheCompletionScreenKeepsPictureHistor
     EXPECT_TRUE(StoredPicture(Stored(), kPictureId)->LayerDatas.empty()) << "continue stores nothing";
 }
 
+// What the app going away mid-picture stores: the progress, as back stores it, when the picture
+// changed since it was opened; nothing otherwise.
+TEST_F(GameplayControllerTest, TheAppGoingAwayStoresTheProgressOnlyWhenThePictureChanged) {
+    enum class Act { Nothing, Paint, PaintAndFinish, ResetYes, ResetNo, PaintAndGoBack };
+    enum class Away { Minimise, Close, MinimiseThenClose };
+    struct Case {
+        const char* name;
+        bool continueAWork;
+        Act act;
+        Away away;
+        std::size_t saves;         // of the game data, by the app going away
+        const char* storedColour;  // of the layer in the picture's progress afterwards
+    };
+    const Case cases[] = {
+        {"painted, then closed", false, Act::Paint, Away::Close, 1, "FF0000"},
+        {"painted, then minimised", false, Act::Paint, Away::Minimise, 1, "FF0000"},
+        {"painted, minimised and closed: stored once", false, Act::Paint, Away::MinimiseThenClose, 1, "FF0000"},
+        {"painted, closed on the completion screen", false, Act::PaintAndFinish, Away::Close, 1, "FF0000"},
+        {"painted a continued work, closed: its colours become the picture's", true, Act::Paint, Away::Close, 1, "FF0000"},
+        // Where leaving by back would store the white picture, so does a close.
+        {"reset confirmed, then closed", false, Act::ResetYes, Away::Close, 1, "FFFFFF"},
+        {"reset declined, then closed", false, Act::ResetNo, Away::Close, 0, "00FF00"},
+        {"opened and closed", false, Act::Nothing, Away::Close, 0, "00FF00"},
+        {"a work opened and closed: its colours never reach the picture", true, Act::Nothing, Away::Close, 0, "00FF00"},
+        {"painted, then back: leaving stored it already", false, Act::PaintAndGoBack, Away::Close, 0, "FF0000"},
+    };
+    Open();
+    const int layer = LayerIds()[0];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadAndActivate("Lobby");
+        DataManager::Instance()->GetCurrentPictureData(kPictureId)->LayerDatas = {
+            {layer, "00FF00", ColorType::Normal, OverlayType::Normal}};
+        DataManager::Instance()->Save();
+        auto work = std::make_shared<MyWorkData>();
+        work->ConfigID = kPictureId;
+        work->LayerDatas = {{layer, "0000FF", ColorType::Normal, OverlayType::Normal}};
+        Open(c.continueAWork, c.continueAWork ? work : nullptr);
+        if (c.act == Act::Paint || c.act == Act::PaintAndFinish || c.act == Act::PaintAndGoBack) TapLayer(layer);
+        if (c.act == Act::PaintAndFinish) Tap(kSave);
+        if (c.act == Act::PaintAndGoBack) Tap(kBack);
+        if (c.act == Act::ResetYes || c.act == Act::ResetNo) {
+            Tap(kReset);
+            Tap(c.act == Act::ResetYes ? "DeleteAskView/YesButton" : "DeleteAskView/NoButton");
+        }
+        const std::size_t savesBefore = Calls("store", "SetString");
+        if (c.away != Away::Close) {
+            engine.SetPaused(true);
+            engine.SetPaused(false);
+        }
+        if (c.away != Away::Minimise) engine.ApplicationQuit();
+        EXPECT_EQ(Calls("store", "SetString") - savesBefore, c.saves);
+        const GameData stored = Stored();
+        const PictureData* picture = StoredPicture(stored, kPictureId);
+        ASSERT_NE(picture, nullptr);
+        const auto found = std::find_if(picture->LayerDatas.begin(), picture->LayerDatas.end(),
+                                        [&](const LayerData& data) { return data.ID == layer; });
+        ASSERT_NE(found, picture->LayerDatas.end());
+        EXPECT_EQ(found->Color, c.storedColour);
+        EXPECT_EQ(SceneComunicator::Instance()->PersistentData.IsRepaint, c.continueAWork) << "no hand-over change";
+        EXPECT_EQ(work->LayerDatas.at(0).Color, "0000FF") << "no saved work changes";
+        EXPECT_TRUE(stored.MyWorkDatas.empty()) << "no saved work is made";
+    }
+}
+
 TEST_F(GameplayControllerTest, SavingReportsThePictureName) {
     std::vector<std::string> names;
     ScreenCollaborators::Installed().LogPictureEndEvent = [&](std::string name) { names.push_back(std::move(name)); };

@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/platform/system/SqliteFile.h"
 
 namespace hueleaf {
 namespace {
@@ -55,6 +56,36 @@ TEST_F(SqliteKeyValueStoreTest, ValuesKeepTheirKindAndASetReplacesTheOtherKind) 
     store.DeleteKey("name");
     EXPECT_FALSE(store.HasKey("name"));
     EXPECT_TRUE(store.HasKey("count"));
+}
+
+TEST_F(SqliteKeyValueStoreTest, EveryKindOfValueIsNamedAndCopiedAsItIsStored) {
+    // Values as a hand edit or another program may leave them; only integers of 32 bits and texts
+    // can be handed out, but nothing may be lost when one is copied aside.
+    const struct {
+        const char* literal;
+        KeyValueStore::Kind kind;
+    } cases[] = {
+        {"'{\"a\":1}'", KeyValueStore::Kind::Text},
+        {"-7", KeyValueStore::Kind::Integer},
+        {"5000000000", KeyValueStore::Kind::Other},
+        {"2.5", KeyValueStore::Kind::Other},
+        {"X'7B7D00FF'", KeyValueStore::Kind::Other},
+        {"NULL", KeyValueStore::Kind::Other},
+    };
+    SqliteKeyValueStore store(file);
+    testing::SqliteFile raw(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.literal);
+        raw.Execute(std::string("INSERT OR REPLACE INTO pairs (key, value) VALUES ('original', ") + c.literal + ")");
+        store.SetString("copy", "an older value");
+        EXPECT_EQ(store.KindOf("original"), c.kind);
+        EXPECT_TRUE(store.CopyValue("original", "copy"));
+        EXPECT_EQ(raw.Describe("copy"), raw.Describe("original"));
+        EXPECT_EQ(store.KindOf("copy"), c.kind);
+    }
+    EXPECT_EQ(store.KindOf("absent"), KeyValueStore::Kind::Absent);
+    EXPECT_FALSE(store.CopyValue("absent", "copy"));
+    EXPECT_TRUE(store.HasKey("copy")) << "copying nothing leaves the target alone";
 }
 
 TEST_F(SqliteKeyValueStoreTest, EveryWriteIsCommittedWhenTheCallReturns) {
