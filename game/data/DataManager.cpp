@@ -5,6 +5,7 @@
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/data/GameDataJson.h"
+#include "game/data/GameDataReader.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 
@@ -32,7 +33,7 @@ void DataManager::LoadData() {
     const std::string text = store.HasKey(DATA_KEY) ? store.GetString(DATA_KEY, "") : defaultText;
     auto record = std::make_shared<::hueleaf::GameData>();
     std::string problem;
-    if (!GameDataJson::Read(text, *record, problem)) {
+    if (!GameDataReader::Read(text, *record, problem)) {
         *record = ::hueleaf::GameData{};
         _saveBlocked = !KeepUnreadableDocument(text, problem);
     }

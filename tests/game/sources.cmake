@@ -1,6 +1,7 @@
 list(APPEND HUELEAF_GAME_TESTS
   game/data/DataManagerTest.cpp
   game/data/GameDataJsonTest.cpp
+  game/data/GameDataReaderTest.cpp
 )
 # Shared helpers, singleton bases and the view framework.
 list(APPEND HUELEAF_GAME_TESTS
