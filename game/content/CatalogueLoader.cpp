@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,13 @@ using Json = nlohmann::json;
 struct EntryError {
     std::string Message;
 };
+
+// The file's bytes hashed; 0 when it cannot be read.
+std::uint64_t HashOfFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return in ? std::hash<std::string>{}(bytes) : 0;
+}
 
 Json ReadJson(const std::filesystem::path& file) {
     std::ifstream stream(file);
@@ -106,7 +115,9 @@ std::shared_ptr<PictureConfigCollection> CatalogueLoader::LoadPictures(const std
         config.IsAds = entry.value("IsAds", false);
         config.Theme = ReadEnum(entry, "Theme", kThemes, PictureTheme::All);
         try {
-            config.Template = PictureTemplateBuilder::Load(templateDir / (config.Source + ".json"), config.ID, finish);
+            const std::filesystem::path manifest = templateDir / (config.Source + ".json");
+            config.Template = PictureTemplateBuilder::Load(manifest, config.ID, finish);
+            config.TemplateHash = HashOfFile(manifest);
         } catch (const CatalogueError& error) {
             throw EntryError{error.what()};
         }

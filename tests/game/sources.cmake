@@ -96,6 +96,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/lobby/FirstOpenViewTest.cpp
   game/lobby/HomeViewTest.cpp
   game/lobby/MessageViewTest.cpp
+  game/lobby/MiniatureCacheTest.cpp
   game/lobby/MiniatureSnapshotTest.cpp
   game/lobby/NoInternetViewTest.cpp
   game/lobby/PictureSelectViewTest.cpp
