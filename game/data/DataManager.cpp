@@ -30,7 +30,8 @@ void DataManager::LoadData() {
     _unreadableBackupKey.clear();
     _saveBlocked = false;
     const std::string defaultText = GameDataJson::Write(::hueleaf::GameData{});
-    const std::string text = store.HasKey(DATA_KEY) ? store.GetString(DATA_KEY, "") : defaultText;
+    const bool stored = store.HasKey(DATA_KEY);
+    const std::string text = stored ? store.GetString(DATA_KEY, "") : defaultText;
     auto record = std::make_shared<::hueleaf::GameData>();
     std::string problem;
     if (!GameDataReader::Read(text, *record, problem)) {
@@ -40,6 +41,9 @@ void DataManager::LoadData() {
     _gameData = std::move(record);
     UpdatePictureData();
     UpdateSettingData();
+    // A document that writes back as the very text stored is not committed again: with thousands
+    // of works that commit would be most of the start-up.
+    if (stored && GameDataJson::Write(*_gameData) == text) return;
     Save();
 }
 
