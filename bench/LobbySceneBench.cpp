@@ -3,7 +3,8 @@
 // (every cell is made; a cell's picture copy only once it comes into view) with the resident
 // memory the built lobby holds, each beside its goal; a full redraw of the shown gallery against
 // one plain copy of a 1080 x 1920 frame timed in the same run (goal: at most 3 times the copy);
-// and one gallery frame while the grid scrolls.
+// one gallery frame while the grid scrolls; and a full gallery frame with the house ad network's
+// bottom banner and native ad cards on screen against the same gallery without ads.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "bench/Yardstick.h"
+#include "app/AdNetworkSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -24,6 +26,7 @@
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/data/DataManager.h"
+#include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/MiniatureCache.h"
 #include "game/lobby/MiniatureSnapshot.h"
 #include "game/lobby/PictureSelectView.h"
@@ -31,6 +34,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/shell/GameManager.h"
 #include "platform/Services.h"
+#include "platform/house/HouseAdNetwork.h"
 
 namespace hueleaf {
 namespace {
@@ -191,8 +195,71 @@ void BM_ScrollGalleryFrame(benchmark::State& state) {
     state.counters["snapshots"] = snapped;
 }
 
+// The gallery as a player sees it after start-up, with or without the house ad network (every
+// ad request filled) behind the ad services.
+class GalleryWithAds {
+public:
+    explicit GalleryWithAds(bool withAds) {
+        AppOptions options;
+        options.Headless = true;
+        options.Ads = withAds;
+        options.AdFill = 1.0;
+        network = AdNetworkSetup::Install(options, services, true);
+        engine = std::make_unique<Engine>();
+        AdNetworkSetup::Attach(*network, *engine);
+        StartWithWorks(*engine);
+        LoadLobby(*engine);
+        auto* view = UIManager::Instance()->GetView<PictureSelectView>();
+        view->Show();
+        // Long enough for the app-open ad (closed at once), the banner and the cards to come in.
+        for (int i = 0; i < 61 * 8; ++i) {
+            if (network->Layer().IsFullScreenUp()) (void)network->Layer().Close();
+            engine->Frame(Engine::kHeadlessStep);
+        }
+        const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        for (const auto& card : view->NativeList()) {
+            const ItemNativeAds* ad = card.Get();
+            if (ad == nullptr || !ad->hasAd || !ad->GetGameObject()->ActiveInHierarchy()) continue;
+            const Rect bounds = ad->GetRectTransform()->WorldBounds();
+            if (bounds.yMax() > screen.y && bounds.y < screen.yMax()) ++cardsOnScreen;
+        }
+    }
+    // One frame of the loop with every pixel drawn.
+    double FullFrame() {
+        return bench::SecondsOf([&] {
+            RenderSystem::Current().GetCompositor().Invalidate();
+            engine->Frame(Engine::kHeadlessStep);
+        });
+    }
+
+    Services services;
+    std::unique_ptr<HouseAdNetwork> network;
+    std::unique_ptr<Engine> engine;
+    int cardsOnScreen = 0;
+};
+
+void BM_GalleryFrameWithAdsAgainstWithout(benchmark::State& state) {
+    MiniatureFolder miniatures;
+    constexpr int kYardstickFrames = 120;
+    double without = 0;
+    {
+        GalleryWithAds plain(false);
+        for (int i = 0; i < kYardstickFrames; ++i) without += plain.FullFrame();
+    }
+    GalleryWithAds withAds(true);
+    double with = 0;
+    for (auto _ : state) with += withAds.FullFrame();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["ratio"] = (with / frames) / (without / kYardstickFrames);
+    state.counters["with_ads_ms"] = with / frames * 1e3;
+    state.counters["without_ms"] = without / kYardstickFrames * 1e3;
+    state.counters["banner"] = withAds.network->Layer().IsBannerOnScreen() ? 1 : 0;
+    state.counters["cards_on_screen"] = withAds.cardsOnScreen;
+}
+
 BENCHMARK(BM_BuildLobby)->Unit(benchmark::kMillisecond)->ArgName("works")->Arg(kSavedWorks)->Arg(kHeavyPlayerWorks)->Iterations(5);
 BENCHMARK(BM_GalleryFullRedrawAgainstFrameCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GalleryFrameWithAdsAgainstWithout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollGalleryFrame)->Unit(benchmark::kMillisecond)->ArgName("warm")->Arg(0)->Arg(1);
 
 }  // namespace
