@@ -153,7 +153,8 @@ private:
 template <std::size_t N>
 class Fields {
 public:
-    explicit constexpr Fields(std::array<const char*, N> keys) : _keys(keys) {}
+    // The keys are string literals.
+    explicit constexpr Fields(std::array<std::string_view, N> keys) : _keys(keys) {}
 
     // The field's number, N for a key the game does not know. Its earlier problem is forgotten:
     // of a key given twice, the last one counts.
@@ -165,7 +166,7 @@ public:
             }
         return N;
     }
-    [[nodiscard]] const char* Key(std::size_t field) const { return _keys[field]; }
+    [[nodiscard]] const char* Key(std::size_t field) const { return _keys[field].data(); }
     std::string& Problem(std::size_t field) { return _problems[field]; }
     // The first problem in reading order; empty when there is none.
     [[nodiscard]] std::string First() && {
@@ -175,7 +176,7 @@ public:
     }
 
 private:
-    std::array<const char*, N> _keys;
+    std::array<std::string_view, N> _keys;
     std::array<std::string, N> _problems;
 };
 
