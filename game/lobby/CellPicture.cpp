@@ -41,6 +41,10 @@ std::optional<PixelBuffer> CellPicture::LoadKept() const {
     return MiniatureCache::Load(_owner, _hash);
 }
 
+void CellPicture::ForgetKept() const {
+    if (!_owner.empty()) MiniatureCache::Forget(_owner);
+}
+
 void CellPicture::Keep(const PixelBuffer& pixels) {
     _covered = true;
     if (!_owner.empty()) MiniatureCache::Store(_owner, _hash, pixels);

@@ -176,6 +176,12 @@ std::optional<PixelBuffer> MiniatureCache::Load(const std::string& owner, std::u
     return Decode(bytes, hash);
 }
 
+void MiniatureCache::Forget(const std::string& owner) {
+    if (Folder().empty()) return;
+    std::error_code error;
+    std::filesystem::remove(FileOf(owner), error);
+}
+
 void MiniatureCache::Store(const std::string& owner, std::uint64_t hash, const PixelBuffer& pixels) {
     if (Folder().empty() || pixels.format != PixelFormat::Argb32Premultiplied || pixels.width <= 0 ||
         pixels.height <= 0)

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] static std::optional<PixelBuffer> Load(const std::string& owner, std::uint64_t hash);
     // Keeps the pixels (premultiplied ARGB) for `owner`; a failed write leaves no file behind.
     static void Store(const std::string& owner, std::uint64_t hash, const PixelBuffer& pixels);
+    // Drops what is kept for `owner` (a deleted work).
+    static void Forget(const std::string& owner);
 
     // The file format: a header, then runs of equal pixels. Exposed for the tests.
     [[nodiscard]] static std::vector<std::uint8_t> Encode(std::uint64_t hash, const PixelBuffer& pixels);

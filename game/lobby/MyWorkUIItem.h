@@ -27,6 +27,8 @@ public:
     [[nodiscard]] const std::shared_ptr<MyWorkData>& Data() const { return _data; }
     // The cell's picture copy, made on the first call; none before Init.
     [[nodiscard]] Picture* GetPicture() const;
+    // The work was deleted: what the cell kept on disk goes with it.
+    void ForgetKeptMiniature() const { _cell.ForgetKept(); }
 
     // Set in the layout.
     void SetLayout(Button* button, RectTransform* pictureContainer);
