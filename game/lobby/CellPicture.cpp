@@ -41,6 +41,12 @@ std::optional<PixelBuffer> CellPicture::LoadKept() const {
     return MiniatureCache::Load(_owner, _hash);
 }
 
+void CellPicture::Drop() {
+    if (Picture* picture = _picture.Get()) Object::Destroy(picture->GetGameObject());
+    _picture = Ref<Picture>();
+    _covered = false;
+}
+
 void CellPicture::ForgetKept() const {
     if (!_owner.empty()) MiniatureCache::Forget(_owner);
 }

@@ -39,6 +39,8 @@ public:
     // Keeps the drawn miniature for the next visit; from now on a copy made stays hidden.
     void Keep(const PixelBuffer& pixels);
     void SetCovered() { _covered = true; }
+    // Destroys the copy (the next Get makes it anew) and forgets that an image covered it.
+    void Drop();
     // The record is gone: its kept miniature goes too.
     void ForgetKept() const;
 

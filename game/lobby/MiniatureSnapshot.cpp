@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/base/UIView.h"
 #include "game/lobby/CellPicture.h"
+#include "game/lobby/MiniatureCache.h"
 #include "game/painting/Picture.h"
 
 namespace hueleaf {
@@ -58,6 +59,7 @@ void MiniatureSnapshot::Attach(GameObject& object, CellPicture& cell) {
 }
 
 void MiniatureSnapshot::LateUpdate() {
+    if (_taken && _cell != nullptr && !MiniatureCache::Folder().empty() && !IsNearView()) Release();
     if (_taken || _pending || !IsInView()) return;
     if (_cell != nullptr && _cell->Built() == nullptr) {
         BringIntoView();
@@ -75,6 +77,27 @@ void MiniatureSnapshot::BringIntoView() {
     }
     // Drawn from the next frame on, and snapped once it has been.
     (void)_cell->Get();
+}
+
+// Within a cell's height of the viewport. The points sampled down the cell's middle are half a
+// cell apart, so a viewport (taller than that) cannot slip between them.
+bool MiniatureSnapshot::IsNearView() const {
+    const RectTransform* container = _container.Get();
+    const ScrollRect* scroll = _scroll.Get();
+    if (!container || !scroll) return true;
+    const Rect bounds = container->WorldBounds();
+    const float x = bounds.x + bounds.width * 0.5f;
+    for (float y = bounds.y - bounds.height; y <= bounds.yMax() + bounds.height; y += bounds.height * 0.5f)
+        if (scroll->ViewportContains({x, y})) return true;
+    return bounds.height <= 0.0f;
+}
+
+// The pixels are on disk and the picture can be made again: both are let go until the cell nears
+// the viewport again.
+void MiniatureSnapshot::Release() {
+    if (GameObject* snapshot = _container.Get()->GetGameObject()->FindChild("Snapshot")) Object::Destroy(snapshot);
+    _cell->Drop();
+    _taken = false;
 }
 
 bool MiniatureSnapshot::IsInView() const {

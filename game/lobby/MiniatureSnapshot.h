@@ -21,7 +21,9 @@ class UIView;
 // itself stays (inactive) as the record of the cell's colours and the source of previews.
 //
 // With a CellPicture attached, the cell's picture is made only when the cell comes into view, and
-// a miniature kept from an earlier visit is shown without making it at all.
+// a miniature kept from an earlier visit is shown without making it at all. When miniatures are
+// kept on disk, a cell scrolled far out of view lets go of its pixels and its picture copy, so a
+// long fling through thousands of works does not hold them all.
 class MiniatureSnapshot : public Component {
     HUELEAF_COMPONENT(MiniatureSnapshot)
 public:
@@ -41,6 +43,8 @@ protected:
 
 private:
     [[nodiscard]] bool IsInView() const;
+    [[nodiscard]] bool IsNearView() const;
+    void Release();
     [[nodiscard]] bool IsReady() const;
     // A cell that comes into view shows its kept miniature, or has its picture made.
     void BringIntoView();

@@ -112,6 +112,26 @@ TEST_F(MiniatureCacheTest, OnlyCellsInViewMakeTheirPictureAndTheNextVisitShowsWh
     EXPECT_FALSE(first->GetPicture()->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(MiniatureCacheTest, CellsFarOutOfViewLetGoOfTheirPixelsAndPictureAndShowTheKeptOnesOnReturn) {
+    PictureSelectView* view = OpenMyWorks();
+    Frames(4);
+    MyWorkUIItem* first = view->MyWorkUIItems().front().Get();
+    auto* snapshot = first->GetComponent<MiniatureSnapshot>();
+    ASSERT_TRUE(snapshot->IsTaken());
+    auto* scroll = view->GetGameObject()->FindChild("MyWorkPanel")->FindChild("MyWorkScroll")->GetComponent<ScrollRect>();
+    scroll->SetNormalizedPosition({0.0f, 0.0f});
+    Frames(3);
+    EXPECT_FALSE(snapshot->IsTaken());
+    EXPECT_FALSE(HasPicture(*first));
+    EXPECT_EQ(first->GetGameObject()->FindChild("PictureContainer")->FindChild("Snapshot"), nullptr);
+    EXPECT_TRUE(view->MyWorkUIItems().back()->GetComponent<MiniatureSnapshot>()->IsTaken()) << "the end is in view";
+
+    scroll->SetNormalizedPosition({0.0f, 1.0f});
+    Frames(3);
+    EXPECT_TRUE(snapshot->IsTaken()) << "back in view, from the kept file";
+    EXPECT_FALSE(HasPicture(*first));
+}
+
 TEST_F(MiniatureCacheTest, ChangedColoursOrDamagedFilesMeanTheCellIsDrawnAfresh) {
     OpenMyWorks();
     Frames(4);
