@@ -11,6 +11,7 @@
 #include "engine/render/RenderLog.h"
 #include "game/base/Logger.h"
 #include "game/content/CatalogueLoader.h"
+#include "game/lobby/MiniatureCache.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -22,6 +23,8 @@ namespace hueleaf {
 std::filesystem::path AppRunner::PrepareDataFolder(const AppOptions& options) {
     const std::filesystem::path folder = options.DataDir.empty() ? DataFolder::Default() : std::filesystem::path(options.DataDir);
     if (!DataFolder::Ensure(folder)) return {};
+    // The lobby keeps its drawn cell miniatures beside the store.
+    MiniatureCache::SetDataFolder(folder);
     return folder;
 }
 

@@ -15,7 +15,7 @@ public:
     static int Run(const AppOptions& options, std::ostream& out, std::ostream& errors);
 
     // The data folder the options name (or the default one), created when missing; empty when it
-    // cannot be made (the reason is logged).
+    // cannot be made (the reason is logged). The lobby's miniature cache is pointed into it.
     [[nodiscard]] static std::filesystem::path PrepareDataFolder(const AppOptions& options);
     // The game's diagnostic log as the options say.
     static void ApplyLogging(const AppOptions& options);

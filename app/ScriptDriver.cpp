@@ -15,10 +15,12 @@
 #include "app/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIRaycaster.h"
 #include "platform/Services.h"
 #include "platform/doubles/RecordingDevice.h"
@@ -223,6 +225,19 @@ void ScriptDriver::AddInputCommands() {
     });
     AddCommand("release", [this](const Line& line) {
         return Pointer(line, [](int id, Vector2 at) { EventSystem::Current().PointerUp(id, at); });
+    });
+    // scroll PATH X Y: puts a scroll view at a normalized position (0 0 is the bottom left end),
+    // as a long fling would, and runs one frame.
+    AddCommand("scroll", [this](const Line& line) -> std::string {
+        double x = 0, y = 0;
+        if (line.words.size() != 4 || !ParseDouble(line.words[2], x) || !ParseDouble(line.words[3], y))
+            return "expects PATH X Y";
+        const std::vector<GameObject*> matches = ObjectPath::Resolve(_engine.Scenes(), line.words[1]);
+        ScrollRect* scroll = matches.size() == 1 ? matches.front()->GetComponent<ScrollRect>() : nullptr;
+        if (scroll == nullptr) return "\"" + line.words[1] + "\" is not one scroll view";
+        scroll->SetNormalizedPosition({static_cast<float>(x), static_cast<float>(y)});
+        Frame();
+        return "";
     });
 }
 

@@ -1,6 +1,8 @@
 // The saved document of a devoted player: 1,000 saved works of 100 layers (about 5 MB). Every
 // Save rewrites it whole and commits it to disk, so Save is compared with the cheapest durable
-// write of the same bytes to the same disk: write() and fsync() of a plain file.
+// write of the same bytes to the same disk: write() and fsync() of a plain file. LoadData is
+// held against a raw read of the same bytes from a plain file, timed in the same run
+// (goal: at most 20 times the read).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,10 +12,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/Yardstick.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameDataJson.h"
+#include "game/data/GameDataReader.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/system/SqliteKeyValueStore.h"
@@ -95,6 +99,39 @@ void DataManagerLoadData(benchmark::State& state) {
     SetBytes(state, bytes);
 }
 
+// The bytes of a file, read whole with read(): the least any load of the document costs.
+std::size_t RawRead(const std::filesystem::path& file, std::string& into) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const ssize_t got = read(descriptor, into.data() + done, into.size() - done);
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    close(descriptor);
+    return done;
+}
+
+void LoadDataAgainstRawRead(benchmark::State& state) {
+    SaveRig rig;
+    const std::string text = rig.services.Store().GetString(DataManager::DATA_KEY, "");
+    const std::filesystem::path file = rig.Folder() / "plain.json";
+    {
+        const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (write(descriptor, text.data(), text.size()) != static_cast<ssize_t>(text.size())) state.SkipWithError("write");
+        close(descriptor);
+    }
+    std::string buffer(text.size(), '\0');
+    bench::RatioCounter ratio;
+    for (auto _ : state) {
+        const double raw = bench::SecondsOf([&] { benchmark::DoNotOptimize(RawRead(file, buffer)); });
+        const double load = bench::SecondsOf([&] { rig.manager->LoadData(); });
+        ratio.Add(load, raw);
+    }
+    ratio.Report(state, 20.0);
+    SetBytes(state, text.size());
+}
+
 void PlainWriteAndFsync(benchmark::State& state) {
     const std::filesystem::path folder = BenchFolder();
     const std::string text = GameDataJson::Write(BigDocument());
@@ -127,10 +164,28 @@ void GameDataJsonWrite(benchmark::State& state) {
     SetBytes(state, bytes);
 }
 
+// Parsing alone, the fast reader and the tree reader it replaces.
+template <bool (*Read)(const std::string&, GameData&, std::string&)>
+void ReadDocument(benchmark::State& state) {
+    const std::string text = GameDataJson::Write(BigDocument());
+    for (auto _ : state) {
+        GameData data;
+        std::string problem;
+        benchmark::DoNotOptimize(Read(text, data, problem));
+    }
+    SetBytes(state, text.size());
+}
+bool FastRead(const std::string& text, GameData& data, std::string& problem) {
+    return GameDataReader::Read(text, data, problem);
+}
+
 BENCHMARK(DataManagerSave)->Name("DataManager.Save")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DataManagerLoadData)->Name("DataManager.LoadData")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoadDataAgainstRawRead)->Name("DataManager.LoadData/raw read")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PlainWriteAndFsync)->Name("PlainWrite+fsync")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(GameDataJsonWrite)->Name("GameDataJson.Write")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadDocument<FastRead>)->Name("GameDataReader.Read")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadDocument<GameDataJson::Read>)->Name("GameDataJson.Read")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace hueleaf

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +29,13 @@ using Json = nlohmann::json;
 struct EntryError {
     std::string Message;
 };
+
+// The file's bytes hashed; 0 when it cannot be read.
+std::uint64_t HashOfFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return in ? std::hash<std::string>{}(bytes) : 0;
+}
 
 Json ReadJson(const std::filesystem::path& file) {
     std::ifstream stream(file);
@@ -111,7 +120,9 @@ std::shared_ptr<PictureConfigCollection> CatalogueLoader::LoadPictures(const std
         config.Source = entry.at("Template").get<std::string>();
         config.IsAds = entry.value("IsAds", false);
         config.Theme = ReadEnum(entry, "Theme", kThemes, PictureTheme::All);
-        config.Template = PictureTemplateBuilder::Load(ContentPath::Inside(templateDir, config.Source + ".json"), config.ID, finish);
+        const std::filesystem::path manifest = ContentPath::Inside(templateDir, config.Source + ".json");
+        config.Template = PictureTemplateBuilder::Load(manifest, config.ID, finish);
+        config.TemplateHash = HashOfFile(manifest);
         collection->Configs.push_back(std::move(config));
     });
     return collection;

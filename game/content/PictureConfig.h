@@ -13,6 +13,9 @@ struct PictureConfig {
     std::int32_t ID = 0;
     // The authored picture object; every place that shows the picture makes a copy of it.
     PictureTemplate Template;
+    // Changes whenever the template's art does (a hash of its manifest); keys the lobby's kept
+    // miniatures.
+    std::uint64_t TemplateHash = 0;
     // Ad mark: a new saved entry starts locked, and GetNextPicture passes over it.
     bool IsAds = false;
     PictureTheme Theme = PictureTheme::All;

@@ -5,6 +5,7 @@
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/data/GameDataJson.h"
+#include "game/data/GameDataReader.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 
@@ -28,24 +29,29 @@ void DataManager::LoadData() {
     _unreadableBackupKey.clear();
     _saveBlocked = false;
     auto record = std::make_shared<::hueleaf::GameData>();
+    std::string storedText;
     std::string problem;
-    if (!ReadStoredDocument(*record, problem)) {
+    if (!ReadStoredDocument(*record, storedText, problem)) {
         *record = ::hueleaf::GameData{};
         _saveBlocked = !KeepUnreadableDocument(problem);
     }
     _gameData = std::move(record);
     UpdatePictureData();
     UpdateSettingData();
+    // A document that writes back as the very text stored is not committed again: with thousands
+    // of works that commit would be most of the start-up.
+    if (!storedText.empty() && GameDataJson::Write(*_gameData) == storedText) return;
     Save();
 }
 
-bool DataManager::ReadStoredDocument(::hueleaf::GameData& record, std::string& problem) {
+bool DataManager::ReadStoredDocument(::hueleaf::GameData& record, std::string& storedText, std::string& problem) {
     KeyValueStore& store = Services::Current().Store();
     switch (store.KindOf(DATA_KEY)) {
     case KeyValueStore::Kind::Absent:
-        return GameDataJson::Read(GameDataJson::Write(::hueleaf::GameData{}), record, problem);
+        return GameDataReader::Read(GameDataJson::Write(::hueleaf::GameData{}), record, problem);
     case KeyValueStore::Kind::Text:
-        return GameDataJson::Read(store.GetString(DATA_KEY, ""), record, problem);
+        storedText = store.GetString(DATA_KEY, "");
+        return GameDataReader::Read(storedText, record, problem);
     case KeyValueStore::Kind::Integer:
         problem = "it is the number " + std::to_string(store.GetInt(DATA_KEY, 0)) + ", not a text";
         return false;

@@ -59,7 +59,8 @@ private:
     [[nodiscard]] bool HasRecord(const char* operation) const;
     // Reads the document under DATA_KEY (the default one when there is none); false, saying why,
     // when it is not a readable document, also when the value stored is not a text at all.
-    static bool ReadStoredDocument(::hueleaf::GameData& record, std::string& problem);
+    // `storedText` receives the stored text when there is one.
+    static bool ReadStoredDocument(::hueleaf::GameData& record, std::string& storedText, std::string& problem);
     // Copies the stored value of DATA_KEY, of whatever kind, to a free backup key and checks the
     // copy is there.
     bool KeepUnreadableDocument(const std::string& problem);

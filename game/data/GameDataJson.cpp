@@ -212,27 +212,6 @@ private:
 // library builds and copies trees recursively, so a document nested thousands deep overflows the
 // stack; it is measured before it is parsed. For text that is not JSON the count may be off, but
 // never below the depth the parser would reach before it stops at the first mistake.
-std::size_t NestingDepth(const std::string& text) {
-    std::size_t depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
 
 // Whether the object has at least one of the document's own keys.
 bool HasDocumentKey(const Json& root) {
@@ -303,6 +282,28 @@ std::string GameDataJson::Write(const GameData& data) {
     writer.Bool(data.IsFirstOpen);
     text.push_back('}');
     return text;
+}
+
+std::size_t GameDataJson::NestingDepth(std::string_view text) {
+    std::size_t depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 bool GameDataJson::Read(const std::string& text, GameData& data, std::string& problem) {

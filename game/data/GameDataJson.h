@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "game/data/GameData.h"
 
@@ -25,6 +26,8 @@ public:
     // (e.g. "MyWorkDatas[2].LayerDatas[0].ID is a string, not a 32-bit integer") and `data` is
     // left as it was.
     [[nodiscard]] static bool Read(const std::string& text, GameData& data, std::string& problem);
+    // How deep lists and objects nest in `text`, counted without parsing it.
+    [[nodiscard]] static std::size_t NestingDepth(std::string_view text);
 };
 
 }  // namespace hueleaf

@@ -1,4 +1,5 @@
 list(APPEND HUELEAF_GAME_SOURCES
   data/DataManager.cpp
   data/GameDataJson.cpp
+  data/GameDataReader.cpp
 )

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/async/Routine.h"
 #include "engine/async/Wait.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/base/UIView.h"
+#include "game/lobby/CellPicture.h"
+#include "game/lobby/MiniatureCache.h"
 #include "game/painting/Picture.h"
 
 namespace hueleaf {
@@ -48,20 +51,68 @@ PixelRect MiniatureSnapshot::FramePixels(const Rect& world, int frameHeight) {
     return {left, top, right - left, bottom - top};
 }
 
+void MiniatureSnapshot::Attach(GameObject& object, CellPicture& cell) {
+    if (auto* snapshot = object.GetComponent<MiniatureSnapshot>())
+        snapshot->_cell = &cell;
+    else
+        (void)cell.Get();
+}
+
 void MiniatureSnapshot::LateUpdate() {
-    if (_taken || _pending || !IsReady()) return;
+    if (_taken && _cell != nullptr && !MiniatureCache::Folder().empty() && !IsNearView()) Release();
+    if (_taken || _pending || !IsInView()) return;
+    if (_cell != nullptr && _cell->Built() == nullptr) {
+        BringIntoView();
+        return;
+    }
+    if (!IsReady()) return;
     _pending = true;
     StartRoutine(*this, TakeAtEndOfFrame());
 }
 
-bool MiniatureSnapshot::IsReady() const {
+void MiniatureSnapshot::BringIntoView() {
+    if (std::optional<PixelBuffer> kept = _cell->LoadKept()) {
+        ShowKept(std::move(*kept));
+        return;
+    }
+    // Drawn from the next frame on, and snapped once it has been.
+    (void)_cell->Get();
+}
+
+// Within a cell's height of the viewport. The points sampled down the cell's middle are half a
+// cell apart, so a viewport (taller than that) cannot slip between them.
+bool MiniatureSnapshot::IsNearView() const {
+    const RectTransform* container = _container.Get();
+    const ScrollRect* scroll = _scroll.Get();
+    if (!container || !scroll) return true;
+    const Rect bounds = container->WorldBounds();
+    const float x = bounds.x + bounds.width * 0.5f;
+    for (float y = bounds.y - bounds.height; y <= bounds.yMax() + bounds.height; y += bounds.height * 0.5f)
+        if (scroll->ViewportContains({x, y})) return true;
+    return bounds.height <= 0.0f;
+}
+
+// The pixels are on disk and the picture can be made again: both are let go until the cell nears
+// the viewport again.
+void MiniatureSnapshot::Release() {
+    if (GameObject* snapshot = _container.Get()->GetGameObject()->FindChild("Snapshot")) Object::Destroy(snapshot);
+    _cell->Drop();
+    _taken = false;
+}
+
+bool MiniatureSnapshot::IsInView() const {
     const RectTransform* container = _container.Get();
     const UIView* view = _view.Get();
     const ScrollRect* scroll = _scroll.Get();
-    if (!container || !view || !scroll || !view->IsShowing() || PictureIn(*container) == nullptr) return false;
+    if (!container || !view || !scroll || !view->IsShowing()) return false;
     for (const Vector3& corner : container->GetWorldCorners())
         if (!scroll->ViewportContains({corner.x, corner.y})) return false;
     return !IsCovered(*view);
+}
+
+bool MiniatureSnapshot::IsReady() const {
+    const RectTransform* container = _container.Get();
+    return container && PictureIn(*container) != nullptr && IsInView();
 }
 
 // Another screen drawn above this one (a dialog, the toast, the loading overlay) would end up in
@@ -105,6 +156,13 @@ void MiniatureSnapshot::Take() {
                     source + static_cast<std::ptrdiff_t>((area.y + row) * frameStride + area.x * 4),
                     static_cast<std::size_t>(pixels.stride));
 
+    if (_cell != nullptr) _cell->Keep(pixels);
+    ShowSnapshot(std::move(pixels), area, frame.Height());
+    picture->GetGameObject()->SetActive(false);
+}
+
+void MiniatureSnapshot::ShowSnapshot(PixelBuffer pixels, const PixelRect& framePixels, int frameHeight) {
+    RectTransform* container = _container.Get();
     Image* image = GameObject::Create("Snapshot", container->GetGameObject())->AddComponent<Image>();
     image->SetSprite(Sprite::Make("lobby/snapshot", std::move(pixels)));
     image->SetRaycastTarget(false);
@@ -113,12 +171,24 @@ void MiniatureSnapshot::Take() {
     rect->SetPivot({0.5f, 0.5f});
     // The snapshot covers exactly the whole pixels it was read from.
     const Vector2 scale{container->LossyScale().x, container->LossyScale().y};
-    rect->SetSizeDelta({static_cast<float>(area.width) / scale.x, static_cast<float>(area.height) / scale.y});
-    const int frameHeight = frame.Height();
-    rect->SetPosition({static_cast<float>(area.x) + static_cast<float>(area.width) * 0.5f,
-                       static_cast<float>(frameHeight - area.y) - static_cast<float>(area.height) * 0.5f, 0.0f});
-    picture->GetGameObject()->SetActive(false);
+    rect->SetSizeDelta({static_cast<float>(framePixels.width) / scale.x, static_cast<float>(framePixels.height) / scale.y});
+    rect->SetPosition({static_cast<float>(framePixels.x) + static_cast<float>(framePixels.width) * 0.5f,
+                       static_cast<float>(frameHeight - framePixels.y) - static_cast<float>(framePixels.height) * 0.5f,
+                       0.0f});
     _taken = true;
+}
+
+// A miniature kept from an earlier visit goes where this frame would have snapped it.
+void MiniatureSnapshot::ShowKept(PixelBuffer pixels) {
+    const int frameHeight = RenderSystem::Current().Frame().Height();
+    const PixelRect area = FramePixels(_container.Get()->WorldBounds(), frameHeight);
+    if (area.width != pixels.width || area.height != pixels.height) {
+        // Kept at another size (the layout changed): made afresh.
+        (void)_cell->Get();
+        return;
+    }
+    _cell->SetCovered();
+    ShowSnapshot(std::move(pixels), area, frameHeight);
 }
 
 }  // namespace hueleaf

@@ -1,18 +1,19 @@
 #include "game/lobby/MyWorkUIItem.h"
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
 #include "game/base/ScreenCollaborators.h"
 #include "game/base/UIManager.h"
 #include "game/data/MyWorkData.h"
 #include "game/lobby/ClickFeedback.h"
-#include "game/lobby/PictureMiniature.h"
+#include "game/lobby/MiniatureSnapshot.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PreviewPictureView.h"
 #include "game/painting/Picture.h"
 
 namespace hueleaf {
 
-Picture* MyWorkUIItem::GetPicture() const { return _picture.Get(); }
+Picture* MyWorkUIItem::GetPicture() const { return _cell.Get(); }
 
 void MyWorkUIItem::SetLayout(Button* button, RectTransform* pictureContainer) {
     _button.SetButton(button);
@@ -20,12 +21,14 @@ void MyWorkUIItem::SetLayout(Button* button, RectTransform* pictureContainer) {
 }
 
 void MyWorkUIItem::Init(const PictureConfig& config) {
-    if (RectTransform* container = _pictureContainer.Get()) _picture = PictureMiniature::Place(config, *container);
+    _cell.Prepare(config, _pictureContainer.Get());
+    MiniatureSnapshot::Attach(*GetGameObject(), _cell);
 }
 
 void MyWorkUIItem::LoadPictureData(std::shared_ptr<MyWorkData> myWorkData) {
     _data = std::move(myWorkData);
-    if (Picture* picture = _picture.Get(); picture && _data) picture->LoadData(*_data);
+    if (!_data) return;
+    _cell.SetColours("work-" + _data->ID, _data->LayerDatas, [data = _data](Picture& picture) { picture.LoadData(*data); });
 }
 
 void MyWorkUIItem::OnClick() {
@@ -35,10 +38,10 @@ void MyWorkUIItem::OnClick() {
     ScreenCollaborators::ShowAdUnit(
         [self = Ref<MyWorkUIItem>(this)] {
             MyWorkUIItem* item = self.Get();
-            if (item == nullptr || item->_picture.Get() == nullptr) return;
+            Picture* picture = item ? item->GetPicture() : nullptr;
+            if (picture == nullptr) return;
             if (auto* select = UIManager::Instance()->GetView<PictureSelectView>()) select->Hide();
-            if (auto* preview = UIManager::Instance()->GetView<PreviewPictureView>())
-                preview->Show(*item->_picture.Get(), item->_data);
+            if (auto* preview = UIManager::Instance()->GetView<PreviewPictureView>()) preview->Show(*picture, item->_data);
         },
         "view");
 }

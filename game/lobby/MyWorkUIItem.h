@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/lobby/ButtonBinding.h"
+#include "game/lobby/CellPicture.h"
 
 namespace hueleaf {
 
@@ -13,7 +14,8 @@ struct MyWorkData;
 class RectTransform;
 
 // One my-works cell: a miniature of a saved work. A tap opens the work on the preview screen,
-// after the interstitial gate.
+// after the interstitial gate. The cell's picture copy is made when the cell first needs it
+// (see CellPicture): a player with thousands of works only pays for the ones scrolled to.
 class MyWorkUIItem : public Component {
     HUELEAF_COMPONENT(MyWorkUIItem)
 public:
@@ -23,7 +25,10 @@ public:
     void OnClick();
 
     [[nodiscard]] const std::shared_ptr<MyWorkData>& Data() const { return _data; }
+    // The cell's picture copy, made on the first call; none before Init.
     [[nodiscard]] Picture* GetPicture() const;
+    // The work was deleted: what the cell kept on disk goes with it.
+    void ForgetKeptMiniature() const { _cell.ForgetKept(); }
 
     // Set in the layout.
     void SetLayout(Button* button, RectTransform* pictureContainer);
@@ -37,7 +42,8 @@ protected:
 private:
     ButtonBinding _button;
     Ref<RectTransform> _pictureContainer;
-    Ref<Picture> _picture;
+    // Made lazily, also from the const look-up.
+    mutable CellPicture _cell;
     std::shared_ptr<MyWorkData> _data;
 };
 

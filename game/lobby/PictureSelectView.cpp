@@ -153,6 +153,7 @@ void PictureSelectView::DeleteMyWorkItem(const MyWorkData& myWorkData) {
         MyWorkUIItem* item = it->Get();
         if (item == nullptr || item->Data().get() != &myWorkData) continue;
         _myWorkUIItems.erase(it);
+        item->ForgetKeptMiniature();
         Object::Destroy(item->GetGameObject());
         return;
     }

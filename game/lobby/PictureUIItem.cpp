@@ -3,18 +3,19 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
 #include "game/base/ScreenCollaborators.h"
 #include "game/content/PictureConfig.h"
 #include "game/data/PictureData.h"
 #include "game/lobby/ClickFeedback.h"
-#include "game/lobby/PictureMiniature.h"
+#include "game/lobby/MiniatureSnapshot.h"
 #include "game/painting/Picture.h"
 #include "game/shell/GameManager.h"
 
 namespace hueleaf {
 
-Picture* PictureUIItem::GetPicture() const { return _picture.Get(); }
+Picture* PictureUIItem::GetPicture() const { return _cell.Get(); }
 
 void PictureUIItem::SetLayout(Button* button, RectTransform* pictureContainer) {
     _button.SetButton(button);
@@ -23,19 +24,20 @@ void PictureUIItem::SetLayout(Button* button, RectTransform* pictureContainer) {
 
 void PictureUIItem::Init(const PictureConfig& config) {
     _theme = config.Theme;
-    if (RectTransform* container = _pictureContainer.Get()) _picture = PictureMiniature::Place(config, *container);
+    _cell.Prepare(config, _pictureContainer.Get());
+    MiniatureSnapshot::Attach(*GetGameObject(), _cell);
 }
 
 void PictureUIItem::LoadPictureData(const PictureData& pictureData) {
-    if (Picture* picture = _picture.Get()) picture->LoadData(pictureData);
+    _cell.SetColours("picture-" + std::to_string(pictureData.ConfigID), pictureData.LayerDatas,
+                     [colours = pictureData](Picture& picture) { picture.LoadData(colours); });
 }
 
 void PictureUIItem::OnClick() {
-    Picture* picture = _picture.Get();
-    if (picture == nullptr) return;
+    if (GetPicture() == nullptr) return;
     ClickFeedback::Play();
     ScreenCollaborators::LoadBannerAds();
-    const std::int32_t id = picture->ID();
+    const std::int32_t id = _cell.PictureId();
     ScreenCollaborators::LogPictureSelectEvent("picture_" + std::to_string(id));
     // Only the ID crosses the gate: the cell may be gone by the time an interstitial closes.
     ScreenCollaborators::ShowAdUnit([id] { GameManager::Instance()->PlayPaint(id, false, nullptr); }, "select");
@@ -47,7 +49,7 @@ void PictureUIItem::OnDisable() { _button.Unbind(); }
 
 void PictureUIItem::DescribeState(StateWriter& writer) const {
     writer.Set("theme", static_cast<int>(_theme));
-    if (const Picture* picture = _picture.Get()) writer.Set("pictureId", picture->ID());
+    if (_cell.IsPrepared()) writer.Set("pictureId", _cell.PictureId());
 }
 
 }  // namespace hueleaf

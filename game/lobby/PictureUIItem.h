@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/base/PictureTheme.h"
 #include "game/lobby/ButtonBinding.h"
+#include "game/lobby/CellPicture.h"
 
 namespace hueleaf {
 
@@ -12,7 +13,8 @@ struct PictureData;
 class RectTransform;
 
 // One gallery cell: a miniature of a catalogue picture with its saved colours. A tap opens the
-// picture for colouring, after the interstitial gate.
+// picture for colouring, after the interstitial gate. The cell's picture copy is made when the
+// cell first needs it (see CellPicture).
 class PictureUIItem : public Component {
     HUELEAF_COMPONENT(PictureUIItem)
 public:
@@ -21,6 +23,7 @@ public:
     void OnClick();
 
     [[nodiscard]] PictureTheme Theme() const { return _theme; }
+    // The cell's picture copy, made on the first call; none before Init.
     [[nodiscard]] Picture* GetPicture() const;
 
     // Set in the layout.
@@ -35,7 +38,8 @@ protected:
 private:
     ButtonBinding _button;
     Ref<RectTransform> _pictureContainer;
-    Ref<Picture> _picture;
+    // Made lazily, also from the const look-up.
+    mutable CellPicture _cell;
     PictureTheme _theme = PictureTheme::All;
 };
 

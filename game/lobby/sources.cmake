@@ -9,6 +9,8 @@ list(APPEND HUELEAF_GAME_SOURCES
   lobby/FirstOpenView.cpp
   lobby/GalleryThemeController.cpp
   lobby/HomeView.cpp
+  lobby/CellPicture.cpp
+  lobby/MiniatureCache.cpp
   lobby/MiniatureSnapshot.cpp
   lobby/MessageView.cpp
   lobby/MyWorkUIItem.cpp

@@ -2,6 +2,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/data/DataManagerTest.cpp
   game/data/GameDataJsonTest.cpp
   game/data/SaveCrashSafetyTest.cpp
+  game/data/GameDataReaderTest.cpp
 )
 # Shared helpers, singleton bases and the view framework.
 list(APPEND HUELEAF_GAME_TESTS
@@ -97,6 +98,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/lobby/FirstOpenViewTest.cpp
   game/lobby/HomeViewTest.cpp
   game/lobby/MessageViewTest.cpp
+  game/lobby/MiniatureCacheTest.cpp
   game/lobby/MiniatureSnapshotTest.cpp
   game/lobby/NoInternetViewTest.cpp
   game/lobby/PictureSelectViewTest.cpp

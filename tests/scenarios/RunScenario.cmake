@@ -9,6 +9,14 @@ endforeach()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
+get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
+get_filename_component(script_stem "${SCRIPT}" NAME_WE)
+# A script may come with a step that prepares its run (seeds a large saved document, for example):
+# <name>.prepare.cmake beside it, run with WORK set; it may point SCRIPT at a script it generated.
+if(EXISTS "${script_dir}/${script_stem}.prepare.cmake")
+  include("${script_dir}/${script_stem}.prepare.cmake")
+endif()
+
 # A script may ask for game options in its first line: "#options --ads house --seed 3".
 set(options)
 file(STRINGS "${SCRIPT}" first_line LIMIT_COUNT 1)

@@ -1,0 +1,371 @@
+#include "game/data/GameDataReader.h"
+
+#include <simdjson.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+#include "game/data/GameDataJson.h"
+
+namespace hueleaf {
+namespace {
+
+namespace od = simdjson::ondemand;
+
+// Thrown when the text is not JSON; that beats every problem of kinds.
+struct NotJson {};
+
+template <class T>
+T Take(simdjson::simdjson_result<T> result) {
+    T value;
+    if (std::move(result).get(value) != simdjson::SUCCESS) throw NotJson{};
+    return value;
+}
+
+// What a value is, as the problem texts name it.
+enum class Kind { Object, Array, String, Boolean, Null, Integer, Fraction };
+
+const char* KindText(Kind kind) {
+    switch (kind) {
+        case Kind::Object: return "an object";
+        case Kind::Array: return "an array";
+        case Kind::String: return "a string";
+        case Kind::Boolean: return "a boolean";
+        case Kind::Null: return "a null";
+        case Kind::Integer: return "a number";
+        case Kind::Fraction: break;
+    }
+    return "a fractional number";
+}
+
+// The JSON number grammar, for the numbers simdjson will not hold.
+bool IsJsonNumber(std::string_view text) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i > start;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    if (i < text.size() && text[i] == '0')
+        ++i;
+    else if (i >= text.size() || text[i] < '1' || text[i] > '9' || !digits())
+        return false;
+    if (i < text.size() && text[i] == '.' && (++i, !digits())) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == text.size();
+}
+
+struct Number {
+    Kind What = Kind::Fraction;
+    bool IsUnsigned = false;
+    std::int64_t Signed = 0;
+    std::uint64_t Unsigned = 0;
+};
+
+// A value's token is given as it is, the document's as a result.
+std::string_view TokenText(std::string_view token) { return token; }
+std::string_view TokenText(simdjson::simdjson_result<std::string_view> token) { return Take(std::move(token)); }
+
+// A number of the document or of a value. An integer beyond 64 bits is a fraction, as the tree
+// reader takes it; a number too large for a double is not JSON it can read.
+template <class Source>
+Number ReadNumber(Source& source) {
+    od::number number;
+    if (source.get_number().get(number) == simdjson::SUCCESS) {
+        switch (number.get_number_type()) {
+            case od::number_type::signed_integer: return {Kind::Integer, false, number.get_int64(), 0};
+            case od::number_type::unsigned_integer: return {Kind::Integer, true, 0, number.get_uint64()};
+            case od::number_type::floating_point_number: break;
+        }
+        return {};
+    }
+    std::string_view token = TokenText(source.raw_json_token());
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' || token.back() == '\r'))
+        token.remove_suffix(1);
+    if (!IsJsonNumber(token) || !std::isfinite(std::strtod(std::string(token).c_str(), nullptr))) throw NotJson{};
+    return {};
+}
+
+Kind Consume(od::value& value);
+
+void ConsumeObject(od::object object) {
+    for (auto entry : object) {
+        od::field field = Take(std::move(entry));
+        (void)Take(field.unescaped_key());
+        Consume(field.value());
+    }
+}
+
+void ConsumeArray(od::array array) {
+    for (auto entry : array) {
+        od::value element = Take(std::move(entry));
+        Consume(element);
+    }
+}
+
+// Reads a value of any kind through to its end (so a fault anywhere in it is found) and says
+// what it was.
+template <class Source>
+Kind ConsumeAny(Source& source) {
+    switch (Take(source.type())) {
+        case od::json_type::object: ConsumeObject(Take(source.get_object())); return Kind::Object;
+        case od::json_type::array: ConsumeArray(Take(source.get_array())); return Kind::Array;
+        case od::json_type::string: (void)Take(source.get_string()); return Kind::String;
+        case od::json_type::boolean: (void)Take(source.get_bool()); return Kind::Boolean;
+        case od::json_type::null:
+            if (!Take(source.is_null())) throw NotJson{};
+            return Kind::Null;
+        case od::json_type::number: return ReadNumber(source).What;
+    }
+    throw NotJson{};
+}
+
+Kind Consume(od::value& value) { return ConsumeAny(value); }
+
+// Where a value sits, written out only when a problem names it.
+class Place {
+public:
+    Place() = default;
+    Place(const Place& owner, const char* listKey, std::size_t index) : _owner(&owner), _key(listKey), _index(index) {}
+
+    [[nodiscard]] std::string Text() const {
+        return _owner == nullptr ? std::string() : _owner->Of(_key) + "[" + std::to_string(_index) + "]";
+    }
+    [[nodiscard]] std::string Of(const char* key) const {
+        const std::string path = Text();
+        return path.empty() ? std::string(key) : path + "." + key;
+    }
+
+private:
+    const Place* _owner = nullptr;
+    const char* _key = "";
+    std::size_t _index = 0;
+};
+
+// The fields of one object, in reading order, each with the problem its latest value had.
+template <std::size_t N>
+class Fields {
+public:
+    // The keys are string literals.
+    explicit constexpr Fields(std::array<std::string_view, N> keys) : _keys(keys) {}
+
+    // The field's number, N for a key the game does not know. Its earlier problem is forgotten:
+    // of a key given twice, the last one counts.
+    std::size_t Find(std::string_view key) {
+        ++_keysSeen;
+        for (std::size_t i = 0; i < N; ++i)
+            if (key == _keys[i]) {
+                _problems[i].clear();
+                _anyKnown = true;
+                return i;
+            }
+        return N;
+    }
+    // Whether the object had keys, yet none of them is one of these fields.
+    [[nodiscard]] bool HasOnlyUnknownKeys() const { return _keysSeen > 0 && !_anyKnown; }
+    [[nodiscard]] const char* Key(std::size_t field) const { return _keys[field].data(); }
+    std::string& Problem(std::size_t field) { return _problems[field]; }
+    // The first problem in reading order; empty when there is none.
+    [[nodiscard]] std::string First() && {
+        for (std::string& problem : _problems)
+            if (!problem.empty()) return std::move(problem);
+        return {};
+    }
+
+private:
+    std::array<std::string_view, N> _keys;
+    std::array<std::string, N> _problems;
+    std::size_t _keysSeen = 0;
+    bool _anyKnown = false;
+};
+
+// Calls read(field, value) for each field of the object (unknown keys are read through), then
+// hands the first problem to `problem`.
+template <std::size_t N, class ReadField>
+void ReadObject(od::object& object, Fields<N>& fields, std::string& problem, ReadField read) {
+    for (auto entry : object) {
+        od::field field = Take(std::move(entry));
+        const std::size_t index = fields.Find(Take(field.unescaped_key()));
+        if (index == N)
+            Consume(field.value());
+        else
+            read(index, field.value());
+    }
+    problem = std::move(fields).First();
+}
+
+void Wrong(const Place& place, const char* key, Kind kind, const char* expected, std::string& problem) {
+    problem = place.Of(key) + " is " + KindText(kind) + ", not " + expected;
+}
+
+void ReadInt(od::value& value, const Place& place, const char* key, std::int32_t& field, std::string& problem) {
+    if (Take(value.type()) != od::json_type::number) return Wrong(place, key, Consume(value), "a 32-bit integer", problem);
+    const Number number = ReadNumber(value);
+    if (number.What != Kind::Integer) return Wrong(place, key, number.What, "a 32-bit integer", problem);
+    constexpr auto kLeast = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMost = std::numeric_limits<std::int32_t>::max();
+    if (number.IsUnsigned || number.Signed < kLeast || number.Signed > kMost) {
+        const std::string digits = number.IsUnsigned ? std::to_string(number.Unsigned) : std::to_string(number.Signed);
+        problem = place.Of(key) + " is " + digits + ", outside the 32-bit integer range";
+        return;
+    }
+    field = static_cast<std::int32_t>(number.Signed);
+}
+
+// Numbers without a name are kept as they are, so a newer version's kinds survive.
+template <class Enum>
+void ReadEnum(od::value& value, const Place& place, const char* key, Enum& field, std::string& problem) {
+    auto number = static_cast<std::int32_t>(field);
+    ReadInt(value, place, key, number, problem);
+    field = static_cast<Enum>(number);
+}
+
+void ReadBool(od::value& value, const Place& place, const char* key, bool& field, std::string& problem) {
+    if (Take(value.type()) != od::json_type::boolean) return Wrong(place, key, Consume(value), "true or false", problem);
+    field = Take(value.get_bool());
+}
+
+void ReadText(od::value& value, const Place& place, const char* key, std::string& field, std::string& problem) {
+    if (Take(value.type()) != od::json_type::string) return Wrong(place, key, Consume(value), "a string", problem);
+    field = std::string(Take(value.get_string()));
+}
+
+// Calls read(object, place, problem) for each element of the list; the first problem met, in
+// element order, is kept.
+template <class ReadElement>
+void ReadList(od::value& value, const Place& owner, const char* key, std::string& problem, ReadElement read) {
+    if (Take(value.type()) != od::json_type::array) return Wrong(owner, key, Consume(value), "a list", problem);
+    std::size_t index = 0;
+    for (auto entry : Take(value.get_array())) {
+        od::value element = Take(std::move(entry));
+        const Place place(owner, key, index++);
+        std::string elementProblem;
+        if (Take(element.type()) == od::json_type::object) {
+            od::object object = Take(element.get_object());
+            read(object, place, elementProblem);
+        } else {
+            elementProblem = place.Text() + " is " + KindText(Consume(element)) + ", not an object";
+        }
+        if (problem.empty()) problem = std::move(elementProblem);
+    }
+}
+
+void ReadLayers(od::value& value, const Place& owner, std::vector<LayerData>& layers, std::string& problem) {
+    layers.clear();
+    ReadList(value, owner, "LayerDatas", problem, [&](od::object& object, const Place& place, std::string& why) {
+        Fields<4> fields({"ID", "Color", "ColorType", "OverlayType"});
+        LayerData& layer = layers.emplace_back();
+        ReadObject(object, fields, why, [&](std::size_t field, od::value& item) {
+            std::string& fieldProblem = fields.Problem(field);
+            switch (field) {
+                case 0: return ReadInt(item, place, "ID", layer.ID, fieldProblem);
+                case 1: return ReadText(item, place, "Color", layer.Color, fieldProblem);
+                case 2: return ReadEnum(item, place, "ColorType", layer.ColorType, fieldProblem);
+                default: return ReadEnum(item, place, "OverlayType", layer.OverlayType, fieldProblem);
+            }
+        });
+    });
+}
+
+void ReadPicture(od::object& object, const Place& place, PictureData& picture, std::string& problem) {
+    Fields<4> fields({"ConfigID", "IsComplete", "IsUnlock", "LayerDatas"});
+    ReadObject(object, fields, problem, [&](std::size_t field, od::value& item) {
+        std::string& fieldProblem = fields.Problem(field);
+        switch (field) {
+            case 0: return ReadInt(item, place, "ConfigID", picture.ConfigID, fieldProblem);
+            case 1: return ReadBool(item, place, "IsComplete", picture.IsComplete, fieldProblem);
+            case 2: return ReadBool(item, place, "IsUnlock", picture.IsUnlock, fieldProblem);
+            default: return ReadLayers(item, place, picture.LayerDatas, fieldProblem);
+        }
+    });
+}
+
+void ReadWork(od::object& object, const Place& place, MyWorkData& work, std::string& problem) {
+    Fields<3> fields({"ID", "ConfigID", "LayerDatas"});
+    ReadObject(object, fields, problem, [&](std::size_t field, od::value& item) {
+        std::string& fieldProblem = fields.Problem(field);
+        switch (field) {
+            case 0: return ReadText(item, place, "ID", work.ID, fieldProblem);
+            case 1: return ReadInt(item, place, "ConfigID", work.ConfigID, fieldProblem);
+            default: return ReadLayers(item, place, work.LayerDatas, fieldProblem);
+        }
+    });
+}
+
+// Reads a list of records of type T into `entries` (replacing what an earlier key gave).
+template <class T, class ReadEntry>
+void ReadRecords(od::value& value, const char* key, std::vector<std::shared_ptr<T>>& entries, std::string& problem,
+                 ReadEntry readEntry) {
+    entries.clear();
+    ReadList(value, Place(), key, problem, [&](od::object& object, const Place& place, std::string& why) {
+        auto entry = std::make_shared<T>();
+        readEntry(object, place, *entry, why);
+        entries.push_back(std::move(entry));
+    });
+}
+
+// False when the root object has keys but none of the document's: something else's object (another
+// game's, or ours from a version that renamed everything) would read as all defaults and be
+// overwritten by the next save.
+bool ReadDocument(od::object& root, GameData& data, std::string& problem) {
+    Fields<7> fields({"PictureDatas", "MyWorkDatas", "IsMusicOn", "IsSoundOn", "IsVibrationOn", "IsCompleteTutorial",
+                      "IsFirstOpen"});
+    const Place place;
+    bool* const switches[] = {&data.IsMusicOn, &data.IsSoundOn, &data.IsVibrationOn, &data.IsCompleteTutorial,
+                              &data.IsFirstOpen};
+    ReadObject(root, fields, problem, [&](std::size_t field, od::value& item) {
+        std::string& fieldProblem = fields.Problem(field);
+        if (field == 0) return ReadRecords(item, "PictureDatas", data.PictureDatas, fieldProblem, ReadPicture);
+        if (field == 1) return ReadRecords(item, "MyWorkDatas", data.MyWorkDatas, fieldProblem, ReadWork);
+        ReadBool(item, place, fields.Key(field), *switches[field - 2], fieldProblem);
+    });
+    return !fields.HasOnlyUnknownKeys();
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+bool GameDataReader::Read(std::string_view text, GameData& data, std::string& problem) {
+    if (GameDataJson::NestingDepth(text) > GameDataJson::kMaxNesting) {
+        problem = "it nests lists and objects deeper than " + std::to_string(GameDataJson::kMaxNesting) + " levels";
+        return false;
+    }
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    const simdjson::padded_string padded(text);
+    od::parser parser;
+    GameData read;
+    std::string found;
+    try {
+        od::document document = Take(parser.iterate(padded));
+        if (Take(document.type()) != od::json_type::object) {
+            found = std::string("it is ") + KindText(ConsumeAny(document)) + ", not an object";
+        } else {
+            od::object root = Take(document.get_object());
+            const bool isOurs = ReadDocument(root, read, found);
+            // Anything after the document's closing brace is not JSON.
+            const char* rest = nullptr;
+            if (document.current_location().get(rest) == simdjson::SUCCESS) throw NotJson{};
+            if (!isOurs) found = "it is an object with none of the saved game data's keys";
+        }
+    } catch (const NotJson&) {
+        found = "it is not valid JSON";
+    }
+    if (!found.empty()) {
+        problem = std::move(found);
+        return false;
+    }
+    data = std::move(read);
+    return true;
+}
+
+}  // namespace hueleaf

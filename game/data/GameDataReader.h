@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "game/data/GameData.h"
+
+namespace hueleaf {
+
+// The fast reader of the stored document: one pass of simdjson's on-demand parser, straight into
+// the records, with no tree in between. It accepts and refuses exactly what GameDataJson::Read
+// (the tree reader it is tested against) does, with the same problem texts:
+// - text that is not JSON (anywhere, also under keys the game does not know) is "not valid JSON";
+//   a leading UTF-8 byte-order mark is skipped;
+// - the document must be an object; a missing key keeps its field's default, an unknown key is
+//   ignored, and of a key given twice the last one counts;
+// - a value of the wrong kind (a text for a number, a number outside 32 bits, a fraction, a list
+//   that is not a list, an entry that is not an object) makes the whole document unreadable; the
+//   first problem is named in the order the fields are read, not the order they are written in.
+class GameDataReader {
+public:
+    // False when `text` is not a readable document; `problem` then says what is wrong and where,
+    // and `data` is left as it was.
+    [[nodiscard]] static bool Read(std::string_view text, GameData& data, std::string& problem);
+};
+
+}  // namespace hueleaf
