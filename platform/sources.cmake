@@ -51,6 +51,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
 # Desktop parts that talk to the operating system (the SDL parts are in desktop/).
 list(APPEND HUELEAF_PLATFORM_SOURCES
   system/AsideName.cpp
+  system/ArgumentVector.cpp
   system/ChildProcess.cpp
   system/ConsentRegion.cpp
   system/DesktopActivityBridge.cpp

@@ -38,7 +38,7 @@ void AdsManager::CallLater(const char* methodName, float seconds, void (AdsManag
 }
 
 void AdsManager::Awake() {
-    if (!RegisterInstance()) return;
+    if (!TakePlace()) return;
     if (isDebug) return;
     Ads().OnSdkInitializedEvent().AddListener([self = Ref<AdsManager>(this)] {
         if (AdsManager* gate = self.Get()) gate->OnSdkInitialized();

@@ -4,7 +4,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
-#include "game/ads/PersistentManager.h"
+#include "game/base/PersistentSingletonMono.h"
 
 namespace hueleaf {
 
@@ -16,7 +16,7 @@ class PrimaryAdService;
 // (interstitial and rewarded ads): it paces interstitials with a pause, holds them back until the
 // player has once left the colouring screen (the done state) and while "NoAds" is set, keeps one
 // interstitial and one rewarded ad loaded, and reports their events and revenue.
-class AdsManager : public PersistentManager<AdsManager> {
+class AdsManager : public PersistentSingletonMono<AdsManager> {
     HUELEAF_COMPONENT(AdsManager)
 public:
     static constexpr const char* kDoneAdsKey = "done_ads";

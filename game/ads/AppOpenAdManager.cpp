@@ -28,7 +28,7 @@ void OnMainThread(const CrossThreadRef<AppOpenAdManager>& manager, std::function
 }  // namespace
 
 void AppOpenAdManager::Awake() {
-    if (!RegisterInstance()) return;
+    if (!TakePlace()) return;
     LoadAd();
 }
 

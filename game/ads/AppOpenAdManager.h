@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/ads/PersistentManager.h"
+#include "game/base/PersistentSingletonMono.h"
 
 namespace hueleaf {
 
@@ -13,7 +13,7 @@ class FullScreenAd;
 // Keeps one app-open ad of the second ad service loaded and shows it at the end of start-up and
 // when the app comes back from the background. The service answers on its own thread; every
 // answer and ad event is handed to the main thread through MainThreadDispatcher.
-class AppOpenAdManager : public PersistentManager<AppOpenAdManager> {
+class AppOpenAdManager : public PersistentSingletonMono<AppOpenAdManager> {
     HUELEAF_COMPONENT(AppOpenAdManager)
 public:
     // App-open ads on return from the background are allowed.

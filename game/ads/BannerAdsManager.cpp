@@ -27,7 +27,7 @@ constexpr double kMicrosPerUnit = 1000000.0;
 SecondaryAdService& BannerAdsManager::Ads() { return Services::Current().SecondaryAds(); }
 
 void BannerAdsManager::Awake() {
-    if (!RegisterInstance()) return;
+    if (!TakePlace()) return;
     Ads().SetRaiseAdEventsOnMainThread(true);
     Ads().Initialize([](const std::string& status) { Log::Error("BannerAdsManager: ad SDK started: " + status); });
     if (!isDebug) LoadInterstitialAd();

@@ -4,7 +4,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
-#include "game/ads/PersistentManager.h"
+#include "game/base/PersistentSingletonMono.h"
 
 namespace hueleaf {
 
@@ -17,7 +17,7 @@ class SecondaryAdService;
 // The second ad service's banner, docked at the bottom from the end of start-up on, and its
 // interstitial, which the gate shows when its own is not ready. The fallback keeps a pause of its
 // own. Banner revenue is reported here.
-class BannerAdsManager : public PersistentManager<BannerAdsManager> {
+class BannerAdsManager : public PersistentSingletonMono<BannerAdsManager> {
     HUELEAF_COMPONENT(BannerAdsManager)
 public:
     // Requests a banner and makes sure it is shown (nothing while "NoAds" is set).

@@ -70,17 +70,17 @@ void LobbyDialogsLayout::OpenRateUs() {
 
 SettingsView* LobbyDialogsLayout::BuildSettings() {
     GameObject* root = LayoutKit::CanvasRoot("SettingsView", 30);
-    // Six switch rows and two buttons: rows 135 apart keep the panel inside the smallest window.
+    // Six switch rows and two buttons: rows 130 apart keep the panel inside the smallest window.
     Image* panel = Panel(root, 960.0f, 1400.0f);
     GameObject* content = panel->GetGameObject();
     Heading(content, "Settings");
     Button* close = CornerClose(content);
-    SwitchButton* sound = SwitchRow(content, "Sound", "Sound", 220.0f);
-    SwitchButton* music = SwitchRow(content, "Music", "Music", 355.0f);
-    SwitchButton* vibrate = SwitchRow(content, "Vibration", "Vibration", 490.0f);
-    SwitchButton* reminders = SwitchRow(content, "Reminders", "Reminders", 625.0f);
-    SwitchButton* noAds = SwitchRow(content, "NoAds", "No ads", 760.0f);
-    SwitchButton* analytics = SwitchRow(content, "Analytics", "Analytics", 895.0f);
+    SwitchButton* sound = SwitchRow(content, "Sound", "Sound", 255.0f);
+    SwitchButton* music = SwitchRow(content, "Music", "Music", 385.0f);
+    SwitchButton* vibrate = SwitchRow(content, "Vibration", "Vibration", 515.0f);
+    SwitchButton* reminders = SwitchRow(content, "Reminders", "Reminders", 645.0f);
+    SwitchButton* noAds = SwitchRow(content, "NoAds", "No ads", 775.0f);
+    SwitchButton* analytics = SwitchRow(content, "Analytics", "Analytics", 905.0f);
     Button* privacy = K::PillButton("PrivacyButton", content, "Privacy choices", K::Sky(), 54);
     LayoutKit::CentreFromTop(*privacy->GetRectTransform(), 1055.0f, 520.0f, 130.0f);
     Button* rate = K::PillButton("RateButton", content, "Rate us", K::Gold(), 60);

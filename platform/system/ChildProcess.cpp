@@ -1,3 +1,4 @@
+#include "platform/system/ArgumentVector.h"
 #include "platform/system/ChildProcess.h"
 
 #include <fcntl.h>
@@ -54,10 +55,7 @@ ChildProcess::Result ChildProcess::Run(const std::vector<std::string>& argv, std
         result.Error = "no program given";
         return result;
     }
-    std::vector<std::string> copies = argv;
-    std::vector<char*> pointers;
-    for (std::string& argument : copies) pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
+    ArgumentVector arguments(argv);
 
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
@@ -71,7 +69,7 @@ ChildProcess::Result ChildProcess::Run(const std::vector<std::string>& argv, std
         close(pipeEnds[1]);
         return result;
     }
-    if (child == 0) RunChild(pointers.data(), pipeEnds[1]);
+    if (child == 0) RunChild(arguments.Pointers(), pipeEnds[1]);
     close(pipeEnds[1]);
     const bool finished = ReadUntilClosed(pipeEnds[0], std::chrono::steady_clock::now() + limit, result.Error);
     close(pipeEnds[0]);

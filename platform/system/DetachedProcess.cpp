@@ -1,3 +1,4 @@
+#include "platform/system/ArgumentVector.h"
 #include "platform/system/DetachedProcess.h"
 
 #include <fcntl.h>
@@ -35,10 +36,7 @@ bool DetachedProcess::Launch(const std::vector<std::string>& argv, std::string& 
         error = "no program given";
         return false;
     }
-    std::vector<std::string> copies = argv;
-    std::vector<char*> pointers;
-    for (std::string& argument : copies) pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
+    ArgumentVector arguments(argv);
 
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
@@ -57,7 +55,7 @@ bool DetachedProcess::Launch(const std::vector<std::string>& argv, std::string& 
         setsid();
         const pid_t grandchild = fork();
         if (grandchild < 0) ReportAndExit(pipeEnds[1], 1);
-        if (grandchild == 0) RunGrandchild(pointers.data(), pipeEnds[1]);
+        if (grandchild == 0) RunGrandchild(arguments.Pointers(), pipeEnds[1]);
         _exit(0);
     }
     close(pipeEnds[1]);
