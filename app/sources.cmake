@@ -11,4 +11,5 @@ list(APPEND HUELEAF_APP_SOURCES
   ReminderPostRun.cpp
   ScriptDriver.cpp
   StateDump.cpp
+  Utf8Escape.cpp
 )

@@ -91,6 +91,7 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     layout.ScreenShootNotiPopup = notice;
     layout.NativeAds = ad;
     view->SetLayout(layout);
+    LayoutKit::BackPresses(*view, resume);
     return view;
 }
 
@@ -144,6 +145,7 @@ DeleteAskView* GameplayPopupsLayout::BuildDeleteAskView() {
     LayoutKit::PlaceFromTop(*no->GetRectTransform(), 190.0f, 980.0f, 300.0f, 120.0f);
     auto* view = root->AddComponent<DeleteAskView>();
     view->SetButtons(yes, no);
+    LayoutKit::BackPresses(*view, no);
     return view;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UIParticle.h"
 #include "game/base/UIManager.h"
 #include "game/lobby/CompleteView.h"
+#include "game/painting/ControlsHint.h"
 #include "game/painting/DeleteAskView.h"
 #include "game/painting/GameplayController.h"
 #include "game/painting/GameplayKeys.h"
@@ -44,6 +45,20 @@ GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY
         .SetLoops(-1, LoopType::Yoyo);
     hand->GetGameObject()->SetActive(false);
     return hand->GetGameObject();
+}
+
+// The desktop controls, once, in the free band between the palette and the banner's strip.
+void AddControlsHint(GameObject* screen) {
+    Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "notice", GameplayArt::Ink());
+    LayoutKit::CentreFromTop(*pill->GetRectTransform(), 1640.0f, 1000.0f, 108.0f);
+    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 34, Color::White());
+    LayoutKit::PlaceFromTop(*first->GetRectTransform(), 20.0f, 8.0f, 960.0f, 46.0f);
+    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 34, Color::White());
+    LayoutKit::PlaceFromTop(*second->GetRectTransform(), 20.0f, 54.0f, 960.0f, 46.0f);
+    auto* hint = pill->GetGameObject()->AddComponent<ControlsHint>();
+    pill->GetGameObject()->AddComponent<Button>()->onClick.AddListener([hint = Ref<ControlsHint>(hint)] {
+        if (hint) hint->Dismiss();
+    });
 }
 
 }  // namespace
@@ -85,7 +100,12 @@ GameplayController* GameplaySceneLayout::Build() {
     colouring->LayerPainted.AddListener([fx](int) {
         if (fx) fx->ShowText();
     });
+    AddControlsHint(screen);
     screen->AddComponent<GameplayKeys>()->SetScreen(colouring);
+    Ref<GameplayController> backTarget = colouring;
+    colouring->SetBackAction([backTarget] {
+        if (backTarget) backTarget->OnBackShortcut();
+    });
 
     CompleteView* complete = GameplayPopupsLayout::BuildCompleteView();
     DeleteAskView* ask = GameplayPopupsLayout::BuildDeleteAskView();

@@ -95,6 +95,7 @@ SettingsView* LobbyDialogsLayout::BuildSettings() {
                      .vibrateSwitch = vibrate,
                      .remindersSwitch = reminders,
                      .noAdsSwitch = noAds});
+    LayoutKit::BackPresses(*view, close);
     return view;
 }
 
@@ -140,6 +141,7 @@ RateUsView* LobbyDialogsLayout::BuildRateUs() {
     rate->onClick.AddListener([dialog] {
         if (dialog) dialog->RateForUs(4);
     });
+    LayoutKit::BackPresses(*view, close);
     return view;
 }
 

@@ -142,6 +142,7 @@ PreviewPictureView* LobbyScreensLayout::BuildPreview() {
                      .screenShooter = shooter,
                      .screenShootNotiPopup = notice,
                      .nativeItem = ad});
+    LayoutKit::BackPresses(*view, close);
     return view;
 }
 
@@ -159,6 +160,7 @@ DeleteAskView* LobbyScreensLayout::BuildDeleteAsk() {
     LayoutKit::PlaceFromTop(*no->GetRectTransform(), 70.0f, 420.0f, 340.0f, 130.0f);
     auto* view = root->AddComponent<DeleteAskView>();
     view->SetButtons(yes, no);
+    LayoutKit::BackPresses(*view, no);
     return view;
 }
 

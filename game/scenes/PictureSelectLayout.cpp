@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/ads/NativeAdsAdLoader.h"
+#include "game/lobby/ClickFeedback.h"
 #include "game/lobby/GalleryThemeController.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/MiniatureSnapshot.h"
@@ -38,6 +39,9 @@ ScrollRect* Grid(const std::string& name, GameObject* panel, float top, float ce
     rect->SetOffsetMin({0.0f, 0.0f});
     rect->SetOffsetMax({0.0f, -top});
     view->AddComponent<RectMask2D>();
+    // The viewport itself takes presses: a drag that starts between cards or in the margins
+    // scrolls just like one that starts on a card.
+    view->AddComponent<Image>()->SetColor(Color::Clear());
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->SetHorizontal(false);
 
@@ -197,6 +201,11 @@ PictureSelectView* PictureSelectLayout::Build() {
                      .pictureScrollRect = pictureScroll,
                      .galleryButton = galleryTab,
                      .settingsButton2 = settings2});
+    // Back from the gallery or my works is back home, with the click of the home screen's buttons.
+    view->SetBackAction([select = Ref<PictureSelectView>(view)] {
+        ClickFeedback::Play();
+        if (select) select->Hide();
+    });
     return view;
 }
 

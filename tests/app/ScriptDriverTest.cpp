@@ -135,6 +135,12 @@ TEST_F(ScriptDriverTest, DumpWritesTheStateToAFile) {
     EXPECT_EQ(dump["scene"], "Main");
     EXPECT_EQ(dump["frame"], 2);
     std::filesystem::remove(file);
+    // A stored value that is not UTF-8 is dumped escaped, on this run and every later one.
+    ASSERT_TRUE(Run("kv-set Broken a\xFF" "b\ndump " + file.string() + "\n")) << errors.str();
+    std::ifstream damaged(file);
+    EXPECT_EQ(nlohmann::ordered_json::parse(damaged)["store"]["Broken"], "a\\xFFb");
+    EXPECT_TRUE(Run("expect /store/Broken \"a\\\\xFFb\"\n")) << errors.str();
+    std::filesystem::remove(file);
     EXPECT_FALSE(Run("dump /no/such/folder/x.json\n"));
     EXPECT_NE(errors.str().find("cannot write"), std::string::npos) << errors.str();
 }

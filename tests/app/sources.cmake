@@ -5,4 +5,5 @@ list(APPEND HUELEAF_APP_TESTS
   app/ObjectPathTest.cpp
   app/ScriptDriverTest.cpp
   app/StateDumpTest.cpp
+  app/Utf8EscapeTest.cpp
 )
