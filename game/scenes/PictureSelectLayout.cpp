@@ -76,7 +76,8 @@ Item* CellTemplate(const std::string& name, GameObject* holder, float size) {
 }
 
 ThemeSelectButton* ThemeTab(GameObject* row, PictureTheme theme, const std::string& label, float x, const Color& face) {
-    Button* button = K::PillButton(label + "Theme", row, label, face, 44);
+    // 40, not 44: "Mermaid" must keep clear of the pill's ends on a small phone too.
+    Button* button = K::PillButton(label + "Theme", row, label, face, 40);
     LayoutKit::PlaceFromTop(*button->GetRectTransform(), x, 0.0f, 230.0f, 96.0f);
     Image* marker = K::ArtImage("Selected", button->GetGameObject(), K::Art("tab_marker"), Color::White());
     LayoutKit::Stretch(*marker->GetRectTransform());

@@ -92,6 +92,8 @@ list(APPEND HUELEAF_GAME_TESTS
 # notices, rate-us.
 list(APPEND HUELEAF_GAME_TESTS
   game/lobby/CompleteViewTest.cpp
+  game/scenes/LabelExtents.cpp
+  game/scenes/LabelLayoutTest.cpp
   game/scenes/LobbyBackKeyTest.cpp
   game/scenes/PictureSelectLayoutTest.cpp
   game/lobby/FirstOpenViewTest.cpp
