@@ -6,6 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 out="${1:-$root/docs/screenshots/screens}"
 game="${HUELEAF:-$root/build/app/hueleaf}"
+game="$(realpath -m "$game")"
 [[ -x "$game" ]] || { echo "no game at $game: build it first (scripts/build.sh release)" >&2; exit 1; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -1,5 +1,8 @@
 #include "game/scenes/GameplayPopupsLayout.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -12,7 +15,8 @@
 #include "game/lobby/ScreenShooter.h"
 #include "game/lobby/ScreenShooter.h"
 #include "game/painting/DeleteAskView.h"
-#include "game/painting/DeleteAskView.h"
+#include "game/painting/Picture.h"
+#include "game/painting/PictureLayer.h"
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/LayoutKit.h"
 #include "platform/desktop/FrameBufferCapture.h"
@@ -64,7 +68,7 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     LayoutKit::PlaceFromTop(*remove->GetRectTransform(), 160.0f, 1220.0f, 130.0f, 130.0f);
     Button* exportButton = GameplayArt::AddRoundButton("SaveButton", root, "download", GameplayArt::Sky(), 130.0f);
     LayoutKit::PlaceFromTop(*exportButton->GetRectTransform(), 790.0f, 1220.0f, 130.0f, 130.0f);
-    Button* gallery = GameplayArt::AddPillButton("GalleryButton", root, "My Works", GameplayArt::Plum());
+    Button* gallery = GameplayArt::AddPillButton("GalleryButton", root, "My works", GameplayArt::Plum());
     LayoutKit::CentreFromTop(*gallery->GetRectTransform(), 1380.0f, 460.0f, 110.0f);
     Button* resume = GameplayArt::AddPillButton("ContinueButton", root, "Keep colouring", GameplayArt::Mint());
     LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1220.0f, 420.0f, 130.0f);
@@ -128,6 +132,23 @@ ItemNativeAds* GameplayPopupsLayout::BuildAdCard(GameObject* parent, float top) 
     layout.Load = load->GetGameObject();
     ad->SetLayout(layout);
     return ad;
+}
+
+std::string GameplayPopupsLayout::CompletionTitle(const Picture& picture) {
+    const std::vector<PictureLayer*> layers = picture.Layers();
+    const auto painted = std::count_if(layers.begin(), layers.end(), [](const PictureLayer* layer) {
+        return layer->CurrentColor() != Color::White() || layer->CurrentType() != ColorType::Normal;
+    });
+    const double share = layers.empty() ? 1.0 : static_cast<double>(painted) / static_cast<double>(layers.size());
+    if (share >= 0.9) return "Well done!";
+    if (share >= 0.5) return "Looking lovely!";
+    return "Nice start!";
+}
+
+void GameplayPopupsLayout::ShowCompletion(CompleteView& view, const Picture& picture) {
+    if (GameObject* title = view.GetGameObject()->FindChild("Title"))
+        if (auto* text = title->GetComponent<Text>()) text->SetText(CompletionTitle(picture));
+    view.Show(picture);
 }
 
 DeleteAskView* GameplayPopupsLayout::BuildDeleteAskView() {

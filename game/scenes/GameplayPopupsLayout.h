@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace hueleaf {
 
@@ -6,6 +7,7 @@ class CompleteView;
 class DeleteAskView;
 class GameObject;
 class ItemNativeAds;
+class Picture;
 
 // The screens over the colouring screen: the completion screen with its ad card, and the delete
 // confirmation.
@@ -18,6 +20,11 @@ public:
     static DeleteAskView* BuildDeleteAskView();
     // An ad card showing its loading placeholder until an ad fills it.
     static ItemNativeAds* BuildAdCard(GameObject* parent, float top);
+    // The completion screen's title for how much of `picture` is coloured: praise for a finished
+    // picture, encouragement for one only begun.
+    [[nodiscard]] static std::string CompletionTitle(const Picture& picture);
+    // Shows the completion screen over `picture`, titled for its progress.
+    static void ShowCompletion(CompleteView& view, const Picture& picture);
 };
 
 }  // namespace hueleaf

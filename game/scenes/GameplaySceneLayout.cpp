@@ -10,6 +10,7 @@
 #include "engine/ui/UIParticle.h"
 #include "game/base/UIManager.h"
 #include "game/lobby/CompleteView.h"
+#include "game/painting/ColorSlider.h"
 #include "game/painting/ControlsHint.h"
 #include "game/painting/DeleteAskView.h"
 #include "game/painting/GameplayController.h"
@@ -19,6 +20,7 @@
 #include "game/painting/PaintFx.h"
 #include "game/painting/PictureZoomController.h"
 #include "game/painting/TutorialManager.h"
+#include "game/painting/VariantColorButtonManager.h"
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/GameplayPopupsLayout.h"
 #include "game/scenes/LayoutKit.h"
@@ -92,13 +94,19 @@ GameplayController* GameplaySceneLayout::Build() {
     layout.Slider = palette.Slider;
     layout.Tutorial = tutorial;
     layout.ShowCompletion = [](const Picture& picture) {
-        if (auto* complete = UIManager::Instance()->GetView<CompleteView>()) complete->Show(picture);
+        if (auto* complete = UIManager::Instance()->GetView<CompleteView>())
+            GameplayPopupsLayout::ShowCompletion(*complete, picture);
     };
     colouring->SetLayout(layout);
     // Praise follows every tap that painted.
     Ref<PaintFx> fx = praise;
     colouring->LayerPainted.AddListener([fx](int) {
         if (fx) fx->ShowText();
+    });
+    // A shade made on the slider is none of the row's shades: the row's ring lets go.
+    Ref<VariantColorButtonManager> shades = palette.Shades;
+    palette.Slider->ValueChanged.AddListener([shades](float) {
+        if (shades) shades->UpdateStateVariantColors(nullptr);
     });
     AddControlsHint(screen);
     screen->AddComponent<GameplayKeys>()->SetScreen(colouring);

@@ -147,7 +147,11 @@ ColorSlider* PaletteLayout::BuildSlider(GameObject* screen) {
         Image* half = GameplayArt::AddSprite(halves[i], slider, "slider_track");
         RectTransform* rect = half->GetRectTransform();
         rect->SetAnchors({0.5f * static_cast<float>(i), 0.5f}, {0.5f * static_cast<float>(i + 1), 0.5f});
-        rect->SetSizeDelta({0.0f, kHeight});
+        // Each half runs a track radius past the centre under the other one: the right half's
+        // rounded start covers the left half's square middle, so the track shows no notch.
+        const float inner = kHeight / 2.0f;
+        rect->SetOffsetMin({i == 0 ? 0.0f : -inner, -kHeight / 2.0f});
+        rect->SetOffsetMax({i == 0 ? inner : 0.0f, kHeight / 2.0f});
         half->SetRaycastTarget(false);
         gradients[i] = half->GetGameObject()->AddComponent<UIGradient>();
     }

@@ -93,6 +93,7 @@ list(APPEND HUELEAF_GAME_TESTS
 list(APPEND HUELEAF_GAME_TESTS
   game/lobby/CompleteViewTest.cpp
   game/scenes/LabelExtents.cpp
+  game/scenes/GameplaySceneLayoutTest.cpp
   game/scenes/LabelLayoutTest.cpp
   game/scenes/LobbyBackKeyTest.cpp
   game/scenes/PictureSelectLayoutTest.cpp

@@ -14,6 +14,7 @@
 #include "game/painting/DeleteAskView.h"
 #include "tests/game/lobby/LobbyFixture.h"
 #include "tests/game/painting/GameplayScene.h"
+#include "game/scenes/GameplayPopupsLayout.h"
 #include "tests/game/scenes/LabelExtents.h"
 
 namespace hueleaf {
@@ -113,6 +114,23 @@ TEST_F(GameplayLabelLayoutTest, NoLabelOverlapsAnotherOrOverflowsItsPill) {
             EXPECT_TRUE(faults.empty()) << "at " << scale << " pixels per unit:" << Listed(faults);
         }
     }
+}
+
+TEST_F(GameplayLabelLayoutTest, TheCompletionTitleFitsHowMuchIsColoured) {
+    SkipTutorial();
+    Open();
+    const std::vector<int> ids = LayerIds();
+    ASSERT_GE(ids.size(), 4u);
+    EXPECT_EQ(GameplayPopupsLayout::CompletionTitle(Shown()), "Nice start!");
+    std::size_t painted = 0;
+    for (int id : ids) {
+        TapLayer(id);
+        ++painted;
+        if (painted * 2 == ids.size() || painted * 2 == ids.size() + 1) {
+            EXPECT_EQ(GameplayPopupsLayout::CompletionTitle(Shown()), "Looking lovely!");
+        }
+    }
+    EXPECT_EQ(GameplayPopupsLayout::CompletionTitle(Shown()), "Well done!");
 }
 
 }  // namespace
