@@ -71,7 +71,7 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     Button* gallery = GameplayArt::AddPillButton("GalleryButton", root, "My works", GameplayArt::Plum());
     LayoutKit::CentreFromTop(*gallery->GetRectTransform(), 1380.0f, 460.0f, 110.0f);
     Button* resume = GameplayArt::AddPillButton("ContinueButton", root, "Keep colouring", GameplayArt::Mint());
-    LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1220.0f, 420.0f, 130.0f);
+    LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1220.0f, 450.0f, 130.0f);
 
     Image* notice = GameplayArt::AddSprite("ScreenShootNotiPopup", root, "notice", GameplayArt::Ink());
     LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1120.0f, 640.0f, 90.0f);

@@ -30,9 +30,10 @@ Image* Panel(GameObject* root, float centreY, float height) {
     return panel;
 }
 
-Text* Heading(GameObject* panel, const std::string& text) {
-    Text* heading = K::Label("Title", panel, text, 68, K::Ink(), true);
-    LayoutKit::CentreFromTop(*heading->GetRectTransform(), 40.0f, 700.0f, 110.0f);
+Text* Heading(Image* panel, const std::string& text) {
+    Text* heading = K::Label("Title", panel->GetGameObject(), text, 64, K::Ink(), true);
+    // 640 wide: clear of the corner close button on the right.
+    K::PlaceInHeaderBand(*heading->GetRectTransform(), panel->GetRectTransform()->GetRect().height, 640.0f);
     return heading;
 }
 
@@ -72,7 +73,7 @@ SettingsView* LobbyDialogsLayout::BuildSettings() {
     GameObject* root = LayoutKit::CanvasRoot("SettingsView", 30);
     Image* panel = Panel(root, 960.0f, 1320.0f);
     GameObject* content = panel->GetGameObject();
-    Heading(content, "Settings");
+    Heading(panel, "Settings");
     Button* close = CornerClose(content);
     SwitchButton* sound = SwitchRow(content, "Sound", "Sound", 240.0f);
     SwitchButton* music = SwitchRow(content, "Music", "Music", 400.0f);
@@ -103,7 +104,7 @@ RateUsView* LobbyDialogsLayout::BuildRateUs() {
     GameObject* root = LayoutKit::CanvasRoot("RateUsView", 35);
     Image* panel = Panel(root, 900.0f, 760.0f);
     GameObject* content = panel->GetGameObject();
-    Heading(content, "Enjoying Hueleaf?");
+    Heading(panel, "Enjoying Hueleaf?");
     Text* ask = K::Label("Ask", content, "Tap a star to rate us", 50, K::Ink());
     LayoutKit::CentreFromTop(*ask->GetRectTransform(), 230.0f, 760.0f, 80.0f);
     Button* close = CornerClose(content);

@@ -65,4 +65,10 @@ void LobbyLayoutKit::PlaceCentred(RectTransform& rect, float centreX, float cent
     rect.SetAnchoredPosition({centreX, -centreY});
 }
 
+void LobbyLayoutKit::PlaceInHeaderBand(RectTransform& title, float panelHeight, float width) {
+    constexpr float kBandTop = 0.01f, kBandBottom = 0.17f;  // of the panel art's height
+    const float top = kBandTop * panelHeight, bottom = kBandBottom * panelHeight;
+    LayoutKit::CentreFromTop(title, top, width, bottom - top);
+}
+
 }  // namespace hueleaf

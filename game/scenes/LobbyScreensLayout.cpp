@@ -151,7 +151,7 @@ DeleteAskView* LobbyScreensLayout::BuildDeleteAsk() {
     K::Backdrop(root, "veil", LayoutKit::Rgb(60, 30, 50, 120));
     Image* panel = DialogPanel(root, 960.0f, 880.0f, 640.0f);
     Text* question = K::Label("Question", panel->GetGameObject(), "Delete this work?", 64, K::Ink(), true);
-    LayoutKit::CentreFromTop(*question->GetRectTransform(), 40.0f, 800.0f, 110.0f);
+    K::PlaceInHeaderBand(*question->GetRectTransform(), 640.0f, 800.0f);
     Text* detail = K::Label("Detail", panel->GetGameObject(), "It cannot be brought back.", 46, K::Ink());
     LayoutKit::CentreFromTop(*detail->GetRectTransform(), 230.0f, 800.0f, 80.0f);
     Button* yes = K::PillButton("YesButton", panel->GetGameObject(), "Delete", K::Rose());
@@ -165,7 +165,8 @@ DeleteAskView* LobbyScreensLayout::BuildDeleteAsk() {
 }
 
 MessageView* LobbyScreensLayout::BuildMessage() {
-    GameObject* root = LayoutKit::CanvasRoot("MessageView", 60);
+    // Under the dialogs (settings 30 and up), over the screens: a toast never covers a modal.
+    GameObject* root = LayoutKit::CanvasRoot("MessageView", 28);
     // The toast never takes a tap: whatever is underneath stays usable while it shows.
     root->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
     Image* pill = K::ArtImage("Toast", root, K::Art("tab"), LayoutKit::Rgb(70, 50, 64, 230));
@@ -181,7 +182,7 @@ MessageView* LobbyScreensLayout::BuildMessage() {
 NoInternetView* LobbyScreensLayout::BuildNoInternet() {
     GameObject* root = LayoutKit::CanvasRoot("NoInternetView", 70);
     // A band at the bottom, not a full-screen veil: the screens above it keep working.
-    Image* band = K::ArtImage("Band", root, K::Art("tab"), LayoutKit::Rgb(90, 70, 110, 240));
+    Image* band = K::ArtImage("Band", root, K::Art("tab"), LayoutKit::Rgb(90, 70, 110));
     LayoutKit::CentreFromTop(*band->GetRectTransform(), 1700.0f, 1040.0f, 180.0f);
     Image* icon = K::ArtImage("Icon", band->GetGameObject(), K::Art("icon_wifi_off"), Color::White());
     LayoutKit::PlaceFromTop(*icon->GetRectTransform(), 50.0f, 35.0f, 110.0f, 110.0f);

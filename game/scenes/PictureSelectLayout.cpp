@@ -160,7 +160,7 @@ PictureSelectView* PictureSelectLayout::Build() {
     GameObject* row = GameObject::Create("ThemeRow", gallery);
     LayoutKit::PlaceFromTop(*row->GetRectTransform(), 50.0f, 220.0f, 980.0f, 96.0f);
     std::vector<Ref<ThemeSelectButton>> tabs{
-        ThemeTab(row, PictureTheme::All, "All", 0.0f, K::Ink()),
+        ThemeTab(row, PictureTheme::All, "All", 0.0f, LayoutKit::Rgb(240, 150, 90)),
         ThemeTab(row, PictureTheme::Princess, "Princess", 250.0f, K::Rose()),
         ThemeTab(row, PictureTheme::Anime, "Anime", 500.0f, LayoutKit::Rgb(170, 130, 230)),
         ThemeTab(row, PictureTheme::Mermaid, "Mermaid", 750.0f, LayoutKit::Rgb(72, 190, 190)),
