@@ -73,7 +73,7 @@ GameplayController* GameplaySceneLayout::Build() {
     const TopBar bar = BuildTopBar(screen);
     RectTransform* container = BuildPictureArea(screen);
     UIParticle* sparkles = nullptr;
-    Image* notice = BuildEraseNotice(screen, sparkles);
+    Image* notice = BuildEraseNotice(screen, bar.Erase, sparkles);
     const PaletteLayout::Parts palette = PaletteLayout::Build(screen);
     GameplayTutorial* tutorial = BuildTutorialHands(screen);
     PaintFx* praise = BuildPaintFx(screen);
@@ -109,6 +109,8 @@ GameplayController* GameplaySceneLayout::Build() {
         if (shades) shades->UpdateStateVariantColors(nullptr);
     });
     AddControlsHint(screen);
+    // Over the palette's paper, which is built after it.
+    notice->GetGameObject()->SetSiblingIndex(static_cast<int>(screen->Children().size()) - 1);
     screen->AddComponent<GameplayKeys>()->SetScreen(colouring);
     Ref<GameplayController> backTarget = colouring;
     colouring->SetBackAction([backTarget] {
@@ -176,15 +178,17 @@ RectTransform* GameplaySceneLayout::BuildPictureArea(GameObject* screen) {
     return container->GetRectTransform();
 }
 
-Image* GameplaySceneLayout::BuildEraseNotice(GameObject* screen, UIParticle*& sparkles) {
+Image* GameplaySceneLayout::BuildEraseNotice(GameObject* screen, Button* eraseButton, UIParticle*& sparkles) {
+    // Below the palette, off the art; the sparkles play round the eraser button itself, so the
+    // button shows that it is on and nothing crosses the notice's text.
     Image* notice = GameplayArt::AddSprite("EraseModePopup", screen, "notice", GameplayArt::Plum());
-    LayoutKit::CentreFromTop(*notice->GetRectTransform(), kCardTop + 60.0f, 640.0f, 96.0f);
+    LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1648.0f, 640.0f, 96.0f);
     notice->SetRaycastTarget(false);
     Text* text = GameplayArt::AddLabel("Text", notice->GetGameObject(), "Eraser on: tap to clear", 40, Color::White());
     LayoutKit::Stretch(*text->GetRectTransform());
 
-    GameObject* fx = GameObject::Create("EraseModeFx", notice->GetGameObject());
-    LayoutKit::Stretch(*fx->GetRectTransform());
+    GameObject* fx = GameObject::Create("EraseModeFx", eraseButton->GetGameObject());
+    LayoutKit::Stretch(*fx->GetRectTransform(), -30.0f);
     sparkles = fx->AddComponent<UIParticle>();
     ParticleSettings settings;
     settings.EmissionRate = 14.0f;
@@ -192,7 +196,7 @@ Image* GameplaySceneLayout::BuildEraseNotice(GameObject* screen, UIParticle*& sp
     settings.Lifetime = 1.1f;
     settings.SpeedMin = 30.0f;
     settings.SpeedMax = 90.0f;
-    settings.EmitterSize = {600.0f, 80.0f};
+    settings.EmitterSize = {150.0f, 150.0f};
     settings.StartSize = 34.0f;
     settings.EndSize = 6.0f;
     settings.StartColor = LayoutKit::Rgb(255, 214, 240);

@@ -121,7 +121,8 @@ PreviewPictureView* LobbyScreensLayout::BuildPreview() {
     Text* noticeText = K::Label("Label", notice->GetGameObject(), "Saving to your album...", 44, Color::White(), true);
     LayoutKit::Stretch(*noticeText->GetRectTransform());
 
-    Button* remove = K::IconButton("DeleteButton", root, "icon_delete", K::Mist());
+    // Orange, as on the completion screen: grey read as a switched-off button.
+    Button* remove = K::IconButton("DeleteButton", root, "icon_delete", LayoutKit::Rgb(255, 176, 64));
     LayoutKit::PlaceFromTop(*remove->GetRectTransform(), 200.0f, 1320.0f, 150.0f, 150.0f);
     Button* save = K::IconButton("SaveButton", root, "icon_export", K::Sky());
     LayoutKit::PlaceFromTop(*save->GetRectTransform(), 730.0f, 1320.0f, 150.0f, 150.0f);
