@@ -32,16 +32,8 @@ std::string Listed(const std::vector<std::string>& faults) {
 // out of its pill.
 class LobbyLabelLayoutTest : public testing::LobbyFixture {
 public:
-    void OpenSelect(bool myWorks) {
-        HandOver().IsShowMyWork = myWorks;
-        View<PictureSelectView>()->Show();
-        Frames(2);
-    }
-    void OpenPreview() {
-        OpenSelect(true);
-        View<PictureSelectView>()->MyWorkUIItems()[0]->OnClick();
-        Frames(2);
-    }
+    void OpenSelect(bool myWorks) { ShowPictureSelect(myWorks); }
+    void OpenPreview() { ShowPreviewOfFirstWork(); }
 
 protected:
     void SetUp() override {

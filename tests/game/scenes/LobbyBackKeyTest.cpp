@@ -29,16 +29,8 @@ public:
     static void Show(LobbyBackKeyTest& /*test*/) {
         UIManager::Instance()->GetView<T>()->Show();
     }
-    void OpenGallery(bool myWorks) {
-        HandOver().IsShowMyWork = myWorks;
-        View<PictureSelectView>()->Show();
-        Frames(1);
-    }
-    void OpenPreview() {
-        OpenGallery(true);
-        View<PictureSelectView>()->MyWorkUIItems()[0]->OnClick();
-        Frames(1);
-    }
+    void OpenGallery(bool myWorks) { ShowPictureSelect(myWorks); }
+    void OpenPreview() { ShowPreviewOfFirstWork(); }
     void OpenDeleteQuestion() {
         OpenPreview();
         View<PreviewPictureView>()->OnDeleteButtonClick();
