@@ -49,14 +49,15 @@ GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY
     return hand->GetGameObject();
 }
 
-// The desktop controls, once, in the free band between the palette and the banner's strip.
+// The desktop controls, once, in the free band between the palette and the banner's strip
+// (which starts 160 units above the bottom), right of the swatch.
 void AddControlsHint(GameObject* screen) {
     Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "notice", GameplayArt::Ink());
-    LayoutKit::CentreFromTop(*pill->GetRectTransform(), 1640.0f, 1000.0f, 108.0f);
-    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 34, Color::White());
-    LayoutKit::PlaceFromTop(*first->GetRectTransform(), 20.0f, 8.0f, 960.0f, 46.0f);
-    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 34, Color::White());
-    LayoutKit::PlaceFromTop(*second->GetRectTransform(), 20.0f, 54.0f, 960.0f, 46.0f);
+    LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 215.0f, 1652.0f, 830.0f, 100.0f);
+    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 30, Color::White());
+    LayoutKit::PlaceFromTop(*first->GetRectTransform(), 20.0f, 8.0f, 790.0f, 42.0f);
+    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 30, Color::White());
+    LayoutKit::PlaceFromTop(*second->GetRectTransform(), 20.0f, 50.0f, 790.0f, 42.0f);
     auto* hint = pill->GetGameObject()->AddComponent<ControlsHint>();
     pill->GetGameObject()->AddComponent<Button>()->onClick.AddListener([hint = Ref<ControlsHint>(hint)] {
         if (hint) hint->Dismiss();

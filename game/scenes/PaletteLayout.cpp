@@ -107,7 +107,13 @@ VariantColorButtonManager* PaletteLayout::BuildShadeRow(GameObject* screen) {
         auto* gradient = face->GetGameObject()->AddComponent<UIGradient>();
         gradient->SetAngle(-90.0f);
         gradient->SetEnabled(false);
-        Image* overlay = AddOverlay(face->GetGameObject());
+        // The texture stays on the inner dot (radius 42 of the face's 60): the picked shade's
+        // ring round it is the mark of the choice and is never covered.
+        Image* clip = GameplayArt::AddSprite("OverlayClip", face->GetGameObject(), "circle");
+        LayoutKit::Stretch(*clip->GetRectTransform(), kShadeSize * 18.0f / 120.0f);
+        clip->SetRaycastTarget(false);
+        clip->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+        Image* overlay = AddOverlay(clip->GetGameObject());
         face->GetGameObject()->AddComponent<Button>();
         auto* button = face->GetGameObject()->AddComponent<VariantColorButton>();
         button->SetSprites(GameplayArt::Get("shade_selected"), GameplayArt::Get("shade_normal"));
