@@ -170,8 +170,8 @@ RectTransform* GameplaySceneLayout::BuildPictureArea(GameObject* screen) {
     LayoutKit::Stretch(*container->GetRectTransform(), 8.0f);
 
     Button* zoom = GameplayArt::AddRoundButton("ZoomButton", screen, "zoom_in", GameplayArt::Plum(), 110.0f);
-    LayoutKit::PlaceFromTop(*zoom->GetRectTransform(), left + kCardSize - 150.0f, kCardTop + kCardSize - 160.0f, 110.0f,
-                            110.0f);
+    // In the top bar's gap between reset and save, not over the art's corner.
+    LayoutKit::PlaceFromTop(*zoom->GetRectTransform(), 780.0f, kTopBarTop + (kButtonSize - 110.0f) / 2.0f, 110.0f, 110.0f);
     auto* zoomer = zoom->GetGameObject()->AddComponent<PictureZoomController>();
     zoomer->SetZoomButton(zoom, zoom->GetGameObject()->FindChild("Icon")->GetComponent<Image>());
     zoomer->SetPinchZoomScrollRect(zoomView);
