@@ -20,7 +20,7 @@ struct AppOptions {
     // 540 x 960). 0 when not given.
     int Width = 0;
     int Height = 0;
-    std::optional<Rect> SafeArea;  // pixels of that screen, lower-left origin
+    std::optional<Rect> SafeArea;  // pixels of that screen, lower-left origin (given top-left)
     std::string AlbumDir;          // empty: the default photo album folder
     // --post-reminder: post that recorded reminder now and exit (what a reminder timer runs).
     std::optional<int> PostReminderId;

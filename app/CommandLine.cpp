@@ -181,6 +181,8 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
         if (handler == valued.end()) return Error{"unknown argument \"" + argument + "\""};
         if (i + 1 >= arguments.size()) return Error{argument + " needs a value"};
         const std::string& value = arguments[++i];
+        // "--kv-get --data-dir DIR" is a missing key, not a key named "--data-dir".
+        if (flags.count(value) != 0 || valued.count(value) != 0) return Error{argument + " needs a value before " + value};
         if (const std::string complaint = handler->second(value); !complaint.empty())
             return Error{argument + " " + complaint + ", got \"" + value + "\""};
     }
@@ -196,6 +198,12 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
                              options.SafeArea->yMax() > static_cast<float>(options.Height)))
         return Error{"--safe-area must lie inside the screen (" + std::to_string(options.Width) + "x" +
                      std::to_string(options.Height) + ")"};
+    // Given from the top-left corner, as every other position the game takes; the screen counts
+    // from the lower left.
+    if (options.SafeArea)
+        options.SafeArea->y = static_cast<float>(options.Height) - options.SafeArea->yMax();
+    if (options.Headless && options.ScriptFile.empty() && !options.Help)
+        return Error{"--headless needs --script FILE (a headless run is driven by a script; \"-\" reads standard input)"};
     return options;
 }
 
@@ -209,7 +217,8 @@ std::string CommandLine::Usage() {
            "  --seed N              seed every random draw of the game, so a run repeats\n"
            "  --log                 write the game's diagnostic log to standard error\n"
            "  --size WxH            headless: screen pixels (default 1080x1920); window: its size (540x960)\n"
-           "  --safe-area X,Y,W,H   safe area in screen pixels, origin at the lower left\n"
+           "  --safe-area X,Y,W,H   safe area in screen pixels: X,Y its top-left corner from the\n"
+           "                        screen's top-left (for example 0,80,1080,1760)\n"
            "  --album-dir DIR       save exported pictures under DIR (headless runs too)\n"
            "  --events [N]          print the last N recorded analytics events as JSON lines (default 20) and exit\n"
            "  --remote-config-url URL  fetch the remote configuration from URL (empty: none)\n"
@@ -225,6 +234,13 @@ std::string CommandLine::Usage() {
            "  --from-notification   started from one of the game's reminders\n"
            "  --post-reminder ID    post recorded reminder ID now and exit (run by its timer)\n"
            "  --help                show this text\n"
+           "\n"
+           "Controls:\n"
+           "  click or tap          paint the region under the pointer; press a button\n"
+           "  drag                  pan the picture (scroll lists and rows)\n"
+           "  Ctrl + mouse wheel    zoom the picture (pinch on a touch screen)\n"
+           "  Ctrl+Z                undo the last paint\n"
+           "  Esc                   close the topmost dialog or go back one screen\n"
            "\n"
            "Assets are read from " +
            InstallLayout::AssetDirectory().string() + "\n";

@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "app/ObjectPath.h"
+#include "app/Utf8Escape.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
@@ -26,6 +27,8 @@ nlohmann::ordered_json StateDump::Make(Engine& engine, Services& services) {
     dump["store"] = services.StoreJson();
     dump["document"] = StoredDocument(dump["store"]);
     dump["journal"] = services.GetJournal().ToJson();
+    // A stored value may hold any bytes; the dump must still be written (and read back) as JSON.
+    Utf8Escape::EscapeStrings(dump);
     return dump;
 }
 

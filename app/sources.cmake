@@ -12,4 +12,5 @@ list(APPEND HUELEAF_APP_SOURCES
   OnlineServices.cpp
   ScriptDriver.cpp
   StateDump.cpp
+  Utf8Escape.cpp
 )

@@ -1,4 +1,5 @@
 list(APPEND HUELEAF_ENGINE_SOURCES
+  ui/BackKey.cpp
   ui/Button.cpp
   ui/Canvas.cpp
   ui/CanvasGroup.cpp

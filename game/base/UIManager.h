@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,8 @@ public:
         return found == _viewsDic.end() ? nullptr : dynamic_cast<T*>(found->second.Get());
     }
     void CloseAllViews();
+    // The back key: the topmost showing screen with a back action takes it; false when none has one.
+    bool OnBackKey();
 
     // Set in the layout.
     void SetViews(std::vector<Ref<UIView>> views) { _views = std::move(views); }
@@ -34,11 +37,14 @@ public:
 protected:
     // Screens register on the manager's first frame, after every screen's creation step ran.
     void Start() override { Initialize(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::vector<Ref<UIView>> _views;
     std::vector<Ref<UIView>> _showOnStartViews;
     std::unordered_map<std::string, Ref<UIView>> _viewsDic;
+    std::uint64_t _backKeyHandler = 0;
 };
 
 }  // namespace hueleaf

@@ -41,6 +41,8 @@ void UIView::SetSortOrder(int order) {
     if (_canvas) _canvas->SetSortingOrder(order);
 }
 
+int UIView::SortOrder() const { return _canvas ? _canvas->EffectiveSortingOrder() : 0; }
+
 void UIView::DescribeState(StateWriter& writer) const {
     writer.Set("key", Key());
     writer.Set("showing", _isShowing);

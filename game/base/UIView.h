@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,14 @@ public:
     virtual void SetSortOrder(int order);
 
     [[nodiscard]] bool IsShowing() const { return _isShowing; }
+    // Draw order of the screen's canvas as drawn (0 without a canvas).
+    [[nodiscard]] int SortOrder() const;
+
+    // What the back key does while this is the topmost showing screen that has such an action;
+    // set by the layout (usually: what the screen's own close or "no" button does).
+    void SetBackAction(std::function<void()> action) { _backAction = std::move(action); }
+    [[nodiscard]] bool HasBackAction() const { return static_cast<bool>(_backAction); }
+    void Back() const { _backAction(); }
 
     void DescribeState(StateWriter& writer) const override;
 
@@ -41,6 +50,9 @@ protected:
     bool _isShowing = false;
     Ref<Canvas> _canvas;
     Ref<CanvasGroup> _canvasGroup;
+
+private:
+    std::function<void()> _backAction;
 };
 
 }  // namespace hueleaf

@@ -17,9 +17,24 @@ struct StepResult {
     ReviewToken token;
 };
 
+// Clears the pending flag however the routine ends, stopped with its component included.
+class PendingScope {
+public:
+    explicit PendingScope(bool& pending) : _pending(pending) { _pending = true; }
+    ~PendingScope() { _pending = false; }
+    PendingScope(const PendingScope&) = delete;
+    PendingScope& operator=(const PendingScope&) = delete;
+
+private:
+    bool& _pending;
+};
+
 }  // namespace
 
-void ReviewClient::StartRequestReview() { StartRoutine(*this, ReviewRoutine()); }
+void ReviewClient::StartRequestReview() {
+    if (_isPending) return;
+    StartRoutine(*this, ReviewRoutine());
+}
 
 std::string ReviewClient::StorePageUrl() {
     return std::string(kStorePagePrefix) + Services::Current().DeviceInfo().ApplicationIdentifier();
@@ -30,6 +45,7 @@ void ReviewClient::OpenStorePage() {
 }
 
 Task<> ReviewClient::ReviewRoutine() {
+    const PendingScope pending(_isPending);
     reviewManager = &Services::Current().Review();
     auto request = std::make_shared<StepResult>();
     reviewManager->RequestReviewFlow([request](ReviewErrorCode error, ReviewToken token) {

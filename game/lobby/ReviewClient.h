@@ -15,8 +15,10 @@ class ReviewClient : public Component {
 public:
     static constexpr const char* kStorePagePrefix = "market://details?id=";
 
-    // Starts the review routine on this component and returns at once.
+    // Starts the review routine on this component and returns at once. While one request is
+    // still running a second one does nothing: the store would otherwise be asked twice.
     void StartRequestReview();
+    [[nodiscard]] bool IsRequestPending() const { return _isPending; }
     // The store page of this app.
     [[nodiscard]] static std::string StorePageUrl();
 
@@ -26,6 +28,7 @@ private:
 
     StoreReview* reviewManager = nullptr;
     std::optional<ReviewToken> playReviewInfo;
+    bool _isPending = false;
 };
 
 }  // namespace hueleaf

@@ -21,7 +21,6 @@ void GameplayKeys::OnDisable() {
 void GameplayKeys::OnKeyPressed(const std::string& key, bool ctrl) {
     if (!_screen) return;
     if (ctrl && key == "Z") _screen->OnUndoShortcut();
-    if (!ctrl && key == "Escape") _screen->OnBackShortcut();
 }
 
 }  // namespace hueleaf

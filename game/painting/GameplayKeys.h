@@ -9,8 +9,8 @@ namespace hueleaf {
 
 class GameplayController;
 
-// Desktop shortcuts of the colouring screen: Ctrl+Z undoes and Esc goes back, through the same
-// paths as the buttons (and only while those accept presses).
+// Desktop shortcut of the colouring screen: Ctrl+Z undoes, through the same path as the undo
+// button (and only while it accepts presses). Esc is the screen's back action (BackKey).
 class GameplayKeys : public Component {
     HUELEAF_COMPONENT(GameplayKeys)
 public:

@@ -1,6 +1,7 @@
 # Pictures and layers: the colour presentation, template generation and tap finding.
 list(APPEND HUELEAF_GAME_SOURCES
   painting/ColorPresentation.cpp
+  painting/ControlsHint.cpp
   painting/LayerOverlayHelper.cpp
   painting/Picture.cpp
   painting/PictureGenerator.cpp

@@ -1,5 +1,8 @@
 #include "game/scenes/GameplayPopupsLayout.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -11,9 +14,11 @@
 #include "game/lobby/ScreenShooter.h"
 #include "game/lobby/ScreenShooter.h"
 #include "game/painting/DeleteAskView.h"
-#include "game/painting/DeleteAskView.h"
+#include "game/painting/Picture.h"
+#include "game/painting/PictureLayer.h"
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/LayoutKit.h"
+#include "game/scenes/LobbyLayoutKit.h"
 #include "game/scenes/PictureSelectLayout.h"
 #include "platform/desktop/FrameBufferCapture.h"
 
@@ -64,10 +69,10 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     LayoutKit::PlaceFromTop(*remove->GetRectTransform(), 160.0f, 1220.0f, 130.0f, 130.0f);
     Button* exportButton = GameplayArt::AddRoundButton("SaveButton", root, "download", GameplayArt::Sky(), 130.0f);
     LayoutKit::PlaceFromTop(*exportButton->GetRectTransform(), 790.0f, 1220.0f, 130.0f, 130.0f);
-    Button* gallery = GameplayArt::AddPillButton("GalleryButton", root, "My Works", GameplayArt::Plum());
+    Button* gallery = GameplayArt::AddPillButton("GalleryButton", root, "My works", GameplayArt::Plum());
     LayoutKit::CentreFromTop(*gallery->GetRectTransform(), 1380.0f, 460.0f, 110.0f);
     Button* resume = GameplayArt::AddPillButton("ContinueButton", root, "Keep colouring", GameplayArt::Mint());
-    LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1220.0f, 420.0f, 130.0f);
+    LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1220.0f, 450.0f, 130.0f);
 
     Image* notice = GameplayArt::AddSprite("ScreenShootNotiPopup", root, "notice", GameplayArt::Ink());
     LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1120.0f, 640.0f, 90.0f);
@@ -94,24 +99,48 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     layout.ScreenShootNotiPopup = notice;
     layout.NativeAds = ad;
     view->SetLayout(layout);
+    LayoutKit::BackPresses(*view, resume);
     return view;
+}
+
+std::string GameplayPopupsLayout::CompletionTitle(const Picture& picture) {
+    const std::vector<PictureLayer*> layers = picture.Layers();
+    const auto painted = std::count_if(layers.begin(), layers.end(), [](const PictureLayer* layer) {
+        return layer->CurrentColor() != Color::White() || layer->CurrentType() != ColorType::Normal;
+    });
+    const double share = layers.empty() ? 1.0 : static_cast<double>(painted) / static_cast<double>(layers.size());
+    if (share >= 0.9) return "Well done!";
+    if (share >= 0.5) return "Looking lovely!";
+    return "Nice start!";
+}
+
+void GameplayPopupsLayout::ShowCompletion(CompleteView& view, const Picture& picture) {
+    if (GameObject* title = view.GetGameObject()->FindChild("Title"))
+        if (auto* text = title->GetComponent<Text>()) text->SetText(CompletionTitle(picture));
+    view.Show(picture);
 }
 
 DeleteAskView* GameplayPopupsLayout::BuildDeleteAskView() {
     GameObject* root = LayoutKit::CanvasRoot("DeleteAskView", kDeleteAskOrder);
-    // The veil takes every tap: only the two answers are possible while the question is up.
-    Image* veil = LayoutKit::AddImage("Veil", root, LayoutKit::Rgb(60, 30, 60, 140));
-    LayoutKit::Stretch(*veil->GetRectTransform());
-    Image* panel = GameplayArt::AddSprite("Panel", root, "card");
-    LayoutKit::CentreFromTop(*panel->GetRectTransform(), 620.0f, 860.0f, 620.0f);
-    AddTextAt(root, "Title", "Are you sure?", 72, GameplayArt::Ink(), 700.0f, 110.0f);
-    AddTextAt(root, "Message", "The colours will be cleared.", 44, GameplayArt::Plum(), 820.0f, 80.0f);
-    Button* yes = GameplayArt::AddPillButton("YesButton", root, "Yes", GameplayArt::Rose(), 52);
-    LayoutKit::PlaceFromTop(*yes->GetRectTransform(), 590.0f, 980.0f, 300.0f, 120.0f);
-    Button* no = GameplayArt::AddPillButton("NoButton", root, "No", GameplayArt::Sky(), 52);
-    LayoutKit::PlaceFromTop(*no->GetRectTransform(), 190.0f, 980.0f, 300.0f, 120.0f);
+    // The lobby's question dialog, so both scenes ask alike: panel with its header band, "keep"
+    // on the left in the quiet colour, the clearing answer on the right. The veil takes every
+    // tap: only the two answers are possible while the question is up.
+    using K = LobbyLayoutKit;
+    constexpr float kPanelTop = 600.0f, kPanelHeight = 640.0f;
+    K::Backdrop(root, "veil", LayoutKit::Rgb(60, 30, 50, 120));
+    Image* panel = K::ArtImage("Panel", root, K::Art("panel"), Color::White());
+    LayoutKit::CentreFromTop(*panel->GetRectTransform(), kPanelTop, 880.0f, kPanelHeight);
+    Text* title = K::Label("Title", panel->GetGameObject(), "Start again?", 64, K::Ink(), true);
+    K::PlaceInHeaderBand(*title->GetRectTransform(), kPanelHeight, 800.0f);
+    Text* message = K::Label("Message", panel->GetGameObject(), "The colours will be cleared.", 46, K::Ink());
+    LayoutKit::CentreFromTop(*message->GetRectTransform(), 230.0f, 800.0f, 80.0f);
+    Button* yes = K::PillButton("YesButton", root, "Clear", K::Rose());
+    LayoutKit::PlaceFromTop(*yes->GetRectTransform(), 570.0f, kPanelTop + 470.0f, 340.0f, 130.0f);
+    Button* no = K::PillButton("NoButton", root, "Keep", K::Mist());
+    LayoutKit::PlaceFromTop(*no->GetRectTransform(), 170.0f, kPanelTop + 470.0f, 340.0f, 130.0f);
     auto* view = root->AddComponent<DeleteAskView>();
     view->SetButtons(yes, no);
+    LayoutKit::BackPresses(*view, no);
     return view;
 }
 

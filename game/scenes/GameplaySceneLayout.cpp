@@ -10,6 +10,8 @@
 #include "engine/ui/UIParticle.h"
 #include "game/base/UIManager.h"
 #include "game/lobby/CompleteView.h"
+#include "game/painting/ColorSlider.h"
+#include "game/painting/ControlsHint.h"
 #include "game/painting/DeleteAskView.h"
 #include "game/painting/GameplayController.h"
 #include "game/painting/GameplayKeys.h"
@@ -18,6 +20,7 @@
 #include "game/painting/PaintFx.h"
 #include "game/painting/PictureZoomController.h"
 #include "game/painting/TutorialManager.h"
+#include "game/painting/VariantColorButtonManager.h"
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/GameplayPopupsLayout.h"
 #include "game/scenes/LayoutKit.h"
@@ -46,6 +49,21 @@ GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY
     return hand->GetGameObject();
 }
 
+// The desktop controls, once, in the free band between the palette and the banner's strip
+// (which starts 160 units above the bottom), right of the swatch.
+void AddControlsHint(GameObject* screen) {
+    Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "notice", GameplayArt::Ink());
+    LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 215.0f, 1652.0f, 830.0f, 100.0f);
+    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 30, Color::White());
+    LayoutKit::PlaceFromTop(*first->GetRectTransform(), 20.0f, 8.0f, 790.0f, 42.0f);
+    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 30, Color::White());
+    LayoutKit::PlaceFromTop(*second->GetRectTransform(), 20.0f, 50.0f, 790.0f, 42.0f);
+    auto* hint = pill->GetGameObject()->AddComponent<ControlsHint>();
+    pill->GetGameObject()->AddComponent<Button>()->onClick.AddListener([hint = Ref<ControlsHint>(hint)] {
+        if (hint) hint->Dismiss();
+    });
+}
+
 }  // namespace
 
 GameplayController* GameplaySceneLayout::Build() {
@@ -56,7 +74,7 @@ GameplayController* GameplaySceneLayout::Build() {
     const TopBar bar = BuildTopBar(screen);
     RectTransform* container = BuildPictureArea(screen);
     UIParticle* sparkles = nullptr;
-    Image* notice = BuildEraseNotice(screen, sparkles);
+    Image* notice = BuildEraseNotice(screen, bar.Erase, sparkles);
     const PaletteLayout::Parts palette = PaletteLayout::Build(screen);
     GameplayTutorial* tutorial = BuildTutorialHands(screen);
     PaintFx* praise = BuildPaintFx(screen);
@@ -77,7 +95,8 @@ GameplayController* GameplaySceneLayout::Build() {
     layout.Slider = palette.Slider;
     layout.Tutorial = tutorial;
     layout.ShowCompletion = [](const Picture& picture) {
-        if (auto* complete = UIManager::Instance()->GetView<CompleteView>()) complete->Show(picture);
+        if (auto* complete = UIManager::Instance()->GetView<CompleteView>())
+            GameplayPopupsLayout::ShowCompletion(*complete, picture);
     };
     colouring->SetLayout(layout);
     // Praise follows every tap that painted.
@@ -85,7 +104,19 @@ GameplayController* GameplaySceneLayout::Build() {
     colouring->LayerPainted.AddListener([fx](int) {
         if (fx) fx->ShowText();
     });
+    // A shade made on the slider is none of the row's shades: the row's ring lets go.
+    Ref<VariantColorButtonManager> shades = palette.Shades;
+    palette.Slider->ValueChanged.AddListener([shades](float) {
+        if (shades) shades->UpdateStateVariantColors(nullptr);
+    });
+    AddControlsHint(screen);
+    // Over the palette's paper, which is built after it.
+    notice->GetGameObject()->SetSiblingIndex(static_cast<int>(screen->Children().size()) - 1);
     screen->AddComponent<GameplayKeys>()->SetScreen(colouring);
+    Ref<GameplayController> backTarget = colouring;
+    colouring->SetBackAction([backTarget] {
+        if (backTarget) backTarget->OnBackShortcut();
+    });
 
     CompleteView* complete = GameplayPopupsLayout::BuildCompleteView();
     DeleteAskView* ask = GameplayPopupsLayout::BuildDeleteAskView();
@@ -139,8 +170,8 @@ RectTransform* GameplaySceneLayout::BuildPictureArea(GameObject* screen) {
     LayoutKit::Stretch(*container->GetRectTransform(), 8.0f);
 
     Button* zoom = GameplayArt::AddRoundButton("ZoomButton", screen, "zoom_in", GameplayArt::Plum(), 110.0f);
-    LayoutKit::PlaceFromTop(*zoom->GetRectTransform(), left + kCardSize - 150.0f, kCardTop + kCardSize - 160.0f, 110.0f,
-                            110.0f);
+    // In the top bar's gap between reset and save, not over the art's corner.
+    LayoutKit::PlaceFromTop(*zoom->GetRectTransform(), 780.0f, kTopBarTop + (kButtonSize - 110.0f) / 2.0f, 110.0f, 110.0f);
     auto* zoomer = zoom->GetGameObject()->AddComponent<PictureZoomController>();
     zoomer->SetZoomButton(zoom, zoom->GetGameObject()->FindChild("Icon")->GetComponent<Image>());
     zoomer->SetPinchZoomScrollRect(zoomView);
@@ -148,15 +179,17 @@ RectTransform* GameplaySceneLayout::BuildPictureArea(GameObject* screen) {
     return container->GetRectTransform();
 }
 
-Image* GameplaySceneLayout::BuildEraseNotice(GameObject* screen, UIParticle*& sparkles) {
+Image* GameplaySceneLayout::BuildEraseNotice(GameObject* screen, Button* eraseButton, UIParticle*& sparkles) {
+    // Below the palette, off the art; the sparkles play round the eraser button itself, so the
+    // button shows that it is on and nothing crosses the notice's text.
     Image* notice = GameplayArt::AddSprite("EraseModePopup", screen, "notice", GameplayArt::Plum());
-    LayoutKit::CentreFromTop(*notice->GetRectTransform(), kCardTop + 60.0f, 640.0f, 96.0f);
+    LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1648.0f, 640.0f, 96.0f);
     notice->SetRaycastTarget(false);
     Text* text = GameplayArt::AddLabel("Text", notice->GetGameObject(), "Eraser on: tap to clear", 40, Color::White());
     LayoutKit::Stretch(*text->GetRectTransform());
 
-    GameObject* fx = GameObject::Create("EraseModeFx", notice->GetGameObject());
-    LayoutKit::Stretch(*fx->GetRectTransform());
+    GameObject* fx = GameObject::Create("EraseModeFx", eraseButton->GetGameObject());
+    LayoutKit::Stretch(*fx->GetRectTransform(), -30.0f);
     sparkles = fx->AddComponent<UIParticle>();
     ParticleSettings settings;
     settings.EmissionRate = 14.0f;
@@ -164,7 +197,7 @@ Image* GameplaySceneLayout::BuildEraseNotice(GameObject* screen, UIParticle*& sp
     settings.Lifetime = 1.1f;
     settings.SpeedMin = 30.0f;
     settings.SpeedMax = 90.0f;
-    settings.EmitterSize = {600.0f, 80.0f};
+    settings.EmitterSize = {150.0f, 150.0f};
     settings.StartSize = 34.0f;
     settings.EndSize = 6.0f;
     settings.StartColor = LayoutKit::Rgb(255, 214, 240);

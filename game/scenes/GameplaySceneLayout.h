@@ -36,7 +36,7 @@ private:
     static TopBar BuildTopBar(GameObject* screen);
     // The card, the pinch-zoom view and the zoom button; returns the picture's container.
     static RectTransform* BuildPictureArea(GameObject* screen);
-    static Image* BuildEraseNotice(GameObject* screen, UIParticle*& sparkles);
+    static Image* BuildEraseNotice(GameObject* screen, Button* eraseButton, UIParticle*& sparkles);
     static GameplayTutorial* BuildTutorialHands(GameObject* screen);
     static PaintFx* BuildPaintFx(GameObject* screen);
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/base/UIView.h"
 
 namespace hueleaf {
 
@@ -76,6 +77,12 @@ Button* LayoutKit::AddButton(const std::string& name, GameObject* parent, const 
 Color LayoutKit::Rgb(int r, int g, int b, int a) {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
             static_cast<float>(a) / 255.0f};
+}
+
+void LayoutKit::BackPresses(UIView& view, Button* button) {
+    view.SetBackAction([target = Ref<Button>(button)] {
+        if (target && target->IsActiveAndEnabled() && target->IsInteractable()) target->onClick.Invoke();
+    });
 }
 
 }  // namespace hueleaf

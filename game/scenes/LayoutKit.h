@@ -12,6 +12,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Text;
+class UIView;
 
 // The small vocabulary every scene layout is written in: screens as canvases over the
 // 1080 x 1920 reference layout, and rectangles placed from the reference's top-left corner
@@ -36,6 +37,9 @@ public:
     // A coloured, tappable box with a centred label.
     static Button* AddButton(const std::string& name, GameObject* parent, const Color& color,
                              const std::string& label);
+
+    // The back key on `view` presses `button`, exactly as a tap would (only while it takes taps).
+    static void BackPresses(UIView& view, Button* button);
 
     // Colours from 0..255 channels, opaque unless told.
     [[nodiscard]] static Color Rgb(int r, int g, int b, int a = 255);

@@ -30,9 +30,10 @@ Image* Panel(GameObject* root, float centreY, float height) {
     return panel;
 }
 
-Text* Heading(GameObject* panel, const std::string& text) {
-    Text* heading = K::Label("Title", panel, text, 68, K::Ink(), true);
-    LayoutKit::CentreFromTop(*heading->GetRectTransform(), 40.0f, 700.0f, 110.0f);
+Text* Heading(Image* panel, const std::string& text) {
+    Text* heading = K::Label("Title", panel->GetGameObject(), text, 64, K::Ink(), true);
+    // 640 wide: clear of the corner close button on the right.
+    K::PlaceInHeaderBand(*heading->GetRectTransform(), panel->GetRectTransform()->GetRect().height, 640.0f);
     return heading;
 }
 
@@ -73,7 +74,7 @@ SettingsView* LobbyDialogsLayout::BuildSettings() {
     // Six switch rows and two buttons: rows 130 apart keep the panel inside the smallest window.
     Image* panel = Panel(root, 960.0f, 1400.0f);
     GameObject* content = panel->GetGameObject();
-    Heading(content, "Settings");
+    Heading(panel, "Settings");
     Button* close = CornerClose(content);
     SwitchButton* sound = SwitchRow(content, "Sound", "Sound", 255.0f);
     SwitchButton* music = SwitchRow(content, "Music", "Music", 385.0f);
@@ -101,6 +102,7 @@ SettingsView* LobbyDialogsLayout::BuildSettings() {
                      .noAdsSwitch = noAds,
                      .analyticsSwitch = analytics,
                      .privacyButton = privacy});
+    LayoutKit::BackPresses(*view, close);
     return view;
 }
 
@@ -108,7 +110,7 @@ RateUsView* LobbyDialogsLayout::BuildRateUs() {
     GameObject* root = LayoutKit::CanvasRoot("RateUsView", 35);
     Image* panel = Panel(root, 900.0f, 760.0f);
     GameObject* content = panel->GetGameObject();
-    Heading(content, "Enjoying Hueleaf?");
+    Heading(panel, "Enjoying Hueleaf?");
     Text* ask = K::Label("Ask", content, "Tap a star to rate us", 50, K::Ink());
     LayoutKit::CentreFromTop(*ask->GetRectTransform(), 230.0f, 760.0f, 80.0f);
     Button* close = CornerClose(content);
@@ -146,6 +148,7 @@ RateUsView* LobbyDialogsLayout::BuildRateUs() {
     rate->onClick.AddListener([dialog] {
         if (dialog) dialog->RateForUs(4);
     });
+    LayoutKit::BackPresses(*view, close);
     return view;
 }
 

@@ -66,7 +66,7 @@ void LobbyLayoutKit::PlaceCentred(RectTransform& rect, float centreX, float cent
 }
 
 Button* LobbyLayoutKit::NoInternetBand(GameObject* parent) {
-    Image* band = ArtImage("Band", parent, Art("tab"), LayoutKit::Rgb(90, 70, 110, 240));
+    Image* band = ArtImage("Band", parent, Art("tab"), LayoutKit::Rgb(90, 70, 110));
     LayoutKit::CentreFromTop(*band->GetRectTransform(), 1700.0f, 1040.0f, 180.0f);
     Image* icon = ArtImage("Icon", band->GetGameObject(), Art("icon_wifi_off"), Color::White());
     LayoutKit::PlaceFromTop(*icon->GetRectTransform(), 50.0f, 35.0f, 110.0f, 110.0f);
@@ -75,6 +75,12 @@ Button* LobbyLayoutKit::NoInternetBand(GameObject* parent) {
     Button* ok = PillButton("OkButton", band->GetGameObject(), "Settings", Rose(), 44);
     LayoutKit::PlaceFromTop(*ok->GetRectTransform(), 740.0f, 40.0f, 260.0f, 100.0f);
     return ok;
+}
+
+void LobbyLayoutKit::PlaceInHeaderBand(RectTransform& title, float panelHeight, float width) {
+    constexpr float kBandTop = 0.01f, kBandBottom = 0.17f;  // of the panel art's height
+    const float top = kBandTop * panelHeight, bottom = kBandBottom * panelHeight;
+    LayoutKit::CentreFromTop(title, top, width, bottom - top);
 }
 
 }  // namespace hueleaf

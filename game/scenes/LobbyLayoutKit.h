@@ -44,6 +44,9 @@ public:
     static Button* NoInternetBand(GameObject* parent);
     // Centred on the parent, for rectangles that scale or are captured about their centre.
     static void PlaceCentred(RectTransform& rect, float centreX, float centreY, float width, float height);
+    // A dialog title centred in the header band of the "panel" art (the band is its top 17%,
+    // stretched with the panel), `width` wide and clear of the band's lower edge.
+    static void PlaceInHeaderBand(RectTransform& title, float panelHeight, float width);
 };
 
 }  // namespace hueleaf

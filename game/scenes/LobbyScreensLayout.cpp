@@ -121,7 +121,8 @@ PreviewPictureView* LobbyScreensLayout::BuildPreview() {
     Text* noticeText = K::Label("Label", notice->GetGameObject(), "Saving to your album...", 44, Color::White(), true);
     LayoutKit::Stretch(*noticeText->GetRectTransform());
 
-    Button* remove = K::IconButton("DeleteButton", root, "icon_delete", K::Mist());
+    // Orange, as on the completion screen: grey read as a switched-off button.
+    Button* remove = K::IconButton("DeleteButton", root, "icon_delete", LayoutKit::Rgb(255, 176, 64));
     LayoutKit::PlaceFromTop(*remove->GetRectTransform(), 200.0f, 1320.0f, 150.0f, 150.0f);
     Button* save = K::IconButton("SaveButton", root, "icon_export", K::Sky());
     LayoutKit::PlaceFromTop(*save->GetRectTransform(), 730.0f, 1320.0f, 150.0f, 150.0f);
@@ -142,6 +143,7 @@ PreviewPictureView* LobbyScreensLayout::BuildPreview() {
                      .screenShooter = shooter,
                      .screenShootNotiPopup = notice,
                      .nativeItem = ad});
+    LayoutKit::BackPresses(*view, close);
     return view;
 }
 
@@ -150,7 +152,7 @@ DeleteAskView* LobbyScreensLayout::BuildDeleteAsk() {
     K::Backdrop(root, "veil", LayoutKit::Rgb(60, 30, 50, 120));
     Image* panel = DialogPanel(root, 960.0f, 880.0f, 640.0f);
     Text* question = K::Label("Question", panel->GetGameObject(), "Delete this work?", 64, K::Ink(), true);
-    LayoutKit::CentreFromTop(*question->GetRectTransform(), 40.0f, 800.0f, 110.0f);
+    K::PlaceInHeaderBand(*question->GetRectTransform(), 640.0f, 800.0f);
     Text* detail = K::Label("Detail", panel->GetGameObject(), "It cannot be brought back.", 46, K::Ink());
     LayoutKit::CentreFromTop(*detail->GetRectTransform(), 230.0f, 800.0f, 80.0f);
     Button* yes = K::PillButton("YesButton", panel->GetGameObject(), "Delete", K::Rose());
@@ -159,11 +161,13 @@ DeleteAskView* LobbyScreensLayout::BuildDeleteAsk() {
     LayoutKit::PlaceFromTop(*no->GetRectTransform(), 70.0f, 420.0f, 340.0f, 130.0f);
     auto* view = root->AddComponent<DeleteAskView>();
     view->SetButtons(yes, no);
+    LayoutKit::BackPresses(*view, no);
     return view;
 }
 
 MessageView* LobbyScreensLayout::BuildMessage() {
-    GameObject* root = LayoutKit::CanvasRoot("MessageView", 60);
+    // Under the dialogs (settings 30 and up), over the screens: a toast never covers a modal.
+    GameObject* root = LayoutKit::CanvasRoot("MessageView", 28);
     // The toast never takes a tap: whatever is underneath stays usable while it shows.
     root->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
     Image* pill = K::ArtImage("Toast", root, K::Art("tab"), LayoutKit::Rgb(70, 50, 64, 230));

@@ -107,7 +107,13 @@ VariantColorButtonManager* PaletteLayout::BuildShadeRow(GameObject* screen) {
         auto* gradient = face->GetGameObject()->AddComponent<UIGradient>();
         gradient->SetAngle(-90.0f);
         gradient->SetEnabled(false);
-        Image* overlay = AddOverlay(face->GetGameObject());
+        // The texture stays on the inner dot (radius 42 of the face's 60): the picked shade's
+        // ring round it is the mark of the choice and is never covered.
+        Image* clip = GameplayArt::AddSprite("OverlayClip", face->GetGameObject(), "circle");
+        LayoutKit::Stretch(*clip->GetRectTransform(), kShadeSize * 18.0f / 120.0f);
+        clip->SetRaycastTarget(false);
+        clip->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+        Image* overlay = AddOverlay(clip->GetGameObject());
         face->GetGameObject()->AddComponent<Button>();
         auto* button = face->GetGameObject()->AddComponent<VariantColorButton>();
         button->SetSprites(GameplayArt::Get("shade_selected"), GameplayArt::Get("shade_normal"));
@@ -147,7 +153,11 @@ ColorSlider* PaletteLayout::BuildSlider(GameObject* screen) {
         Image* half = GameplayArt::AddSprite(halves[i], slider, "slider_track");
         RectTransform* rect = half->GetRectTransform();
         rect->SetAnchors({0.5f * static_cast<float>(i), 0.5f}, {0.5f * static_cast<float>(i + 1), 0.5f});
-        rect->SetSizeDelta({0.0f, kHeight});
+        // Each half runs a track radius past the centre under the other one: the right half's
+        // rounded start covers the left half's square middle, so the track shows no notch.
+        const float inner = kHeight / 2.0f;
+        rect->SetOffsetMin({i == 0 ? 0.0f : -inner, -kHeight / 2.0f});
+        rect->SetOffsetMax({i == 0 ? inner : 0.0f, kHeight / 2.0f});
         half->SetRaycastTarget(false);
         gradients[i] = half->GetGameObject()->AddComponent<UIGradient>();
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/ads/NativeAdsAdLoader.h"
+#include "game/lobby/ClickFeedback.h"
 #include "game/lobby/GalleryThemeController.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/MiniatureSnapshot.h"
@@ -38,6 +39,9 @@ ScrollRect* Grid(const std::string& name, GameObject* panel, float top, float ce
     rect->SetOffsetMin({0.0f, 0.0f});
     rect->SetOffsetMax({0.0f, -top});
     view->AddComponent<RectMask2D>();
+    // The viewport itself takes presses: a drag that starts between cards or in the margins
+    // scrolls just like one that starts on a card.
+    view->AddComponent<Image>()->SetColor(Color::Clear());
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->SetHorizontal(false);
 
@@ -72,7 +76,8 @@ Item* CellTemplate(const std::string& name, GameObject* holder, float size) {
 }
 
 ThemeSelectButton* ThemeTab(GameObject* row, PictureTheme theme, const std::string& label, float x, const Color& face) {
-    Button* button = K::PillButton(label + "Theme", row, label, face, 44);
+    // 40, not 44: "Mermaid" must keep clear of the pill's ends on a small phone too.
+    Button* button = K::PillButton(label + "Theme", row, label, face, 40);
     LayoutKit::PlaceFromTop(*button->GetRectTransform(), x, 0.0f, 230.0f, 96.0f);
     Image* marker = K::ArtImage("Selected", button->GetGameObject(), K::Art("tab_marker"), Color::White());
     LayoutKit::Stretch(*marker->GetRectTransform());
@@ -155,7 +160,7 @@ PictureSelectView* PictureSelectLayout::Build() {
     GameObject* row = GameObject::Create("ThemeRow", gallery);
     LayoutKit::PlaceFromTop(*row->GetRectTransform(), 50.0f, 220.0f, 980.0f, 96.0f);
     std::vector<Ref<ThemeSelectButton>> tabs{
-        ThemeTab(row, PictureTheme::All, "All", 0.0f, K::Ink()),
+        ThemeTab(row, PictureTheme::All, "All", 0.0f, LayoutKit::Rgb(240, 150, 90)),
         ThemeTab(row, PictureTheme::Princess, "Princess", 250.0f, K::Rose()),
         ThemeTab(row, PictureTheme::Anime, "Anime", 500.0f, LayoutKit::Rgb(170, 130, 230)),
         ThemeTab(row, PictureTheme::Mermaid, "Mermaid", 750.0f, LayoutKit::Rgb(72, 190, 190)),
@@ -197,6 +202,11 @@ PictureSelectView* PictureSelectLayout::Build() {
                      .pictureScrollRect = pictureScroll,
                      .galleryButton = galleryTab,
                      .settingsButton2 = settings2});
+    // Back from the gallery or my works is back home, with the click of the home screen's buttons.
+    view->SetBackAction([select = Ref<PictureSelectView>(view)] {
+        ClickFeedback::Play();
+        if (select) select->Hide();
+    });
     return view;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/SpriteStore.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -75,6 +76,13 @@ Text* AddPill(const std::string& name, GameObject* parent, Vector2 anchor, Vecto
 void HouseAdLayer::BuildFullScreen() {
     GameObject* root = AddRoot("HouseAdFullScreen", kFullScreenOrder);
     _fullScreen = root;
+    // Over every screen, the ad takes the back key while it is up: nothing until its close
+    // button shows, then the same as that button.
+    _backKeyHandler = BackKey::Current().AddHandler(kFullScreenOrder, [this] {
+        if (!IsFullScreenUp()) return false;
+        (void)Close();
+        return true;
+    });
     // The veil takes every tap that misses the ad's own controls: the game underneath is covered.
     Stretch(*AddImage("Veil", root, kVeil)->GetRectTransform());
     _art = AddImage("Art", root, Color::White());
@@ -96,6 +104,11 @@ void HouseAdLayer::BuildFullScreen() {
     close->GetGameObject()->AddComponent<Button>()->onClick.AddListener([this] { (void)Close(); });
     _closeButton = close->GetGameObject();
     _countdown = root->AddComponent<HouseAdCountdown>();
+}
+
+HouseAdLayer::~HouseAdLayer() {
+    if (Engine::HasCurrent())
+        if (auto* backKey = Engine::Current().Find<BackKey>()) backKey->RemoveHandler(_backKeyHandler);
 }
 
 bool HouseAdLayer::ShowFullScreen(const HouseAdCreative& creative, double countdownSeconds, Handlers handlers) {

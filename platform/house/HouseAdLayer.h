@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,11 @@ public:
     static constexpr int kFullScreenOrder = 1000;
     static constexpr float kBannerHeight = 160.0f;
 
+    HouseAdLayer() = default;
+    ~HouseAdLayer();
+    HouseAdLayer(const HouseAdLayer&) = delete;
+    HouseAdLayer& operator=(const HouseAdLayer&) = delete;
+
     // Puts `creative` up; false (nothing shown) while another full-screen ad is up.
     bool ShowFullScreen(const HouseAdCreative& creative, double countdownSeconds, Handlers handlers);
     [[nodiscard]] bool IsFullScreenUp() const;
@@ -55,6 +61,7 @@ private:
     Ref<GameObject> _closeButton;
     Ref<HouseAdCountdown> _countdown;
     Handlers _handlers;
+    std::uint64_t _backKeyHandler = 0;
 
     Ref<GameObject> _banner;
     Ref<Image> _bannerIcon;

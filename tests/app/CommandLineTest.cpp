@@ -27,7 +27,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(options.Width, 540);
     EXPECT_EQ(options.Height, 960);
     ASSERT_TRUE(options.SafeArea.has_value());
-    EXPECT_EQ(*options.SafeArea, (Rect{0, 40, 540, 900}));
+    EXPECT_EQ(*options.SafeArea, (Rect{0, 20, 540, 900})) << "given from the top, kept from the lower left";
     EXPECT_EQ(options.AlbumDir, "/tmp/a");
     EXPECT_EQ(options.Ads, true);
     EXPECT_DOUBLE_EQ(options.AdFill, 0.25);
@@ -53,7 +53,7 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
     EXPECT_FALSE(options.Headless);
     EXPECT_EQ(options.Width, 540) << "a window that fits a laptop screen";
     EXPECT_EQ(options.Height, 960);
-    const AppOptions headless = ParseOk({"--headless"});
+    const AppOptions headless = ParseOk({"--headless", "--script", "-"});
     EXPECT_EQ(headless.Width, 1080) << "headless runs lay out at the reference size";
     EXPECT_EQ(headless.Height, 1920);
     EXPECT_FALSE(options.SafeArea.has_value());
@@ -86,6 +86,9 @@ TEST(CommandLineTest, MistakesSayWhichArgumentAndWhy) {
         {{"--size", "100x100", "--safe-area", "0,0,200,100"}, "inside the screen"},
         {{"--headless", "--safe-area", "0,0,1080,1921"}, "inside the screen (1080x1920)"},
         {{"--script", "a.script"}, "--headless"},
+        {{"--headless"}, "--script FILE"},
+        {{"--kv-get", "--data-dir", "/tmp/d"}, "--kv-get needs a value"},
+        {{"--data-dir", "--headless"}, "--data-dir needs a value"},
         {{"--post-reminder", "0"}, "--post-reminder"},
         {{"--post-reminder", "7x"}, "\"7x\""},
         {{"--now", "2026-02-29T10:00"}, "YYYY-MM-DDTHH:MM"},
@@ -134,6 +137,8 @@ TEST(CommandLineTest, UsageListsEveryOption) {
                                "--analytics-url", "--analytics-key", "--consent-region",
                                "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+    for (const char* control : {"Ctrl+Z", "Esc", "Ctrl + mouse wheel", "drag", "click or tap", "top-left"})
+        EXPECT_NE(usage.find(control), std::string::npos) << control;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(ScriptDriverTest, BadCommandsNameTheLineAndWhatWasWrong) {
         {"tap\n", "test.script:1: tap: expects the path"},
         {"close now\n", "test.script:1: close: expects nothing after it"},
         // A stored key that is not UTF-8 is shown, not a reason to stop the driver.
-        {"kv-set K\xff 1\nexpect /store 5\n", "test.script:2: expect: /store: expected 5, got {\"K\xEF\xBF\xBD\":1}"},
+        {"kv-set K\xff 1\nexpect /store 5\n", "test.script:2: expect: /store: expected 5, got {\"K\\\\xFF\":1}"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(Run(c.script)) << c.script;
@@ -168,6 +168,12 @@ TEST_F(ScriptDriverTest, DumpWritesTheStateToAFile) {
     const auto dump = nlohmann::ordered_json::parse(in);
     EXPECT_EQ(dump["scene"], "Main");
     EXPECT_EQ(dump["frame"], 2);
+    std::filesystem::remove(file);
+    // A stored value that is not UTF-8 is dumped escaped, on this run and every later one.
+    ASSERT_TRUE(Run("kv-set Broken a\xFF" "b\ndump " + file.string() + "\n")) << errors.str();
+    std::ifstream damaged(file);
+    EXPECT_EQ(nlohmann::ordered_json::parse(damaged)["store"]["Broken"], "a\\xFFb");
+    EXPECT_TRUE(Run("expect /store/Broken \"a\\\\xFFb\"\n")) << errors.str();
     std::filesystem::remove(file);
     EXPECT_FALSE(Run("dump /no/such/folder/x.json\n"));
     EXPECT_NE(errors.str().find("cannot write"), std::string::npos) << errors.str();

@@ -7,4 +7,5 @@ list(APPEND HUELEAF_APP_TESTS
   app/OnlineRunTest.cpp
   app/ScriptDriverTest.cpp
   app/StateDumpTest.cpp
+  app/Utf8EscapeTest.cpp
 )

@@ -95,6 +95,11 @@ list(APPEND HUELEAF_GAME_TESTS
 # notices, rate-us.
 list(APPEND HUELEAF_GAME_TESTS
   game/lobby/CompleteViewTest.cpp
+  game/scenes/LabelExtents.cpp
+  game/scenes/GameplaySceneLayoutTest.cpp
+  game/scenes/LabelLayoutTest.cpp
+  game/scenes/LobbyBackKeyTest.cpp
+  game/scenes/PictureSelectLayoutTest.cpp
   game/lobby/FirstOpenViewTest.cpp
   game/lobby/HomeViewTest.cpp
   game/lobby/MessageViewTest.cpp

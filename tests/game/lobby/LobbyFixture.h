@@ -14,6 +14,8 @@
 #include "game/content/PictureConfigCollection.h"
 #include "game/content/PictureTemplate.h"
 #include "game/data/DataManager.h"
+#include "game/lobby/MyWorkUIItem.h"
+#include "game/lobby/PictureSelectView.h"
 #include "game/painting/Picture.h"
 #include "game/painting/VibrationManager.h"
 #include "game/scenes/LobbySceneLayout.h"
@@ -102,6 +104,18 @@ protected:
     template <class T>
     T* View() {
         return UIManager::Instance()->GetView<T>();
+    }
+    // The picture-select screen on the panel named, as the home screen's buttons open it.
+    void ShowPictureSelect(bool myWorks) {
+        HandOver().IsShowMyWork = myWorks;
+        View<PictureSelectView>()->Show();
+        Frames(2);
+    }
+    // The preview of the first work in my works, opened by a tap on its cell.
+    void ShowPreviewOfFirstWork() {
+        ShowPictureSelect(true);
+        View<PictureSelectView>()->MyWorkUIItems()[0]->OnClick();
+        Frames(2);
     }
     [[nodiscard]] PersistentData& HandOver() { return SceneComunicator::Instance()->PersistentData; }
     [[nodiscard]] std::size_t JournalCount(const std::string& service, const std::string& call) {

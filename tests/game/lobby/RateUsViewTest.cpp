@@ -107,5 +107,28 @@ TEST_F(RateUsViewTest, AFailedReviewOpensTheStorePageAndTheDialogStillCloses) {
     EXPECT_EQ(JournalCount("review", "LaunchReviewFlow"), 2u);
 }
 
+TEST_F(RateUsViewTest, AReviewRequestWhileOneIsPendingDoesNothing) {
+    auto* client = view->GetGameObject()->GetComponent<ReviewClient>();
+    ASSERT_NE(client, nullptr);
+    const std::size_t before = Requests();
+    client->StartRequestReview();
+    EXPECT_TRUE(client->IsRequestPending());
+    client->StartRequestReview();
+    Advance(0.2);
+    EXPECT_EQ(Requests(), before + 1) << "the second request came while the first was running";
+    EXPECT_FALSE(client->IsRequestPending());
+    // Two quick taps on the rate button: both rate routines ask in the same frame, the store once.
+    view->Show();
+    view->RateForUs(4);
+    view->RateForUs(4);
+    Advance(0.3);
+    EXPECT_EQ(Requests(), before + 2);
+    EXPECT_FALSE(view->IsShowing());
+    // Once a request has ended, the next one runs again.
+    client->StartRequestReview();
+    Advance(0.2);
+    EXPECT_EQ(Requests(), before + 3);
+}
+
 }  // namespace
 }  // namespace hueleaf

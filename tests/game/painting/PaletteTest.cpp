@@ -49,7 +49,7 @@ TEST_F(PaletteTest, ShadeButtonsShowEachGroupTheWayItPaints) {
         EXPECT_EQ(ShadeButton(i)->GetComponent<Image>()->GetColor(), Shade(0, i));
     }
     PickGroup(2);
-    Image* texture = ShadeButton(5)->FindChild("Overlay")->GetComponent<Image>();
+    Image* texture = ShadeButton(5)->FindChild("OverlayClip")->FindChild("Overlay")->GetComponent<Image>();
     EXPECT_TRUE(texture->IsEnabled());
     ASSERT_NE(texture->GetSprite(), nullptr);
     EXPECT_EQ(texture->GetSprite()->Name(), "overlay3") << "the Snow texture";

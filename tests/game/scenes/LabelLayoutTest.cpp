@@ -1,0 +1,129 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/TextRasterizer.h"
+#include "game/lobby/CompleteView.h"
+#include "game/lobby/FirstOpenView.h"
+#include "game/lobby/HomeView.h"
+#include "game/lobby/MyWorkUIItem.h"
+#include "game/lobby/PictureSelectView.h"
+#include "game/lobby/PreviewPictureView.h"
+#include "game/lobby/RateUsView.h"
+#include "game/lobby/SettingsView.h"
+#include "game/painting/DeleteAskView.h"
+#include "game/scenes/GameplayPopupsLayout.h"
+#include "tests/game/lobby/LobbyFixture.h"
+#include "tests/game/painting/GameplayScene.h"
+#include "tests/game/scenes/LabelExtents.h"
+
+namespace hueleaf {
+namespace {
+
+using testing::LabelExtents;
+
+std::string Listed(const std::vector<std::string>& faults) {
+    std::string text;
+    for (const std::string& fault : faults) text += "\n  " + fault;
+    return text;
+}
+
+// Every lobby screen and dialog as the player sees it: no two labels overlap and no label runs
+// out of its pill.
+class LobbyLabelLayoutTest : public testing::LobbyFixture {
+public:
+    void OpenSelect(bool myWorks) { ShowPictureSelect(myWorks); }
+    void OpenPreview() { ShowPreviewOfFirstWork(); }
+
+protected:
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        UseCatalogue({PictureTheme::Princess, PictureTheme::Anime, PictureTheme::Mermaid, PictureTheme::All});
+        AddWork(1, "work");
+        LoadLobby();
+    }
+    TextRasterizer rasterizer;
+};
+
+struct LobbyScreenCase {
+    std::string name;
+    std::function<UIView*(LobbyLabelLayoutTest&)> open;
+};
+
+TEST_F(LobbyLabelLayoutTest, NoLabelOverlapsAnotherOrOverflowsItsPill) {
+    using T = LobbyLabelLayoutTest;
+    auto show = [](auto* view) -> UIView* {
+        view->Show();
+        return view;
+    };
+    const std::vector<LobbyScreenCase> cases{
+        {"home", [](T& t) -> UIView* { return UIManager::Instance()->GetView<HomeView>(); }},
+        {"first open", [show](T&) { return show(UIManager::Instance()->GetView<FirstOpenView>()); }},
+        {"gallery", [](T& t) -> UIView* { t.OpenSelect(false); return UIManager::Instance()->GetView<PictureSelectView>(); }},
+        {"my works", [](T& t) -> UIView* { t.OpenSelect(true); return UIManager::Instance()->GetView<PictureSelectView>(); }},
+        {"preview", [](T& t) -> UIView* { t.OpenPreview(); return UIManager::Instance()->GetView<PreviewPictureView>(); }},
+        {"settings", [show](T&) { return show(UIManager::Instance()->GetView<SettingsView>()); }},
+        {"rate us", [show](T&) { return show(UIManager::Instance()->GetView<RateUsView>()); }},
+        {"delete question", [show](T&) { return show(UIManager::Instance()->GetView<DeleteAskView>()); }},
+    };
+    for (const LobbyScreenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIManager::Instance()->CloseAllViews();
+        UIManager::Instance()->GetView<HomeView>()->Show();
+        UIView* view = c.open(*this);
+        Frames(2);
+        ASSERT_TRUE(view->IsShowing());
+        EXPECT_FALSE(LabelExtents::Measure(*view->GetGameObject(), rasterizer).empty()) << "the screen has labels";
+        // On the reference screen and on a small phone (360 x 640), where glyphs round wider.
+        for (const float scale : {1.0f, 1.0f / 3.0f}) {
+            const std::vector<std::string> faults = LabelExtents::Faults(*view->GetGameObject(), rasterizer, scale);
+            EXPECT_TRUE(faults.empty()) << "at " << scale << " pixels per unit:" << Listed(faults);
+        }
+    }
+}
+
+// The colouring screen, its completion screen and the reset question.
+class GameplayLabelLayoutTest : public testing::GameplayScene {
+protected:
+    TextRasterizer rasterizer;
+};
+
+TEST_F(GameplayLabelLayoutTest, NoLabelOverlapsAnotherOrOverflowsItsPill) {
+    SkipTutorial();
+    Open();
+    std::vector<std::pair<std::string, UIView*>> shown{{"colouring", screen}};
+    auto* ask = UIManager::Instance()->GetView<DeleteAskView>();
+    ask->Show();
+    shown.emplace_back("reset question", ask);
+    auto* complete = UIManager::Instance()->GetView<CompleteView>();
+    complete->Show(Shown());
+    shown.emplace_back("completion", complete);
+    Frames(2);
+    for (const auto& [name, view] : shown) {
+        SCOPED_TRACE(name);
+        for (const float scale : {1.0f, 1.0f / 3.0f}) {
+            const std::vector<std::string> faults = LabelExtents::Faults(*view->GetGameObject(), rasterizer, scale);
+            EXPECT_TRUE(faults.empty()) << "at " << scale << " pixels per unit:" << Listed(faults);
+        }
+    }
+}
+
+TEST_F(GameplayLabelLayoutTest, TheCompletionTitleFitsHowMuchIsColoured) {
+    SkipTutorial();
+    Open();
+    const std::vector<int> ids = LayerIds();
+    ASSERT_GE(ids.size(), 4u);
+    EXPECT_EQ(GameplayPopupsLayout::CompletionTitle(Shown()), "Nice start!");
+    std::size_t painted = 0;
+    for (int id : ids) {
+        TapLayer(id);
+        ++painted;
+        if (painted * 2 == ids.size() || painted * 2 == ids.size() + 1) {
+            EXPECT_EQ(GameplayPopupsLayout::CompletionTitle(Shown()), "Looking lovely!");
+        }
+    }
+    EXPECT_EQ(GameplayPopupsLayout::CompletionTitle(Shown()), "Well done!");
+}
+
+}  // namespace
+}  // namespace hueleaf

@@ -1,0 +1,72 @@
+#include "game/scenes/PictureSelectLayout.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIRaycaster.h"
+#include "game/lobby/PictureSelectView.h"
+#include "tests/game/lobby/LobbyFixture.h"
+
+namespace hueleaf {
+namespace {
+
+using testing::LobbyFixture;
+
+// The gallery grid of the real lobby layout, long enough to scroll.
+class PictureSelectLayoutTest : public LobbyFixture {
+protected:
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        UseCatalogueOf(30);
+        LoadLobby();
+        HandOver().IsShowMyWork = false;
+        UIManager::Instance()->CloseAllViews();  // the first-open screen would cover the gallery
+        View<PictureSelectView>()->Show();
+        Frames(2);
+        GameObject* grid = View<PictureSelectView>()->GetGameObject()->FindChild("GalleryPanel")->FindChild("PictureScroll");
+        scroll = grid->GetComponent<ScrollRect>();
+        ASSERT_NE(scroll, nullptr);
+        const auto rect = UIRaycaster::VisibleWorldRect(*grid);
+        ASSERT_TRUE(rect.has_value());
+        viewport = *rect;
+    }
+    // A slow upward drag of 600 pixels from `start`; how far the grid moved toward its end.
+    float DragUpFrom(Vector2 start) {
+        scroll->SetNormalizedPosition({0.5f, 1.0f});
+        scroll->StopMovement();
+        Frames(1);
+        const float before = scroll->VerticalNormalizedPosition();
+        EventSystem& events = EventSystem::Current();
+        events.PointerDown(0, start);
+        Frames(1);
+        for (int step = 1; step <= 6; ++step) {
+            events.PointerMove(0, {start.x, start.y + 100.0f * static_cast<float>(step)});
+            Frames(1);
+        }
+        events.PointerUp(0, {start.x, start.y + 600.0f});
+        Frames(1);
+        return before - scroll->VerticalNormalizedPosition();
+    }
+    ScrollRect* scroll = nullptr;
+    Rect viewport;
+};
+
+TEST_F(PictureSelectLayoutTest, ADragScrollsTheGridFromACardAGapOrAMargin) {
+    const float low = viewport.y + 200.0f;
+    // Cells 310 wide from x 40, 35 apart: card centres and the gaps and margins between them.
+    const std::vector<std::pair<std::string, float>> starts{
+        {"on a card", viewport.x + 195.0f},
+        {"between two cards", viewport.x + 367.0f},
+        {"in the left margin", viewport.x + 18.0f},
+        {"in the right margin", viewport.xMax() - 18.0f},
+    };
+    for (const auto& [where, x] : starts) {
+        SCOPED_TRACE(where);
+        EXPECT_GT(DragUpFrom({x, low}), 0.01f);
+    }
+}
+
+}  // namespace
+}  // namespace hueleaf
