@@ -42,6 +42,12 @@ cairo_matrix_t CommandGeometry::QuadMatrix(const cairo_matrix_t& device, const R
     return quad;
 }
 
+cairo_matrix_t CommandGeometry::UnitToLevel(const Rect& uv, int width, int height) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, uv.width * width, 0.0, 0.0, -uv.height * height, uv.x * width, (1.0 - uv.y) * height);
+    return m;
+}
+
 PixelRect CommandGeometry::Bounds(const cairo_matrix_t& device, const Rect& rect) {
     return PointBounds(device, {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.x, rect.yMax()}, {rect.xMax(), rect.yMax()}});
 }

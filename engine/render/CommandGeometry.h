@@ -20,6 +20,8 @@ public:
     [[nodiscard]] static cairo_matrix_t DeviceMatrix(const Affine2D& transform, int frameHeight);
     // The unit square (u right, v up) over `rect` to frame pixels.
     [[nodiscard]] static cairo_matrix_t QuadMatrix(const cairo_matrix_t& device, const Rect& rect);
+    // The unit square (u right, v up) onto the part `uv` of a sprite level `width` x `height` pixels.
+    [[nodiscard]] static cairo_matrix_t UnitToLevel(const Rect& uv, int width, int height);
     // The pixels a rectangle of own space covers, grown by one pixel for anti-aliased edges.
     [[nodiscard]] static PixelRect Bounds(const cairo_matrix_t& device, const Rect& rect);
     // No rotation or shear and no mirroring: own-space x runs right and y runs up on the frame.
