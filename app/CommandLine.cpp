@@ -86,6 +86,7 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
         {"--script", [&](const std::string& v) { options.ScriptFile = v; return std::string(); }},
         {"--data-dir", [&](const std::string& v) { options.DataDir = v; return std::string(); }},
         {"--album-dir", [&](const std::string& v) { options.AlbumDir = v; return std::string(); }},
+        {"--frame-times", [&](const std::string& v) { options.FrameTimesFile = v; return std::string(); }},
         {"--kv-get", [&](const std::string& v) { options.KvGetKey = v; return std::string(); }},
         {"--seed", [&](const std::string& v) {
              std::uint64_t seed = 0;
@@ -150,6 +151,7 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
     }
     if (!options.ScriptFile.empty() && !options.Headless)
         return Error{"--script runs only with --headless (scripts drive the virtual clock)"};
+    if (!options.FrameTimesFile.empty() && !options.Headless) return Error{"--frame-times runs only with --headless"};
     if (options.Width == 0) {
         // The size each mode uses when none is given: the reference layout headless, a window
         // that fits a laptop screen otherwise.
@@ -175,6 +177,7 @@ std::string CommandLine::Usage() {
            "  --size WxH            headless: screen pixels (default 1080x1920); window: its size (540x960)\n"
            "  --safe-area X,Y,W,H   safe area in screen pixels, origin at the lower left\n"
            "  --album-dir DIR       save exported pictures under DIR (headless runs too)\n"
+           "  --frame-times FILE    headless: write each frame's wall time to FILE as CSV (frame,wall_ms)\n"
            "  --ads house|off       ads from the game's own house network, or none (window: house,\n"
            "                        headless: off)\n"
            "  --ad-fill SHARE       share of ad requests answered with an ad, 0 to 1 (default 0.9)\n"

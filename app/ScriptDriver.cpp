@@ -1,5 +1,7 @@
 #include "app/ScriptDriver.h"
 
+#include "app/FrameTimeLog.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -99,7 +101,13 @@ ScriptDriver::ScriptDriver(Engine& engine, Services& services, RecordingDevice& 
 
 void ScriptDriver::AddCommand(const std::string& name, Command command) { _commands[name] = std::move(command); }
 
-void ScriptDriver::Frame() { _engine.Frame(Engine::kHeadlessStep); }
+void ScriptDriver::Frame() {
+    if (_frameTimes == nullptr) {
+        _engine.Frame(Engine::kHeadlessStep);
+        return;
+    }
+    _frameTimes->Time([this] { _engine.Frame(Engine::kHeadlessStep); });
+}
 
 nlohmann::ordered_json ScriptDriver::Dump() const { return StateDump::Make(_engine, _services); }
 

@@ -11,6 +11,7 @@
 namespace hueleaf {
 
 class Engine;
+class FrameTimeLog;
 class Services;
 class RecordingDevice;
 
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] nlohmann::ordered_json Dump() const;
     // Runs one frame on the virtual clock.
     void Frame();
+    // Every frame from now on is timed into the log (none: frames are not timed).
+    void SetFrameTimes(FrameTimeLog* log) { _frameTimes = log; }
 
 private:
     void AddTimeCommands();
@@ -56,6 +59,7 @@ private:
     Services& _services;
     RecordingDevice& _device;
     std::map<std::string, Command> _commands;
+    FrameTimeLog* _frameTimes = nullptr;
 };
 
 }  // namespace hueleaf

@@ -18,7 +18,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     const AppOptions options = ParseOk({"--headless", "--script", "run.script", "--data-dir", "/tmp/d", "--seed",
                                         "42", "--log", "--size", "540x960", "--safe-area", "0,40,540,900",
                                         "--album-dir", "/tmp/a", "--ads", "house", "--ad-fill", "0.25",
-                                        "--ad-latency", "1.5", "--ad-ecpm", "12.5"});
+                                        "--ad-latency", "1.5", "--ad-ecpm", "12.5", "--frame-times", "/tmp/f.csv"});
     EXPECT_TRUE(options.Headless);
     EXPECT_EQ(options.ScriptFile, "run.script");
     EXPECT_EQ(options.DataDir, "/tmp/d");
@@ -33,6 +33,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(options.AdFill, 0.25);
     EXPECT_DOUBLE_EQ(options.AdLatency, 1.5);
     EXPECT_DOUBLE_EQ(options.AdEcpm, 12.5);
+    EXPECT_EQ(options.FrameTimesFile, "/tmp/f.csv");
     EXPECT_FALSE(options.Help);
     EXPECT_EQ(ParseOk({"--ads", "off"}).Ads, false);
 }
@@ -84,6 +85,7 @@ TEST(CommandLineTest, MistakesSayWhichArgumentAndWhy) {
         {{"--size", "100x100", "--safe-area", "0,0,200,100"}, "inside the screen"},
         {{"--headless", "--safe-area", "0,0,1080,1921"}, "inside the screen (1080x1920)"},
         {{"--script", "a.script"}, "--headless"},
+        {{"--frame-times", "frames.csv"}, "--headless"},
         {{"--post-reminder", "0"}, "--post-reminder"},
         {{"--post-reminder", "7x"}, "\"7x\""},
         {{"--now", "2026-02-29T10:00"}, "YYYY-MM-DDTHH:MM"},
@@ -106,7 +108,7 @@ TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--script", "--data-dir", "--kv-get", "--seed", "--log", "--size",
                                "--safe-area", "--album-dir", "--now", "--from-notification", "--post-reminder",
-                               "--ads", "--ad-fill", "--ad-latency", "--ad-ecpm",
+                               "--ads", "--ad-fill", "--ad-latency", "--ad-ecpm", "--frame-times",
                                "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
