@@ -1,6 +1,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -30,8 +31,10 @@ public:
     [[nodiscard]] static double Scale(const cairo_matrix_t& device);
 
     // Fills `out` with one prepared entry per command; text is rasterised here (from the cache)
-    // because its pixels decide its bounds.
-    static void Prepare(const DrawList& list, int frameHeight, TextRasterizer& text, std::vector<PreparedCommand>& out);
+    // because its pixels decide its bounds. `open` is scratch space kept by the caller, so a
+    // frame allocates nothing once the lists have grown.
+    static void Prepare(const DrawList& list, int frameHeight, TextRasterizer& text, std::vector<PreparedCommand>& out,
+                        std::vector<std::size_t>& open);
 
 private:
     static void PrepareText(const DrawCommand& command, TextRasterizer& text, PreparedCommand& prepared);

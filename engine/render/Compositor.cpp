@@ -26,7 +26,7 @@ const std::vector<PixelRect>& Compositor::Composite(const DrawList& list, FrameB
     }
     _cache.BeginFrame();
     _painter.BeginFrame();
-    CommandGeometry::Prepare(list, frame.Height(), _text, _prepared);
+    CommandGeometry::Prepare(list, frame.Height(), _text, _prepared, _open);
     std::vector<PixelRect> damage = _damage.Update(list, _prepared, frame.Bounds());
     if (_invalid) damage = {frame.Bounds()};
     _invalid = false;
@@ -52,7 +52,8 @@ void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 
     const auto& commands = list.Commands();
-    std::vector<std::size_t> open;
+    std::vector<std::size_t>& open = _open;
+    open.clear();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
         const PreparedCommand& prepared = _prepared[i];
