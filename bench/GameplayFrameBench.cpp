@@ -139,6 +139,7 @@ public:
         Picture* picture = rig.screen->CurrentPicture();
         for (PictureLayer* layer : picture->Layers())
             if (auto point = PictureTapFinder::FindLayerPoint(*picture, layer->Id())) _points.push_back(*point);
+        (void)RenderSystem::Current().TakeChangedRects();  // only the taps' frames are counted
     }
     // The next tap and the frame that shows it.
     void TapAndFrame() {
@@ -152,14 +153,24 @@ public:
         events.PointerUp(0, _points[_next]);
         ++_next;
         _rig.Frame();
+        for (const PixelRect& rect : RenderSystem::Current().TakeChangedRects())
+            _redrawnPixels += static_cast<double>(rect.width) * rect.height;
+        ++_frames;
     }
     [[nodiscard]] std::size_t Layers() const { return _points.size(); }
+    // Share of the frame's pixels redrawn per tap frame, on average.
+    [[nodiscard]] double RedrawnShare() const {
+        const double framePixels = static_cast<double>(Screen::Width()) * Screen::Height();
+        return _frames == 0 ? 0.0 : _redrawnPixels / _frames / framePixels;
+    }
 
 private:
     ColouringRig& _rig;
     std::vector<Vector2> _points;
     std::size_t _next = 0;
     float _factor = 0.3f;
+    double _redrawnPixels = 0.0;
+    long long _frames = 0;
 };
 
 void BM_PaintingTapToRedrawnFrame(benchmark::State& state) {
@@ -167,6 +178,7 @@ void BM_PaintingTapToRedrawnFrame(benchmark::State& state) {
     LayerTapper tapper(rig);
     Measure(state, [&] { tapper.TapAndFrame(); });
     state.counters["goal_share_of_budget"] = kTapGoal;
+    state.counters["redrawn_share_of_frame"] = tapper.RedrawnShare();
     state.counters["layers"] = static_cast<double>(tapper.Layers());
     state.counters["picture"] = rig.pictureId;
 }
