@@ -22,6 +22,7 @@ struct AppOptions {
     int Height = 0;
     std::optional<Rect> SafeArea;  // pixels of that screen, lower-left origin (given top-left)
     std::string AlbumDir;          // empty: the default photo album folder
+    std::string FrameTimesFile;    // --frame-times: headless, each frame's wall time as CSV
     // --post-reminder: post that recorded reminder now and exit (what a reminder timer runs).
     std::optional<int> PostReminderId;
     bool FromNotification = false;     // started from one of the game's notifications

@@ -110,6 +110,7 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
              if (!ParseCountry(v, options)) return "expects a two-letter country code (for example DE)";
              return "";
          }},
+        {"--frame-times", [&](const std::string& v) { options.FrameTimesFile = v; return std::string(); }},
         {"--kv-get", [&](const std::string& v) { options.KvGetKey = v; return std::string(); }},
         {"--seed", [&](const std::string& v) {
              std::uint64_t seed = 0;
@@ -188,6 +189,7 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
     }
     if (!options.ScriptFile.empty() && !options.Headless)
         return Error{"--script runs only with --headless (scripts drive the virtual clock)"};
+    if (!options.FrameTimesFile.empty() && !options.Headless) return Error{"--frame-times runs only with --headless"};
     if (options.Width == 0) {
         // The size each mode uses when none is given: the reference layout headless, a window
         // that fits a laptop screen otherwise.
@@ -225,6 +227,7 @@ std::string CommandLine::Usage() {
            "  --analytics-url URL   upload analytics events to the collector at URL (empty: only record them)\n"
            "  --analytics-key KEY   the analytics project's ingestion key\n"
            "  --consent-region CC   apply the consent rules of country CC instead of the locale's\n"
+           "  --frame-times FILE    headless: write each frame's wall time to FILE as CSV (frame,wall_ms)\n"
            "  --ads house|off       ads from the game's own house network, or none (window: house,\n"
            "                        headless: off)\n"
            "  --ad-fill SHARE       share of ad requests answered with an ad, 0 to 1 (default 0.9)\n"

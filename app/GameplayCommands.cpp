@@ -1,19 +1,20 @@
 #include "app/GameplayCommands.h"
 
 #include <charconv>
+#include <memory>
 #include <string>
 
 #include "app/ScriptDriver.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Keyboard.h"
 #include "game/painting/GameplayController.h"
-#include "game/painting/PictureTapFinder.h"
+#include "game/painting/PictureTapCache.h"
 
 namespace hueleaf {
 
 namespace {
 
-std::string TapLayer(ScriptDriver& driver, const ScriptDriver::Line& line) {
+std::string TapLayer(ScriptDriver& driver, PictureTapCache& taps, const ScriptDriver::Line& line) {
     int id = 0;
     const std::string& text = line.rest;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -22,7 +23,7 @@ std::string TapLayer(ScriptDriver& driver, const ScriptDriver::Line& line) {
     const GameplayController* screen = GameplayController::Instance();
     const Picture* picture = screen ? screen->CurrentPicture() : nullptr;
     if (picture == nullptr) return "no picture is being coloured";
-    const auto point = PictureTapFinder::FindLayerPoint(*picture, id);
+    const auto point = taps.FindLayerPoint(*picture, id);
     if (!point) return "layer " + text + " is missing, hidden or covered everywhere";
     EventSystem& events = EventSystem::Current();
     events.PointerDown(0, *point);
@@ -42,7 +43,10 @@ std::string Key(ScriptDriver& driver, const ScriptDriver::Line& line) {
 }  // namespace
 
 void GameplayCommands::AddTo(ScriptDriver& driver) {
-    driver.AddCommand("tap-layer", [&driver](const ScriptDriver::Line& line) { return TapLayer(driver, line); });
+    // Tap points are searched once per layer of the picture being coloured, then only checked.
+    auto taps = std::make_shared<PictureTapCache>();
+    driver.AddCommand("tap-layer",
+                      [&driver, taps](const ScriptDriver::Line& line) { return TapLayer(driver, *taps, line); });
     driver.AddCommand("key", [&driver](const ScriptDriver::Line& line) { return Key(driver, line); });
 }
 

@@ -7,6 +7,7 @@
 #include "app/AdCommands.h"
 #include "app/AdNetworkSetup.h"
 #include "app/AppRunner.h"
+#include "app/FrameTimeLog.h"
 #include "app/GameplayCommands.h"
 #include "app/OnlineServices.h"
 #include "app/ScriptDriver.h"
@@ -42,6 +43,15 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
         return 1;
     }
 
+    std::unique_ptr<FrameTimeLog> frameTimes;
+    if (!options.FrameTimesFile.empty()) {
+        frameTimes = std::make_unique<FrameTimeLog>(options.FrameTimesFile);
+        if (!frameTimes->Good()) {
+            errors << "hueleaf: cannot write the frame times to \"" << options.FrameTimesFile << "\"\n";
+            return 1;
+        }
+    }
+
     // From here on a SIGTERM or SIGINT closes the game as its window would, progress stored.
     const StopSignals signals;
     // Services first: the engine's objects talk to them until the very end.
@@ -69,6 +79,7 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
     RenderSystem::Current();
     if (!AppRunner::StartGame(engine, errors)) return 1;
     ScriptDriver driver(engine, services, device);
+    driver.SetFrameTimes(frameTimes.get());
     GameplayCommands::AddTo(driver);
     AdCommands::AddTo(driver, *ads);
     driver.SetStopRequest([] { return StopSignals::Received() != 0; });

@@ -1,5 +1,7 @@
 #include "app/ScriptDriver.h"
 
+#include "app/FrameTimeLog.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -107,7 +109,11 @@ void ScriptDriver::Frame() {
     // The virtual clock does not run ahead of a server's answer, so a script sees the same
     // remote configuration at the same frame every time.
     _services.RemoteConfig().AwaitOutstanding();
-    _engine.Frame(Engine::kHeadlessStep);
+    if (_frameTimes == nullptr) {
+        _engine.Frame(Engine::kHeadlessStep);
+        return;
+    }
+    _frameTimes->Time([this] { _engine.Frame(Engine::kHeadlessStep); });
 }
 
 void ScriptDriver::Close() {

@@ -11,6 +11,7 @@
 namespace hueleaf {
 
 class Engine;
+class FrameTimeLog;
 class Services;
 class RecordingDevice;
 
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] nlohmann::ordered_json Dump() const;
     // Runs one frame on the virtual clock (none once the run is closed).
     void Frame();
+    // Every frame from now on is timed into the log (none: frames are not timed).
+    void SetFrameTimes(FrameTimeLog* log) { _frameTimes = log; }
 
     // Ends the run as the window's close button ends the desktop game: the running components
     // hear that the app quits, and no later frame or line runs. The `close` command calls it, and
@@ -66,6 +69,7 @@ private:
     std::map<std::string, Command> _commands;
     std::function<bool()> _stopRequested;
     bool _closed = false;
+    FrameTimeLog* _frameTimes = nullptr;
 };
 
 }  // namespace hueleaf

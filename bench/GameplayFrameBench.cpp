@@ -3,9 +3,19 @@
 //   - a painting tap, from the pointer input to the frame that shows the new colour;
 //   - a frame while a finger drags the shade slider (recolours the handle and the swatch);
 //   - an idle frame, where nothing changed.
+// And two costs of a session, each against its yardstick taken in the same run:
+//   - resident memory after 200 taps (each followed by the praise it sets off) against resident
+//     memory once the picture has opened;
+//   - the wall time of the frames from choosing a picture until the colouring screen runs,
+//     against the 1.0 s the loading overlay stays up.
+// Each reports its ratio and, beside it, the goal it is held to.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -33,6 +43,18 @@ namespace hueleaf {
 namespace {
 
 constexpr double kFrameBudget = 1.0 / 61.0;
+constexpr double kTapGoal = 0.15;            // of the frame budget
+constexpr double kMemoryGoal = 1.2;          // times the resident memory on opening
+constexpr double kPlayOverlaySeconds = 1.0;  // how long the overlay hides the scene change
+constexpr double kSceneBuildGoal = 0.1;      // of the overlay's time
+
+// Resident memory of this process, in bytes.
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0.0, resident = 0.0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
 
 void RunUntil(Engine& engine, const std::function<bool()>& done, int maxFrames = 3000) {
     for (int i = 0; i < maxFrames && !done(); ++i) engine.Frame(Engine::kHeadlessStep);
@@ -78,6 +100,7 @@ public:
         screen = GameplayController::Instance();
     }
     void Frame() { engine.Frame(Engine::kHeadlessStep); }
+    [[nodiscard]] bool InScene(const char* name) { return engine.Scenes().ActiveScene()->GetName() == name; }
 
     Services services;
     Engine engine;
@@ -85,42 +108,128 @@ public:
     GameplayController* screen = nullptr;
 };
 
-// Runs `body` once per iteration, timing only it, and reports its mean against the budget.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Runs `body` once per iteration, timing only it, and reports its mean against the budget: wall
+// time, and the thread's CPU time beside it (the same on an idle machine, steadier on a busy one).
 void Measure(benchmark::State& state, const std::function<void()>& body) {
-    double total = 0.0;
+    double total = 0.0, cpu = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         body();
+        cpu += ThreadCpuSeconds() - cpuStart;
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const double mean = total / static_cast<double>(state.iterations());
     state.counters["ms_per_frame"] = mean * 1000.0;
     state.counters["share_of_budget"] = mean / kFrameBudget;
+    state.counters["cpu_share_of_budget"] = cpu / static_cast<double>(state.iterations()) / kFrameBudget;
 }
+
+// Taps every layer of the open picture in turn, the shade changing after each round, so every
+// tap really paints.
+class LayerTapper {
+public:
+    explicit LayerTapper(ColouringRig& rig) : _rig(rig) {
+        Picture* picture = rig.screen->CurrentPicture();
+        for (PictureLayer* layer : picture->Layers())
+            if (auto point = PictureTapFinder::FindLayerPoint(*picture, layer->Id())) _points.push_back(*point);
+        (void)RenderSystem::Current().TakeChangedRects();  // only the taps' frames are counted
+    }
+    // The next tap and the frame that shows it.
+    void TapAndFrame() {
+        if (_next == _points.size()) {
+            _next = 0;
+            _factor = _factor > 0.5f ? 0.3f : 0.7f;
+            _rig.screen->OnColorSliderValueChanged(_factor);
+        }
+        EventSystem& events = EventSystem::Current();
+        events.PointerDown(0, _points[_next]);
+        events.PointerUp(0, _points[_next]);
+        ++_next;
+        _rig.Frame();
+        for (const PixelRect& rect : RenderSystem::Current().TakeChangedRects())
+            _redrawnPixels += static_cast<double>(rect.width) * rect.height;
+        ++_frames;
+    }
+    [[nodiscard]] std::size_t Layers() const { return _points.size(); }
+    // Share of the frame's pixels redrawn per tap frame, on average.
+    [[nodiscard]] double RedrawnShare() const {
+        const double framePixels = static_cast<double>(Screen::Width()) * Screen::Height();
+        return _frames == 0 ? 0.0 : _redrawnPixels / _frames / framePixels;
+    }
+
+private:
+    ColouringRig& _rig;
+    std::vector<Vector2> _points;
+    std::size_t _next = 0;
+    float _factor = 0.3f;
+    double _redrawnPixels = 0.0;
+    long long _frames = 0;
+};
 
 void BM_PaintingTapToRedrawnFrame(benchmark::State& state) {
     ColouringRig rig;
-    Picture* picture = rig.screen->CurrentPicture();
-    std::vector<Vector2> points;
-    for (PictureLayer* layer : picture->Layers())
-        if (auto point = PictureTapFinder::FindLayerPoint(*picture, layer->Id())) points.push_back(*point);
-    std::size_t next = 0;
-    float factor = 0.3f;
-    EventSystem& events = EventSystem::Current();
-    Measure(state, [&] {
-        // Every layer in turn, the shade changing after each round, so every tap really paints.
-        if (next == points.size()) {
-            next = 0;
-            factor = factor > 0.5f ? 0.3f : 0.7f;
-            rig.screen->OnColorSliderValueChanged(factor);
-        }
-        events.PointerDown(0, points[next]);
-        events.PointerUp(0, points[next]);
-        ++next;
-        rig.Frame();
-    });
-    state.counters["layers"] = static_cast<double>(points.size());
+    LayerTapper tapper(rig);
+    Measure(state, [&] { tapper.TapAndFrame(); });
+    state.counters["goal_share_of_budget"] = kTapGoal;
+    state.counters["redrawn_share_of_frame"] = tapper.RedrawnShare();
+    state.counters["layers"] = static_cast<double>(tapper.Layers());
     state.counters["picture"] = rig.pictureId;
+}
+
+void BM_ResidentMemoryAfter200Taps(benchmark::State& state) {
+    constexpr int kTaps = 200;
+    constexpr double kSecondsBetweenTaps = 0.1;  // a quick player: the praise is still playing
+    for (auto _ : state) {
+        state.PauseTiming();
+        ColouringRig rig;
+        LayerTapper tapper(rig);
+        const double opening = ResidentBytes();
+        state.ResumeTiming();
+        for (int i = 0; i < kTaps; ++i) {
+            tapper.TapAndFrame();
+            RunSeconds(rig.engine, kSecondsBetweenTaps);
+        }
+        state.PauseTiming();
+        const double after = ResidentBytes();
+        state.counters["opening_MiB"] = opening / (1 << 20);
+        state.counters["after_taps_MiB"] = after / (1 << 20);
+        state.counters["x_opening"] = after / opening;
+        state.counters["goal_x_opening"] = kMemoryGoal;
+        state.ResumeTiming();
+    }
+}
+
+void BM_GameplaySceneBuildAndActivation(benchmark::State& state) {
+    ColouringRig rig;
+    GameManager::Instance()->BackToLobby();
+    RunUntil(rig.engine, [&] { return rig.InScene(GameManager::kLobbyScene); });
+    RunSeconds(rig.engine, 1.0);
+    double total = 0.0;
+    for (auto _ : state) {
+        // From the choice of a picture until the colouring screen has run its first frame.
+        const auto start = std::chrono::steady_clock::now();
+        GameManager::Instance()->PlayPaint(rig.pictureId, false, nullptr);
+        RunUntil(rig.engine, [&] { return rig.InScene(GameManager::kGameplayScene); });
+        rig.Frame();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        RunSeconds(rig.engine, 1.0);
+        GameManager::Instance()->BackToLobby();
+        RunUntil(rig.engine, [&] { return rig.InScene(GameManager::kLobbyScene); });
+        RunSeconds(rig.engine, 1.0);
+        state.ResumeTiming();
+    }
+    const double mean = total / static_cast<double>(state.iterations());
+    state.counters["seconds"] = mean;
+    state.counters["share_of_overlay"] = mean / kPlayOverlaySeconds;
+    state.counters["goal_share_of_overlay"] = kSceneBuildGoal;
 }
 
 void BM_SliderDragFrame(benchmark::State& state) {
@@ -147,7 +256,10 @@ void BM_IdleFrame(benchmark::State& state) {
     Measure(state, [&] { rig.Frame(); });
 }
 
+// First, so the memory it reads is not left over from the other cases.
+BENCHMARK(BM_ResidentMemoryAfter200Taps)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PaintingTapToRedrawnFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplaySceneBuildAndActivation)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SliderDragFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 

@@ -24,7 +24,9 @@ namespace {
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
-// The catalogue picture with the most regions, built at full size, in a running scene.
+// The catalogue picture with the most regions, built at full size, in a running scene. The
+// catalogue keeps only the last few full trees built, so the tree is asked for each time it is
+// used (while nothing else is built it stays the same tree) and never kept as a pointer.
 class LargestPicture {
 public:
     LargestPicture() {
@@ -32,15 +34,19 @@ public:
         engine.Scenes().OpenFirstScene("Main");
         const auto assets = CatalogueLoader::AssetDirectory();
         pictures = CatalogueLoader::LoadPictures(assets / "catalogues" / "pictures.json", assets / "pictures", PictureGenerator::Finish);
-        for (const PictureConfig& config : pictures->Configs)
-            if (!largest || config.Template.Get()->ChildCount() > largest->GetGameObject()->ChildCount())
-                largest = config.Template.Get()->GetComponent<Picture>();
+        // Counted on the miniature trees, which have the same objects, so choosing builds no full tree.
+        for (const PictureConfig& config : pictures->Configs) {
+            const GameObject* miniature = config.Template.Miniature();
+            if (miniature != nullptr && (largest == nullptr || miniature->ChildCount() > largest->Template.Miniature()->ChildCount()))
+                largest = &config;
+        }
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
         container = GameObject::Create("Container", canvas)->GetRectTransform();
         container->SetSizeDelta({1000, 1000});
     }
-    [[nodiscard]] std::size_t Regions() const { return largest->GetGameObject()->ChildCount() - 1; }
+    [[nodiscard]] const Picture& Largest() const { return *largest->Template.Get()->GetComponent<Picture>(); }
+    [[nodiscard]] std::size_t Regions() const { return Largest().GetGameObject()->ChildCount() - 1; }
     // Pixel bytes of every sprite of a picture (each sprite once).
     static std::size_t SpriteBytes(const GameObject& root, std::set<const Sprite*>& seen) {
         std::size_t bytes = 0;
@@ -52,14 +58,14 @@ public:
     Services services;
     Engine engine;
     std::shared_ptr<PictureConfigCollection> pictures;
-    const Picture* largest = nullptr;
+    const PictureConfig* largest = nullptr;
     RectTransform* container = nullptr;
 };
 
 void BM_InstantiateLargestPicture(benchmark::State& state) {
     LargestPicture scene;
     for (auto _ : state) {
-        Picture* copy = Instantiate(*scene.largest, scene.container->GetGameObject());
+        Picture* copy = Instantiate(scene.Largest(), scene.container->GetGameObject());
         copy->Init(*scene.container, true);
         state.PauseTiming();
         Object::Destroy(copy->GetGameObject());
@@ -74,13 +80,13 @@ void BM_HundredCopiesOfTheLargestPicture(benchmark::State& state) {
     constexpr int kCopies = 100;
     LargestPicture scene;
     std::set<const Sprite*> seen;
-    const std::size_t templatePixels = LargestPicture::SpriteBytes(*scene.largest->GetGameObject(), seen);
+    const std::size_t templatePixels = LargestPicture::SpriteBytes(*scene.Largest().GetGameObject(), seen);
     std::size_t added = 0, copyPixels = 0;
     for (auto _ : state) {
         const std::size_t before = HeapInUse();
         std::vector<Picture*> copies;
         for (int i = 0; i < kCopies; ++i) {
-            copies.push_back(Instantiate(*scene.largest, scene.container->GetGameObject()));
+            copies.push_back(Instantiate(scene.Largest(), scene.container->GetGameObject()));
             copies.back()->Init(*scene.container, false);
         }
         state.PauseTiming();

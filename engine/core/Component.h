@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,9 @@ public:
     // Whether Update and LateUpdate do anything. Passive components (layout rectangles, images,
     // labels) answer false and stay out of the per-frame walk, which keeps idle frames cheap.
     [[nodiscard]] virtual bool UsesFrameCallbacks() const { return true; }
+    // Bits naming what a per-frame walk of a floor above looks for in this component (the floor
+    // defines its bits), so the walk finds its components without a dynamic_cast. 0: none.
+    [[nodiscard]] virtual std::uint32_t WalkKinds() const { return 0; }
 
     // Adds this component's state to the script driver's dump (type name is added by the caller).
     virtual void DescribeState(class StateWriter& writer) const;

@@ -28,7 +28,9 @@ public:
 
     [[nodiscard]] T* Get() const {
         if (!_token || !_token->alive || !_token->object) return nullptr;
-        return dynamic_cast<T*>(_token->object);
+        // Every way of making a Ref<T> starts from a T (or a copy of one), so the object is a T:
+        // Get runs in per-frame paths and needs no type check.
+        return static_cast<T*>(_token->object);
     }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }

@@ -9,6 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIKinds.h"
 #include "engine/ui/UIParticle.h"
 
 namespace hueleaf {
@@ -31,8 +32,7 @@ void CanvasWalker::BuildCanvas(const Canvas& canvas, DrawList& out) {
         walk.alpha *= OwnAlpha(**node);
         pushed += PushContentClips(**node, walk) +
                   PushChildClips(**node, (*node)->GetRectTransform()->LocalToWorld(), walk);
-        for (const ScrollRect* view : (*node)->GetComponents<ScrollRect>())
-            if (view->IsEnabled()) walk.views.push_back(view);
+        PushViews(**node, walk);
     }
     const std::size_t mark = out.Size();
     Visit(*object, object->GetRectTransform()->LocalToWorld(), walk);
@@ -41,14 +41,15 @@ void CanvasWalker::BuildCanvas(const Canvas& canvas, DrawList& out) {
 
 float CanvasWalker::OwnAlpha(const GameObject& object) {
     float alpha = 1.0f;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+    UIKinds::ForEach<const CanvasGroup>(object, UIKinds::kCanvasGroup, [&](const CanvasGroup* group) {
         if (group->IsEnabled()) alpha *= group->Alpha();
+    });
     return alpha;
 }
 
 void CanvasWalker::Visit(const GameObject& object, const Affine2D& world, Walk& walk) {
     if (!object.ActiveSelf()) return;
-    if (const Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && nested != walk.owner) {
+    if (const Canvas* nested = UIKinds::First<const Canvas>(object, UIKinds::kCanvas); nested != nullptr && nested != walk.owner) {
         // A disabled canvas hides its subtree; an overriding one is drawn in its own turn.
         if (!nested->IsEnabled() || nested->SortingCanvas() == nested) return;
     }
@@ -62,19 +63,20 @@ void CanvasWalker::Visit(const GameObject& object, const Affine2D& world, Walk& 
     const int contentClips = PushContentClips(object, walk);
     const std::size_t afterContentClips = out.Size();
 
-    const Mask* mask = object.GetComponent<Mask>();
+    const Mask* mask = UIKinds::First<const Mask>(object, UIKinds::kMask);
     const Graphic* hiddenMaskGraphic =
         mask != nullptr && mask->IsEnabled() && !mask->ShowMaskGraphic() ? mask->MaskGraphic() : nullptr;
-    for (const Graphic* graphic : object.GetComponents<Graphic>())
+    UIKinds::ForEach<const Graphic>(object, UIKinds::kGraphic, [&](const Graphic* graphic) {
         if (graphic->IsEnabled() && graphic != hiddenMaskGraphic) graphic->EmitDraw(world, walk.alpha, out);
-    for (const UIParticle* effect : object.GetComponents<UIParticle>())
+    });
+    UIKinds::ForEach<const UIParticle>(object, UIKinds::kUIParticle, [&](const UIParticle* effect) {
         if (effect->IsEnabled()) effect->EmitDraw(world, walk.alpha, out);
+    });
 
     const int childClips = PushChildClips(object, world, walk);
     const std::size_t afterChildClips = out.Size();
     const std::size_t viewCount = walk.views.size();
-    for (const ScrollRect* view : object.GetComponents<ScrollRect>())
-        if (view->IsEnabled()) walk.views.push_back(view);
+    PushViews(object, walk);
     for (const auto& child : object.Children())
         Visit(*child, world * child->GetRectTransform()->LocalMatrix(), walk);
     walk.views.resize(viewCount);
@@ -106,18 +108,24 @@ int CanvasWalker::PushContentClips(const GameObject& object, Walk& walk) {
 int CanvasWalker::PushChildClips(const GameObject& object, const Affine2D& world, Walk& walk) {
     int pushed = 0;
     const RectTransform* rect = object.GetRectTransform();
-    for (const Mask* mask : object.GetComponents<Mask>()) {
+    UIKinds::ForEach<const Mask>(object, UIKinds::kMask, [&](const Mask* mask) {
         const Graphic* graphic = mask->MaskGraphic();
-        if (!mask->IsEnabled() || graphic == nullptr) continue;
+        if (!mask->IsEnabled() || graphic == nullptr) return;
         graphic->PushMaskClip(world, *walk.out);
         ++pushed;
-    }
-    for (const RectMask2D* clip : object.GetComponents<RectMask2D>()) {
-        if (!clip->IsEnabled()) continue;
+    });
+    UIKinds::ForEach<const RectMask2D>(object, UIKinds::kRectMask2D, [&](const RectMask2D* clip) {
+        if (!clip->IsEnabled()) return;
         walk.out->PushClip(world, rect->GetRect());
         ++pushed;
-    }
+    });
     return pushed;
+}
+
+void CanvasWalker::PushViews(const GameObject& object, Walk& walk) {
+    UIKinds::ForEach<const ScrollRect>(object, UIKinds::kScrollRect, [&](const ScrollRect* view) {
+        if (view->IsEnabled()) walk.views.push_back(view);
+    });
 }
 
 }  // namespace hueleaf

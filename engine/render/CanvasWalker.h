@@ -42,6 +42,8 @@ private:
     // back instead (an empty mask would cost a whole offscreen group for nothing).
     static void CloseClips(DrawList& out, std::size_t mark, int count);
     [[nodiscard]] static float OwnAlpha(const GameObject& object);
+    // Adds the object's enabled scroll views to the walk's views.
+    static void PushViews(const GameObject& object, Walk& walk);
 };
 
 }  // namespace hueleaf

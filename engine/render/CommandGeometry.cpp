@@ -9,21 +9,39 @@ namespace hueleaf {
 
 namespace {
 
-PixelRect PointBounds(const cairo_matrix_t& m, const std::vector<Vector2>& points) {
-    if (points.empty()) return {};
-    double left = 1e30, top = 1e30, right = -1e30, bottom = -1e30;
-    for (const Vector2& p : points) {
-        double x = p.x, y = p.y;
-        cairo_matrix_transform_point(&m, &x, &y);
-        left = std::min(left, x);
-        top = std::min(top, y);
-        right = std::max(right, x);
-        bottom = std::max(bottom, y);
+// The frame pixels around points mapped by a matrix, gathered one point at a time (no list).
+class PointBounds {
+public:
+    explicit PointBounds(const cairo_matrix_t& m) : _m(m) {}
+    void Add(double x, double y) {
+        cairo_matrix_transform_point(&_m, &x, &y);
+        _left = std::min(_left, x);
+        _top = std::min(_top, y);
+        _right = std::max(_right, x);
+        _bottom = std::max(_bottom, y);
+        _any = true;
     }
-    // Far-off geometry is clamped before the conversion to int; the frame cuts it anyway.
-    auto clampPixel = [](double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); };
-    const int x0 = clampPixel(std::floor(left)) - 1, y0 = clampPixel(std::floor(top)) - 1;
-    return {x0, y0, clampPixel(std::ceil(right)) + 1 - x0, clampPixel(std::ceil(bottom)) + 1 - y0};
+    [[nodiscard]] PixelRect Pixels() const {
+        if (!_any) return {};
+        // Far-off geometry is clamped before the conversion to int; the frame cuts it anyway.
+        auto clampPixel = [](double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); };
+        const int x0 = clampPixel(std::floor(_left)) - 1, y0 = clampPixel(std::floor(_top)) - 1;
+        return {x0, y0, clampPixel(std::ceil(_right)) + 1 - x0, clampPixel(std::ceil(_bottom)) + 1 - y0};
+    }
+
+private:
+    const cairo_matrix_t& _m;
+    double _left = 1e30, _top = 1e30, _right = -1e30, _bottom = -1e30;
+    bool _any = false;
+};
+
+PixelRect CornerBounds(const cairo_matrix_t& m, double x0, double y0, double x1, double y1) {
+    PointBounds bounds(m);
+    bounds.Add(x0, y0);
+    bounds.Add(x1, y0);
+    bounds.Add(x0, y1);
+    bounds.Add(x1, y1);
+    return bounds.Pixels();
 }
 
 }  // namespace
@@ -42,8 +60,14 @@ cairo_matrix_t CommandGeometry::QuadMatrix(const cairo_matrix_t& device, const R
     return quad;
 }
 
+cairo_matrix_t CommandGeometry::UnitToLevel(const Rect& uv, int width, int height) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, uv.width * width, 0.0, 0.0, -uv.height * height, uv.x * width, (1.0 - uv.y) * height);
+    return m;
+}
+
 PixelRect CommandGeometry::Bounds(const cairo_matrix_t& device, const Rect& rect) {
-    return PointBounds(device, {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.x, rect.yMax()}, {rect.xMax(), rect.yMax()}});
+    return CornerBounds(device, rect.x, rect.y, rect.xMax(), rect.yMax());
 }
 
 bool CommandGeometry::IsUpright(const cairo_matrix_t& device) {
@@ -55,10 +79,10 @@ double CommandGeometry::Scale(const cairo_matrix_t& device) {
 }
 
 void CommandGeometry::Prepare(const DrawList& list, int frameHeight, TextRasterizer& text,
-                              std::vector<PreparedCommand>& out) {
+                              std::vector<PreparedCommand>& out, std::vector<std::size_t>& open) {
     const auto& commands = list.Commands();
     out.assign(commands.size(), PreparedCommand{});
-    std::vector<std::size_t> open;
+    open.clear();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
         PreparedCommand& prepared = out[i];
@@ -90,11 +114,10 @@ void CommandGeometry::Prepare(const DrawList& list, int frameHeight, TextRasteri
 PixelRect CommandGeometry::FillBounds(const DrawCommand& command, const cairo_matrix_t& device) {
     if (command.fillEmpty || command.color.a <= 0.0f) return {};
     if (command.fillPolygon.empty()) return Bounds(device, command.rect);
-    std::vector<Vector2> points;
-    points.reserve(command.fillPolygon.size());
+    PointBounds bounds(device);
     const Rect& r = command.rect;
-    for (const Vector2& p : command.fillPolygon) points.push_back({r.x + p.x * r.width, r.y + p.y * r.height});
-    return PointBounds(device, points);
+    for (const Vector2& p : command.fillPolygon) bounds.Add(r.x + p.x * r.width, r.y + p.y * r.height);
+    return bounds.Pixels();
 }
 
 void CommandGeometry::PrepareText(const DrawCommand& command, TextRasterizer& text, PreparedCommand& prepared) {
@@ -122,11 +145,8 @@ void CommandGeometry::PrepareText(const DrawCommand& command, TextRasterizer& te
         prepared.textToDevice.x0 = std::round(prepared.textToDevice.x0);
         prepared.textToDevice.y0 = std::round(prepared.textToDevice.y0);
     }
-    prepared.bounds = PointBounds(prepared.textToDevice, {{0.0f, 0.0f},
-                                                          {static_cast<float>(prepared.textMask->Width()), 0.0f},
-                                                          {0.0f, static_cast<float>(prepared.textMask->Height())},
-                                                          {static_cast<float>(prepared.textMask->Width()),
-                                                           static_cast<float>(prepared.textMask->Height())}});
+    prepared.bounds = CornerBounds(prepared.textToDevice, 0.0, 0.0, static_cast<float>(prepared.textMask->Width()),
+                                   static_cast<float>(prepared.textMask->Height()));
 }
 
 }  // namespace hueleaf

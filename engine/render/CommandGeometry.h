@@ -1,6 +1,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,6 +21,8 @@ public:
     [[nodiscard]] static cairo_matrix_t DeviceMatrix(const Affine2D& transform, int frameHeight);
     // The unit square (u right, v up) over `rect` to frame pixels.
     [[nodiscard]] static cairo_matrix_t QuadMatrix(const cairo_matrix_t& device, const Rect& rect);
+    // The unit square (u right, v up) onto the part `uv` of a sprite level `width` x `height` pixels.
+    [[nodiscard]] static cairo_matrix_t UnitToLevel(const Rect& uv, int width, int height);
     // The pixels a rectangle of own space covers, grown by one pixel for anti-aliased edges.
     [[nodiscard]] static PixelRect Bounds(const cairo_matrix_t& device, const Rect& rect);
     // No rotation or shear and no mirroring: own-space x runs right and y runs up on the frame.
@@ -28,8 +31,10 @@ public:
     [[nodiscard]] static double Scale(const cairo_matrix_t& device);
 
     // Fills `out` with one prepared entry per command; text is rasterised here (from the cache)
-    // because its pixels decide its bounds.
-    static void Prepare(const DrawList& list, int frameHeight, TextRasterizer& text, std::vector<PreparedCommand>& out);
+    // because its pixels decide its bounds. `open` is scratch space kept by the caller, so a
+    // frame allocates nothing once the lists have grown.
+    static void Prepare(const DrawList& list, int frameHeight, TextRasterizer& text, std::vector<PreparedCommand>& out,
+                        std::vector<std::size_t>& open);
 
 private:
     static void PrepareText(const DrawCommand& command, TextRasterizer& text, PreparedCommand& prepared);

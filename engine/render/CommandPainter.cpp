@@ -55,6 +55,7 @@ cairo_surface_t* CommandPainter::Source(const std::shared_ptr<const Sprite>& spr
         auto* data = const_cast<unsigned char*>(pixels.bytes.data());
         raster.surface = CairoSurface(
             cairo_image_surface_create_for_data(data, format, pixels.width, pixels.height, pixels.stride));
+        raster.borrowsPixels = true;
     } else {
         raster.surface = CairoSurface(format, pixels.width, pixels.height);
         if (!raster.surface.Valid()) return nullptr;
@@ -69,16 +70,16 @@ cairo_surface_t* CommandPainter::Source(const std::shared_ptr<const Sprite>& spr
     return _cache.Insert(key, sprite, std::move(raster))->surface.Get();
 }
 
-CommandPainter::Placed CommandPainter::QuadRaster(RasterKey::Kind kind, const DrawCommand& command,
+CommandPainter::QuadPlan CommandPainter::PlanQuad(RasterKey::Kind kind, const DrawCommand& command,
                                                   const PreparedCommand& prepared) {
     cairo_matrix_t quad = CommandGeometry::QuadMatrix(prepared.device, command.rect);
-    Placed placed;
-    placed.x = static_cast<int>(std::floor(quad.x0));
-    placed.y = static_cast<int>(std::floor(quad.y0));
-    quad.x0 = std::round((quad.x0 - placed.x) * kSubpixelSteps) / kSubpixelSteps;
-    quad.y0 = std::round((quad.y0 - placed.y) * kSubpixelSteps) / kSubpixelSteps;
+    QuadPlan plan;
+    plan.x = static_cast<int>(std::floor(quad.x0));
+    plan.y = static_cast<int>(std::floor(quad.y0));
+    quad.x0 = std::round((quad.x0 - plan.x) * kSubpixelSteps) / kSubpixelSteps;
+    quad.y0 = std::round((quad.y0 - plan.y) * kSubpixelSteps) / kSubpixelSteps;
 
-    RasterKey key;
+    RasterKey& key = plan.key;
     key.kind = kind;
     key.sprite = command.sprite.get();
     key.quad = {static_cast<float>(quad.xx), static_cast<float>(quad.yx), static_cast<float>(quad.xy),
@@ -96,16 +97,53 @@ CommandPainter::Placed CommandPainter::QuadRaster(RasterKey::Kind kind, const Dr
         key.level = command.sprite->LevelIndexFor(static_cast<float>(std::max(across, up)));
     }
     // Rebuild from the key's quantised numbers, so equal keys always hold equal pixels.
-    cairo_matrix_init(&quad, key.quad[0], key.quad[1], key.quad[2], key.quad[3], key.quad[4], key.quad[5]);
-    placed.raster = _cache.Find(key, command.sprite);
+    cairo_matrix_init(&plan.quad, key.quad[0], key.quad[1], key.quad[2], key.quad[3], key.quad[4], key.quad[5]);
+    return plan;
+}
+
+CommandPainter::Placed CommandPainter::PlacedRaster(const QuadPlan& plan, const DrawCommand& command, bool onlyCached) {
+    Placed placed;
+    placed.raster = _cache.Find(plan.key, command.sprite);
     if (!placed.raster) {
-        cairo_surface_t* source = command.sprite ? Source(command.sprite, key.level) : nullptr;
+        if (onlyCached) return {};
+        cairo_surface_t* source = command.sprite ? Source(command.sprite, plan.key.level) : nullptr;
         if (command.sprite && source == nullptr) return {};
-        placed.raster = _cache.Insert(key, command.sprite, RasterBuilder::Quad(key, source, quad));
+        placed.raster = _cache.Insert(plan.key, command.sprite, RasterBuilder::Quad(plan.key, source, plan.quad));
     }
-    placed.x += placed.raster->originX;
-    placed.y += placed.raster->originY;
+    placed.x = plan.x + placed.raster->originX;
+    placed.y = plan.y + placed.raster->originY;
     return placed;
+}
+
+CommandPainter::Placed CommandPainter::QuadRaster(RasterKey::Kind kind, const DrawCommand& command,
+                                                  const PreparedCommand& prepared) {
+    return PlacedRaster(PlanQuad(kind, command, prepared), command, false);
+}
+
+void CommandPainter::DrawTransformed(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared,
+                                     std::size_t level) {
+    const bool alphaOnly = IsAlphaSprite(command.sprite.get());
+    const bool white = command.color.r == 1.0f && command.color.g == 1.0f && command.color.b == 1.0f;
+    const PixelBuffer& pixels = command.sprite->Level(level);
+    cairo_surface_t* source = nullptr;
+    if (alphaOnly || white) {
+        source = Source(command.sprite, level);
+    } else if (auto tinted = TileRaster(command, level, pixels.width, pixels.height)) {
+        source = tinted->surface.Get();
+    }
+    if (source == nullptr) return;
+    cairo_matrix_t toLevel = CommandGeometry::QuadMatrix(prepared.device, command.rect);
+    if (cairo_matrix_invert(&toLevel) != CAIRO_STATUS_SUCCESS) return;
+    const cairo_matrix_t unitToLevel = CommandGeometry::UnitToLevel(command.uv, pixels.width, pixels.height);
+    cairo_matrix_multiply(&toLevel, &toLevel, &unitToLevel);
+    // Cut to the rectangle with the edge pixels padded out, as a raster made for it would be.
+    ClipToRect(cr, prepared.device, command.rect);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+    cairo_pattern_set_matrix(pattern, &toLevel);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    Blend(cr, pattern, alphaOnly, command.color);
+    cairo_pattern_destroy(pattern);
 }
 
 std::shared_ptr<const Raster> CommandPainter::TileRaster(const DrawCommand& command, std::size_t level, int width,
@@ -157,21 +195,30 @@ void CommandPainter::DrawImage(cairo_t* cr, const DrawCommand& command, const Pr
     } else if (command.sprite && Repeats(command.uv)) {
         DrawRepeating(cr, command, prepared);
     } else {
-        const RasterKey::Kind kind = command.gradient.enabled               ? RasterKey::Kind::Gradient
-                                     : IsAlphaSprite(command.sprite.get()) ? RasterKey::Kind::Shape
-                                                                            : RasterKey::Kind::Tinted;
-        const Placed placed = QuadRaster(kind, command, prepared);
-        if (placed.raster) {
-            if (kind == RasterKey::Kind::Shape) {
-                SetColor(cr, command.color);
-                cairo_mask_surface(cr, placed.raster->surface.Get(), placed.x, placed.y);
-            } else {
-                cairo_set_source_surface(cr, placed.raster->surface.Get(), placed.x, placed.y);
-                cairo_paint_with_alpha(cr, std::clamp(command.color.a, 0.0f, 1.0f));
-            }
-        }
+        DrawSprite(cr, command, prepared);
     }
     cairo_restore(cr);
+}
+
+void CommandPainter::DrawSprite(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
+    const RasterKey::Kind kind = command.gradient.enabled               ? RasterKey::Kind::Gradient
+                                 : IsAlphaSprite(command.sprite.get()) ? RasterKey::Kind::Shape
+                                                                        : RasterKey::Kind::Tinted;
+    const QuadPlan plan = PlanQuad(kind, command, prepared);
+    Placed placed = PlacedRaster(plan, command, true);
+    if (!placed.raster && kind != RasterKey::Kind::Gradient && _animated.NoteMiss(command.sprite.get())) {
+        DrawTransformed(cr, command, prepared, plan.key.level);
+        return;
+    }
+    if (!placed.raster) placed = PlacedRaster(plan, command, false);
+    if (!placed.raster) return;
+    if (kind == RasterKey::Kind::Shape) {
+        SetColor(cr, command.color);
+        cairo_mask_surface(cr, placed.raster->surface.Get(), placed.x, placed.y);
+    } else {
+        cairo_set_source_surface(cr, placed.raster->surface.Get(), placed.x, placed.y);
+        cairo_paint_with_alpha(cr, std::clamp(command.color.a, 0.0f, 1.0f));
+    }
 }
 
 namespace {

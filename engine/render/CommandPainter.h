@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/draw/DrawCommand.h"
+#include "engine/render/AnimatedSprites.h"
 #include "engine/render/PreparedCommand.h"
 #include "engine/render/Raster.h"
 #include "engine/render/RasterKey.h"
@@ -12,13 +13,17 @@ namespace hueleaf {
 
 class RasterCache;
 
-// Draws single draw-list entries into the frame with cairo, taking every resampled picture from
-// the raster cache, so a frame only copies and blends pixels that were made once: shapes go
-// through an 8-bit mask filled with a solid, colour pictures are blended with their alpha,
-// repeating pictures are filled from a screen-sized tile.
+// Draws single draw-list entries into the frame with cairo, taking resampled pictures from the
+// raster cache, so a frame mostly copies and blends pixels that were made once: shapes go through
+// an 8-bit mask filled with a solid, colour pictures are blended with their alpha, repeating
+// pictures are filled from a screen-sized tile. A sprite on the move (scaled, turned or shifted
+// anew every frame) would need a new raster each frame: it is drawn straight from its sprite
+// level through the transform instead.
 class CommandPainter {
 public:
     explicit CommandPainter(RasterCache& cache) : _cache(cache) {}
+
+    void BeginFrame() { _animated.BeginFrame(); }
 
     void DrawImage(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
     void DrawText(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
@@ -41,7 +46,24 @@ private:
         int x = 0;
         int y = 0;
     };
+    // The key of the raster of a command's rectangle, with the quantised map of the unit square
+    // onto the raster and the whole frame pixel the raster's origin is relative to.
+    struct QuadPlan {
+        RasterKey key;
+        cairo_matrix_t quad{};
+        int x = 0;
+        int y = 0;
+    };
+    [[nodiscard]] static QuadPlan PlanQuad(RasterKey::Kind kind, const DrawCommand& command,
+                                           const PreparedCommand& prepared);
+    // The planned raster, from the cache, or made now unless `onlyCached`.
+    [[nodiscard]] Placed PlacedRaster(const QuadPlan& plan, const DrawCommand& command, bool onlyCached);
     [[nodiscard]] Placed QuadRaster(RasterKey::Kind kind, const DrawCommand& command, const PreparedCommand& prepared);
+    // A sprite over its rectangle (no repetition): from its cached raster, or transformed.
+    void DrawSprite(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
+    // A shape or colour sprite resampled from its level as it is drawn (nothing is cached but the
+    // level itself, tinted when the tint is not white).
+    void DrawTransformed(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared, std::size_t level);
     [[nodiscard]] std::shared_ptr<const Raster> TileRaster(const DrawCommand& command, std::size_t level, int width,
                                                            int height, bool bakeAlpha = false);
     // The upright, screen-sized tile of a repeating picture and the pattern matrix laying it on
@@ -58,6 +80,7 @@ private:
     static void Blend(cairo_t* cr, cairo_pattern_t* pattern, bool alphaOnly, const Color& color);
 
     RasterCache& _cache;
+    AnimatedSprites _animated;
 };
 
 }  // namespace hueleaf

@@ -5,6 +5,12 @@
 
 namespace hueleaf {
 
+namespace {
+// The rasters kept between frames are bounded by this many frames' worth of pixels: enough for
+// every shape on a full screen and the screens just left, far less than a fixed large budget.
+constexpr std::size_t kFramesOfRasters = 4;
+}  // namespace
+
 void Compositor::SetClearColor(const Color& color) {
     if (color == _clearColor) return;
     _clearColor = color;
@@ -16,8 +22,11 @@ const std::vector<PixelRect>& Compositor::Composite(const DrawList& list, FrameB
         _frameWidth = frame.Width();
         _frameHeight = frame.Height();
         _invalid = true;
+        _cache.SetBudget(kFramesOfRasters * static_cast<std::size_t>(frame.Width()) * frame.Height() * 4);
     }
-    CommandGeometry::Prepare(list, frame.Height(), _text, _prepared);
+    _cache.BeginFrame();
+    _painter.BeginFrame();
+    CommandGeometry::Prepare(list, frame.Height(), _text, _prepared, _open);
     std::vector<PixelRect> damage = _damage.Update(list, _prepared, frame.Bounds());
     if (_invalid) damage = {frame.Bounds()};
     _invalid = false;
@@ -43,7 +52,8 @@ void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 
     const auto& commands = list.Commands();
-    std::vector<std::size_t> open;
+    std::vector<std::size_t>& open = _open;
+    open.clear();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
         const PreparedCommand& prepared = _prepared[i];

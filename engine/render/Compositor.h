@@ -44,6 +44,7 @@ private:
     CommandPainter _painter;
     DamageTracker _damage;
     std::vector<PreparedCommand> _prepared;
+    std::vector<std::size_t> _open;  // scratch: the Push entries still open while walking a list
     std::vector<PixelRect> _dirty;
     Color _clearColor{0.94f, 0.91f, 0.98f, 1.0f};
     int _frameWidth = -1;

@@ -9,6 +9,9 @@ struct Raster {
     CairoSurface surface;
     int originX = 0;
     int originY = 0;
+    // The surface reads pixels it does not own (a sprite level wrapped as it is), so keeping it
+    // costs no pixel memory.
+    bool borrowsPixels = false;
 };
 
 }  // namespace hueleaf

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/render/CommandGeometry.h"
+
 namespace hueleaf {
 
 namespace {
@@ -22,13 +24,6 @@ Box UnitSquareBounds(const cairo_matrix_t& m) {
             box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
         }
     return box;
-}
-
-// Maps the unit square (u right, v up) onto the shown part of a level `width` x `height` pixels.
-cairo_matrix_t UnitToLevel(const Rect& uv, int width, int height) {
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, uv.width * width, 0.0, 0.0, -uv.height * height, uv.x * width, (1.0 - uv.y) * height);
-    return m;
 }
 
 std::uint8_t Scale8(std::uint8_t value, float factor) {
@@ -63,7 +58,7 @@ Raster RasterBuilder::Quad(const RasterKey& key, cairo_surface_t* source, const 
         cairo_fill(cr);
     } else {
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
-        const cairo_matrix_t toLevel = UnitToLevel(key.uv, cairo_image_surface_get_width(source),
+        const cairo_matrix_t toLevel = CommandGeometry::UnitToLevel(key.uv, cairo_image_surface_get_width(source),
                                                    cairo_image_surface_get_height(source));
         cairo_pattern_set_matrix(pattern, &toLevel);
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);

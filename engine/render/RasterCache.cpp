@@ -11,6 +11,11 @@ bool OwnerIsGone(const std::weak_ptr<const Sprite>& owner, bool hasOwner) { retu
 
 RasterCache::RasterCache(std::size_t budgetBytes) : _budget(budgetBytes) {}
 
+void RasterCache::SetBudget(std::size_t budgetBytes) {
+    _budget = budgetBytes;
+    EvictToBudget();
+}
+
 std::shared_ptr<const Raster> RasterCache::Find(const RasterKey& key, const std::shared_ptr<const Sprite>& owner) {
     auto found = _index.find(key);
     if (found == _index.end()) return nullptr;
@@ -20,6 +25,7 @@ std::shared_ptr<const Raster> RasterCache::Find(const RasterKey& key, const std:
         return nullptr;
     }
     _entries.splice(_entries.begin(), _entries, found->second);
+    entry.lastFrame = _frame;
     return entry.raster;
 }
 
@@ -28,9 +34,10 @@ std::shared_ptr<const Raster> RasterCache::Insert(const RasterKey& key, const st
     ++_misses;
     if (auto found = _index.find(key); found != _index.end()) Erase(found->second);
     auto stored = std::make_shared<const Raster>(std::move(raster));
-    _entries.push_front({key, owner, owner != nullptr, stored});
+    const std::size_t bytes = stored->borrowsPixels ? 0 : stored->surface.ByteSize();
+    _entries.push_front({key, owner, owner != nullptr, stored, bytes, _frame});
     _index.emplace(key, _entries.begin());
-    _bytes += stored->surface.ByteSize();
+    _bytes += bytes;
     if (++_insertsSinceSweep >= kSweepInterval) SweepFreedSprites();
     EvictToBudget();
     return stored;
@@ -43,14 +50,15 @@ void RasterCache::Clear() {
 }
 
 void RasterCache::Erase(EntryList::iterator entry) {
-    _bytes -= entry->raster->surface.ByteSize();
+    _bytes -= entry->bytes;
     _index.erase(entry->key);
     _entries.erase(entry);
 }
 
 void RasterCache::EvictToBudget() {
-    // The newest entry stays even when it alone is over budget: it is about to be drawn.
-    while (_bytes > _budget && _entries.size() > 1) Erase(std::prev(_entries.end()));
+    // Entries are in order of use, so once the oldest was used by this frame, all of them were.
+    while (_bytes > _budget && !_entries.empty() && _entries.back().lastFrame != _frame)
+        Erase(std::prev(_entries.end()));
 }
 
 void RasterCache::SweepFreedSprites() {

@@ -1,4 +1,5 @@
 list(APPEND HUELEAF_ENGINE_SOURCES
+  render/AnimatedSprites.cpp
   render/CanvasWalker.cpp
   render/CommandGeometry.cpp
   render/CommandPainter.cpp

@@ -10,7 +10,7 @@ namespace hueleaf {
 Canvas* Canvas::ParentCanvas() const {
     const GameObject* owner = GetGameObject();
     for (GameObject* object = owner ? owner->GetParent() : nullptr; object != nullptr; object = object->GetParent())
-        if (auto* canvas = object->GetComponent<Canvas>()) return canvas;
+        if (auto* canvas = UIKinds::First<Canvas>(*object, UIKinds::kCanvas)) return canvas;
     return nullptr;
 }
 

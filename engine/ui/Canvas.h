@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UIKinds.h"
 
 namespace hueleaf {
 
@@ -14,6 +15,7 @@ namespace hueleaf {
 class Canvas final : public Component {
     HUELEAF_COMPONENT(Canvas)
 public:
+    [[nodiscard]] std::uint32_t WalkKinds() const override { return UIKinds::kCanvas; }
     // Higher is drawn on top (and hit first).
     [[nodiscard]] int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }

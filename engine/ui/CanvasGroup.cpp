@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StateWriter.h"
+#include "engine/ui/UIKinds.h"
 
 namespace hueleaf {
 
@@ -9,8 +10,9 @@ namespace {
 template <class Visit>
 void ForEachGroupAbove(const GameObject& object, Visit visit) {
     for (const GameObject* node = &object; node != nullptr; node = node->GetParent())
-        for (auto* group : node->GetComponents<CanvasGroup>())
+        UIKinds::ForEach<const CanvasGroup>(*node, UIKinds::kCanvasGroup, [&](const CanvasGroup* group) {
             if (group->IsActiveAndEnabled()) visit(*group);
+        });
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/UIKinds.h"
 
 namespace hueleaf {
 
@@ -12,6 +13,7 @@ class GameObject;
 class CanvasGroup final : public Component {
     HUELEAF_COMPONENT(CanvasGroup)
 public:
+    [[nodiscard]] std::uint32_t WalkKinds() const override { return UIKinds::kCanvasGroup; }
     [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     [[nodiscard]] float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }

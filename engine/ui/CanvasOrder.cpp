@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIKinds.h"
 
 namespace hueleaf {
 
@@ -32,21 +33,21 @@ void CanvasOrder::CollectSortingCanvases(const GameObject& object, std::vector<C
     // Every frame walks the whole UI twice (drawing and hit testing), so inactive subtrees are cut
     // off here once instead of asking each object for its place in the hierarchy.
     if (!object.ActiveSelf()) return;
-    for (const auto& component : object.Components())
-        if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas != nullptr && canvas->IsAlive())
-            if (canvas->IsDrawn() && canvas->SortingCanvas() == canvas) out.push_back(canvas);
+    UIKinds::ForEach<Canvas>(object, UIKinds::kCanvas, [&](Canvas* canvas) {
+        if (canvas->IsDrawn() && canvas->SortingCanvas() == canvas) out.push_back(canvas);
+    });
     for (const auto& child : object.Children()) CollectSortingCanvases(*child, out);
 }
 
 void CanvasOrder::CollectGraphics(const GameObject& object, const Canvas& owner, std::vector<Graphic*>& out) {
     if (!object.ActiveSelf()) return;
-    if (const Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && nested != &owner) {
+    if (const Canvas* nested = UIKinds::First<const Canvas>(object, UIKinds::kCanvas); nested != nullptr && nested != &owner) {
         // A disabled canvas hides its subtree; an overriding one is drawn in its own turn.
         if (!nested->IsEnabled() || nested->SortingCanvas() == nested) return;
     }
-    for (const auto& component : object.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->IsAlive())
-            if (graphic->IsEnabled()) out.push_back(graphic);
+    UIKinds::ForEach<Graphic>(object, UIKinds::kGraphic, [&](Graphic* graphic) {
+        if (graphic->IsEnabled()) out.push_back(graphic);
+    });
     for (const auto& child : object.Children()) CollectGraphics(*child, owner, out);
 }
 

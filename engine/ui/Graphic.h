@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UIKinds.h"
 
 namespace hueleaf {
 
@@ -12,6 +13,7 @@ class DrawList;
 // Base of everything a canvas draws: a tint and whether taps may land on it.
 class Graphic : public Component {
 public:
+    [[nodiscard]] std::uint32_t WalkKinds() const override { return UIKinds::kGraphic; }
     [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     [[nodiscard]] const Color& GetColor() const { return _color; }
     void SetColor(const Color& color);

@@ -5,7 +5,9 @@
 
 namespace hueleaf {
 
-Graphic* Mask::MaskGraphic() const { return GetComponent<Graphic>(); }
+Graphic* Mask::MaskGraphic() const {
+    return GetGameObject() != nullptr ? UIKinds::First<Graphic>(*GetGameObject(), UIKinds::kGraphic) : nullptr;
+}
 
 bool Mask::Contains(Vector2 screenPoint) const {
     const Graphic* graphic = MaskGraphic();

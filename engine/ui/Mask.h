@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UIKinds.h"
 
 namespace hueleaf {
 
@@ -13,6 +14,7 @@ class Graphic;
 class Mask final : public Component {
     HUELEAF_COMPONENT(Mask)
 public:
+    [[nodiscard]] std::uint32_t WalkKinds() const override { return UIKinds::kMask; }
     [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     [[nodiscard]] bool ShowMaskGraphic() const { return _showMaskGraphic; }
     void SetShowMaskGraphic(bool show) { _showMaskGraphic = show; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UIKinds.h"
 
 namespace hueleaf {
 
@@ -9,6 +10,7 @@ namespace hueleaf {
 class RectMask2D final : public Component {
     HUELEAF_COMPONENT(RectMask2D)
 public:
+    [[nodiscard]] std::uint32_t WalkKinds() const override { return UIKinds::kRectMask2D; }
     [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     [[nodiscard]] bool Contains(Vector2 screenPoint) const;
 };

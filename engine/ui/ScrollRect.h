@@ -8,6 +8,7 @@
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IScrollHandler.h"
+#include "engine/ui/UIKinds.h"
 
 namespace hueleaf {
 
@@ -21,6 +22,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
                    public IScrollHandler {
     HUELEAF_COMPONENT(ScrollRect)
 public:
+    [[nodiscard]] std::uint32_t WalkKinds() const override { return UIKinds::kScrollRect; }
     // Unrestricted: the content may move anywhere. Elastic: it may be pulled past its edge and
     // springs back. Clamped: it never leaves the viewport's bounds.
     enum class MovementType { Unrestricted, Elastic, Clamped };

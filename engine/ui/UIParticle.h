@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/ParticleSettings.h"
+#include "engine/ui/UIKinds.h"
 
 namespace hueleaf {
 
@@ -16,6 +17,7 @@ class DrawList;
 class UIParticle final : public Component {
     HUELEAF_COMPONENT(UIParticle)
 public:
+    [[nodiscard]] std::uint32_t WalkKinds() const override { return UIKinds::kUIParticle; }
     struct Particle {
         // Own space of the effect's rectangle (pivot at the origin).
         Vector2 Position{};

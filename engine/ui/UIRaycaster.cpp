@@ -12,6 +12,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIKinds.h"
 
 namespace hueleaf {
 
@@ -24,11 +25,14 @@ std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
     return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether a component of the kind (answered by class C) on the node is active and passes the test.
 template <class C>
-bool AnyActive(const GameObject& node, const auto& test) {
-    for (const C* component : node.GetComponents<C>())
-        if (component->IsActiveAndEnabled() && test(*component)) return true;
-    return false;
+bool AnyActive(const GameObject& node, std::uint32_t kind, const auto& test) {
+    bool any = false;
+    UIKinds::ForEach<const C>(node, kind, [&](const C* component) {
+        any = any || (component->IsActiveAndEnabled() && test(*component));
+    });
+    return any;
 }
 
 }  // namespace
@@ -59,10 +63,10 @@ bool UIRaycaster::InsideClips(const Graphic& graphic, Vector2 screenPoint) {
     };
     // Masks clip what is below them; a mask's own graphic is hit by its own shape.
     for (const GameObject* node = object->GetParent(); node != nullptr; node = node->GetParent()) {
-        if (AnyActive<Mask>(*node, [&](const Mask& mask) { return !mask.Contains(screenPoint); })) return false;
-        if (AnyActive<RectMask2D>(*node, [&](const RectMask2D& mask) { return !mask.Contains(screenPoint); }))
+        if (AnyActive<Mask>(*node, UIKinds::kMask, [&](const Mask& mask) { return !mask.Contains(screenPoint); })) return false;
+        if (AnyActive<RectMask2D>(*node, UIKinds::kRectMask2D, [&](const RectMask2D& mask) { return !mask.Contains(screenPoint); }))
             return false;
-        if (AnyActive<ScrollRect>(*node, outsideView)) return false;
+        if (AnyActive<ScrollRect>(*node, UIKinds::kScrollRect, outsideView)) return false;
     }
     return true;
 }
@@ -74,12 +78,13 @@ std::optional<Rect> UIRaycaster::VisibleWorldRect(const GameObject& object) {
         rect->WorldBounds(), {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
     for (const GameObject* node = object.GetParent(); node != nullptr && visible; node = node->GetParent()) {
         const Rect bounds = node->GetRectTransform()->WorldBounds();
-        const bool clips = AnyActive<Mask>(*node, [](const Mask& m) { return m.MaskGraphic() != nullptr; }) ||
-                           AnyActive<RectMask2D>(*node, [](const RectMask2D&) { return true; });
+        const bool clips = AnyActive<Mask>(*node, UIKinds::kMask, [](const Mask& m) { return m.MaskGraphic() != nullptr; }) ||
+                           AnyActive<RectMask2D>(*node, UIKinds::kRectMask2D, [](const RectMask2D&) { return true; });
         if (clips) visible = Intersect(*visible, bounds);
-        for (const ScrollRect* view : node->GetComponents<ScrollRect>())
+        UIKinds::ForEach<const ScrollRect>(*node, UIKinds::kScrollRect, [&](const ScrollRect* view) {
             if (visible && view->IsActiveAndEnabled() && view->IsInContent(object) && view->Viewport() != nullptr)
                 visible = Intersect(*visible, view->Viewport()->WorldBounds());
+        });
     }
     return visible;
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr std::array<int, 3> kGridSizes = {16, 48, 128};
 
 struct Sample {
-    Vector2 screen;
+    Vector2 local;
     bool hit = false;
 };
 
@@ -30,9 +30,8 @@ std::vector<Sample> SampleGrid(const PictureLayer& layer, int size) {
         for (int column = 0; column < size; ++column) {
             const Vector2 local{own.x + (column + 0.5f) / size * own.width, own.y + (row + 0.5f) / size * own.height};
             Sample& sample = samples[static_cast<std::size_t>(row) * size + column];
-            sample.screen = rect->TransformPoint(local);
-            const auto hits = EventSystem::Current().RaycastAll(sample.screen);
-            sample.hit = !hits.empty() && hits.front().gameObject == layer.GetGameObject();
+            sample.local = local;
+            sample.hit = PictureTapFinder::IsTopmostAt(layer, rect->TransformPoint(local));
         }
     return samples;
 }
@@ -56,7 +55,7 @@ std::optional<Vector2> BestSample(const std::vector<Sample>& samples, int size) 
             const float distance = (row - middle) * (row - middle) + (column - middle) * (column - middle);
             if (score > bestScore || (score == bestScore && distance < bestDistance)) {
                 bestScore = score, bestDistance = distance;
-                best = samples[static_cast<std::size_t>(row) * size + column].screen;
+                best = samples[static_cast<std::size_t>(row) * size + column].local;
             }
         }
     return best;
@@ -64,12 +63,24 @@ std::optional<Vector2> BestSample(const std::vector<Sample>& samples, int size) 
 
 }  // namespace
 
+bool PictureTapFinder::IsTopmostAt(const PictureLayer& layer, Vector2 screen) {
+    const auto hits = EventSystem::Current().RaycastAll(screen);
+    return !hits.empty() && hits.front().gameObject == layer.GetGameObject();
+}
+
+std::optional<Vector2> PictureTapFinder::FindLayerLocalPoint(const PictureLayer& layer) {
+    if (!layer.GetGameObject()->ActiveInHierarchy()) return std::nullopt;
+    for (int size : kGridSizes)
+        if (auto point = BestSample(SampleGrid(layer, size), size)) return point;
+    return std::nullopt;
+}
+
 std::optional<Vector2> PictureTapFinder::FindLayerPoint(const Picture& picture, int layerId) {
     const PictureLayer* layer = picture.GetLayer(layerId);
-    if (layer == nullptr || !layer->GetGameObject()->ActiveInHierarchy()) return std::nullopt;
-    for (int size : kGridSizes)
-        if (auto point = BestSample(SampleGrid(*layer, size), size)) return point;
-    return std::nullopt;
+    if (layer == nullptr) return std::nullopt;
+    const auto local = FindLayerLocalPoint(*layer);
+    if (!local) return std::nullopt;
+    return layer->GetRectTransform()->TransformPoint(*local);
 }
 
 }  // namespace hueleaf

@@ -6,6 +6,7 @@ list(APPEND HUELEAF_GAME_SOURCES
   painting/Picture.cpp
   painting/PictureGenerator.cpp
   painting/PictureLayer.cpp
+  painting/PictureTapCache.cpp
   painting/PictureTapFinder.cpp
 )
 # Colouring screen, palette, shade slider, tutorial, paint feedback, zoom and vibration, and the

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <sstream>
 #include <thread>
 
@@ -134,6 +136,44 @@ TEST_F(AppRunnerTest, SigtermClosesAHeadlessRunMidPictureWithThePaintStored) {
     EXPECT_NE(store.GetString(DataManager::DATA_KEY, "").find(R"({"ID":3,"Color":"DE221B","ColorType":0,"OverlayType":0})"),
               std::string::npos);
     EXPECT_FALSE(store.HasKey("AfterWait")) << "the script stopped at the signal";
+}
+
+TEST_F(AppRunnerTest, HeadlessRunWritesTheWallTimeOfEachScriptedFrame) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path script = folder / "run.script";
+    std::ofstream(script) << "frames 3\nframes 2\n";
+    AppOptions options;
+    options.Headless = true;
+    options.ScriptFile = script.string();
+    options.DataDir = (folder / "data").string();
+    options.FrameTimesFile = (folder / "frames.csv").string();
+    options.Width = 108;
+    options.Height = 192;
+    ASSERT_EQ(Run(options), 0) << errors.str();
+    std::ifstream csv(options.FrameTimesFile);
+    std::string line;
+    ASSERT_TRUE(std::getline(csv, line));
+    EXPECT_EQ(line, "frame,wall_ms");
+    std::vector<std::string> rows;
+    while (std::getline(csv, line)) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 5u) << "one row per frame the script ran";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string prefix = std::to_string(i + 1) + ",";
+        ASSERT_EQ(rows[i].rfind(prefix, 0), 0u) << rows[i];
+        EXPECT_GE(std::stod(rows[i].substr(prefix.size())), 0.0) << rows[i];
+    }
+}
+
+TEST_F(AppRunnerTest, HeadlessRunReportsAFrameTimesFileItCannotWrite) {
+    AppOptions options;
+    options.Headless = true;
+    options.ScriptFile = "-";
+    options.DataDir = folder.string();
+    options.FrameTimesFile = (folder / "no-such-folder" / "frames.csv").string();
+    options.Width = 108;
+    options.Height = 192;
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(errors.str().find("cannot write the frame times"), std::string::npos) << errors.str();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     const AppOptions options = ParseOk({"--headless", "--script", "run.script", "--data-dir", "/tmp/d", "--seed",
                                         "42", "--log", "--size", "540x960", "--safe-area", "0,40,540,900",
                                         "--album-dir", "/tmp/a", "--ads", "house", "--ad-fill", "0.25",
-                                        "--ad-latency", "1.5", "--ad-ecpm", "12.5"});
+                                        "--ad-latency", "1.5", "--ad-ecpm", "12.5", "--frame-times", "/tmp/f.csv"});
     EXPECT_TRUE(options.Headless);
     EXPECT_EQ(options.ScriptFile, "run.script");
     EXPECT_EQ(options.DataDir, "/tmp/d");
@@ -33,6 +33,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(options.AdFill, 0.25);
     EXPECT_DOUBLE_EQ(options.AdLatency, 1.5);
     EXPECT_DOUBLE_EQ(options.AdEcpm, 12.5);
+    EXPECT_EQ(options.FrameTimesFile, "/tmp/f.csv");
     EXPECT_FALSE(options.Help);
     EXPECT_EQ(ParseOk({"--ads", "off"}).Ads, false);
 }
@@ -89,6 +90,7 @@ TEST(CommandLineTest, MistakesSayWhichArgumentAndWhy) {
         {{"--headless"}, "--script FILE"},
         {{"--kv-get", "--data-dir", "/tmp/d"}, "--kv-get needs a value"},
         {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        {{"--frame-times", "frames.csv"}, "--headless"},
         {{"--post-reminder", "0"}, "--post-reminder"},
         {{"--post-reminder", "7x"}, "\"7x\""},
         {{"--now", "2026-02-29T10:00"}, "YYYY-MM-DDTHH:MM"},
@@ -134,7 +136,7 @@ TEST(CommandLineTest, UsageListsEveryOption) {
     for (const char* option : {"--headless", "--script", "--data-dir", "--kv-get", "--seed", "--log", "--size",
                                "--safe-area", "--album-dir", "--now", "--from-notification", "--post-reminder",
                                "--ads", "--ad-fill", "--ad-latency", "--ad-ecpm", "--events", "--remote-config-url",
-                               "--analytics-url", "--analytics-key", "--consent-region",
+                               "--analytics-url", "--analytics-key", "--consent-region", "--frame-times",
                                "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     for (const char* control : {"Ctrl+Z", "Esc", "Ctrl + mouse wheel", "drag", "click or tap", "top-left"})

@@ -11,12 +11,15 @@ list(APPEND HUELEAF_ENGINE_TESTS
   engine/ui/LayoutGroupTest.cpp
   engine/ui/PinchZoomViewTest.cpp
   engine/ui/ScrollRectTest.cpp
+  engine/ui/UIKindsTest.cpp
   engine/ui/UIParticleTest.cpp
   engine/ui/UIRaycasterTest.cpp
   engine/ui/UITweensTest.cpp
 )
 list(APPEND HUELEAF_ENGINE_TESTS
+  engine/render/AnimatedSpritesTest.cpp
   engine/render/CompositorTest.cpp
+  engine/render/RasterCacheTest.cpp
   engine/render/RenderSystemTest.cpp
   engine/render/SpriteStoreTest.cpp
   engine/render/FontLocatorTest.cpp

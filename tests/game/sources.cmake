@@ -70,6 +70,7 @@ endforeach()
 list(APPEND HUELEAF_GAME_TESTS
   game/painting/PictureGeneratorTest.cpp
   game/painting/PictureLayerTest.cpp
+  game/painting/PictureTapCacheTest.cpp
   game/painting/PictureTapFinderTest.cpp
   game/painting/PictureTest.cpp
   game/content/CatalogueLoaderTest.cpp

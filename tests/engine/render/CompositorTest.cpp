@@ -185,6 +185,54 @@ TEST_F(CompositorTest, TurnedAndScaledSpritesLandWhereTheirTransformPutsThem) {
     ExpectColor(frame.ColorAt(100 + 18, 50 - 18), Color::Black());  // an unturned corner would be here
 }
 
+// A sprite that grows and turns a little every frame, as a praise pop-up does.
+Affine2D PopUpFrame(int frame) {
+    return Affine2D::TRS({100.0f, 50.0f, 0.0f}, 3.0f * static_cast<float>(frame), {1.0f + 0.05f * frame, 1.0f + 0.05f * frame, 1.0f});
+}
+
+struct AnimatedCase {
+    const char* name;
+    std::shared_ptr<const Sprite> sprite;
+    Color tint;
+};
+
+TEST_F(CompositorTest, AnAnimatedSpriteIsDrawnThroughItsTransformWithoutARasterPerFrame) {
+    const AnimatedCase cases[] = {
+        {"alpha shape", DiscShape(64), Color::Red()},
+        {"colour sprite", FlatSprite(32, 32, 0xFFFFFFFF), Color::White()},
+        {"tinted colour sprite", FlatSprite(32, 32, 0xFFFFFFFF), Color{0.2f, 0.9f, 0.4f, 1.0f}},
+    };
+    constexpr int kFrames = 24;
+    for (const AnimatedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Compositor animated;
+        animated.SetClearColor(Color::Black());
+        for (int i = 0; i < kFrames; ++i) {
+            list.Clear();
+            list.AddImage(PopUpFrame(i), {-15, -15, 30, 30}, c.sprite, c.tint);
+            animated.Composite(list, frame);
+            // The same placement drawn once, from a raster made for it, must look the same.
+            FrameBuffer reference{kWidth, kHeight};
+            Compositor still;
+            still.SetClearColor(Color::Black());
+            still.Composite(list, reference);
+            int differing = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const Color a = frame.ColorAt(x, y), b = reference.ColorAt(x, y);
+                    const float most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                    differing += most > 48.0f / 255.0f ? 1 : 0;  // edges may shift by an eighth of a pixel
+                }
+            EXPECT_EQ(differing, 0) << "frame " << i;
+            ExpectColor(frame.ColorAt(100, 50), c.tint);
+        }
+        // The sprite level (and its tinted copy), plus rasters of the first frames before it was
+        // seen moving: not one raster per frame.
+        EXPECT_LE(animated.Cache().Count(), 4u);
+        EXPECT_LT(animated.Cache().Misses(), static_cast<std::size_t>(kFrames) / 2);
+    }
+}
+
 TEST_F(CompositorTest, TiledSpriteRepeatsAcrossTheRectangle) {
     // A 2 x 1 sprite, red on the left and blue on the right, repeated every 10 pixels.
     PixelBuffer pixels;
