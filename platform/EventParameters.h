@@ -15,7 +15,9 @@ using EventParameters = std::vector<std::pair<std::string, EventValue>>;
 // {"name": value, ...} in the parameters' order.
 [[nodiscard]] inline nlohmann::ordered_json ParametersJson(const EventParameters& parameters) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : parameters) std::visit([&](const auto& v) { object[name] = v; }, value);
+    // Not a structured binding: clang 14 cannot capture one in the lambda.
+    for (const auto& parameter : parameters)
+        std::visit([&](const auto& v) { object[parameter.first] = v; }, parameter.second);
     return object;
 }
 
