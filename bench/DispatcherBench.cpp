@@ -16,52 +16,56 @@ namespace {
 
 constexpr int kActionsPerFrame = 1000;
 
-void OpenSceneWithDispatcher(Engine& engine) {
-    Screen::SetSize(1080, 1920);
-    engine.Scenes().Register("Bench", [](Scene&) { MainThreadDispatcher::AddTo(*GameObject::Create("MainThreadDispatcher")); });
-    engine.Scenes().OpenFirstScene("Bench");
-    engine.Frame(Engine::kHeadlessStep);
-}
+// A running scene with the dispatcher, and the actions it has run so far.
+struct DispatcherRig {
+    DispatcherRig() {
+        Screen::SetSize(1080, 1920);
+        engine.Scenes().Register("Bench", [](Scene&) { MainThreadDispatcher::AddTo(*GameObject::Create("MainThreadDispatcher")); });
+        engine.Scenes().OpenFirstScene("Bench");
+        engine.Frame(Engine::kHeadlessStep);
+    }
+    void EnqueueFromWorker() {
+        MainThreadDispatcher& dispatcher = MainThreadDispatcher::Instance();
+        std::thread worker([&] {
+            for (int i = 0; i < kActionsPerFrame; ++i) dispatcher.Enqueue([this] { ++counter; });
+        });
+        worker.join();
+    }
+    void Drain() { engine.Frame(Engine::kHeadlessStep); }
+    // Counts the actions and reports any that never ran.
+    void Report(benchmark::State& state) const {
+        state.SetItemsProcessed(state.iterations() * kActionsPerFrame);
+        if (counter != static_cast<int>(state.iterations()) * kActionsPerFrame) state.SkipWithError("actions lost");
+    }
 
-void EnqueueFromWorker(MainThreadDispatcher& dispatcher, int& counter) {
-    std::thread worker([&] {
-        for (int i = 0; i < kActionsPerFrame; ++i) dispatcher.Enqueue([&counter] { ++counter; });
-    });
-    worker.join();
-}
+    Services services;
+    Engine engine;
+    int counter = 0;
+};
 
 // Timed: a worker thread's enqueues (thread start included, as an SDK callback burst would pay
 // for waking its thread). Untimed: the drain.
 void BM_DispatcherEnqueueFromWorker(benchmark::State& state) {
-    Services services;
-    Engine engine;
-    OpenSceneWithDispatcher(engine);
-    MainThreadDispatcher& dispatcher = MainThreadDispatcher::Instance();
-    int counter = 0;
+    DispatcherRig rig;
     for (auto _ : state) {
-        EnqueueFromWorker(dispatcher, counter);
+        rig.EnqueueFromWorker();
         state.PauseTiming();
-        engine.Frame(Engine::kHeadlessStep);
+        rig.Drain();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kActionsPerFrame);
+    rig.Report(state);
 }
 
 // Timed: the frame that drains the queue (an empty frame of this scene costs a few microseconds).
 void BM_DispatcherDrainOnMainThread(benchmark::State& state) {
-    Services services;
-    Engine engine;
-    OpenSceneWithDispatcher(engine);
-    MainThreadDispatcher& dispatcher = MainThreadDispatcher::Instance();
-    int counter = 0;
+    DispatcherRig rig;
     for (auto _ : state) {
         state.PauseTiming();
-        EnqueueFromWorker(dispatcher, counter);
+        rig.EnqueueFromWorker();
         state.ResumeTiming();
-        engine.Frame(Engine::kHeadlessStep);
+        rig.Drain();
     }
-    state.SetItemsProcessed(state.iterations() * kActionsPerFrame);
-    if (counter != static_cast<int>(state.iterations()) * kActionsPerFrame) state.SkipWithError("actions lost");
+    rig.Report(state);
 }
 
 BENCHMARK(BM_DispatcherEnqueueFromWorker)->Unit(benchmark::kMicrosecond)->UseRealTime();
