@@ -1,6 +1,7 @@
 #include "game/lobby/FullSizePicture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/render/CanvasWalker.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/ui/Image.h"
 #include "game/painting/Picture.h"
 #include "game/painting/PictureLayer.h"
 
@@ -28,18 +30,30 @@ std::unique_ptr<GameObject> FullSizePicture::ColouredCopy(const GameObject& temp
     return copy;
 }
 
-Affine2D FullSizePicture::Fit(const Rect& rect, int size) {
+float FullSizePicture::NativeScale(const GameObject& root) {
+    float scale = 0.0f;
+    for (const auto& child : root.Children()) {
+        const Image* image = child->GetComponent<Image>();
+        const float width = child->GetRectTransform()->GetRect().width;
+        if (image != nullptr && image->GetSprite() && width > 0.0f)
+            scale = std::max(scale, static_cast<float>(image->GetSprite()->Width()) / width);
+    }
+    return scale;
+}
+
+Affine2D FullSizePicture::Fit(const Rect& rect, float scale, int size) {
     const float side = static_cast<float>(size);
-    const float scale = side / std::max({rect.width, rect.height, 1.0f});
-    // The rectangle's centre lands on the image's.
-    const Vector3 offset{side * 0.5f - scale * (rect.x + rect.width * 0.5f),
-                         side * 0.5f - scale * (rect.y + rect.height * 0.5f), 0.0f};
-    return Affine2D::TRS(offset, 0.0f, {scale, scale, 1.0f});
+    const float fitted = std::min(scale, side / std::max({rect.width, rect.height, 1.0f}));
+    // Centred, with the rectangle's corner on a whole pixel: at the native scale every sprite
+    // then lands on the pixel grid and is copied, not resampled.
+    const float left = std::round((side - fitted * rect.width) * 0.5f);
+    const float bottom = std::round((side - fitted * rect.height) * 0.5f);
+    return Affine2D::TRS({left - fitted * rect.x, bottom - fitted * rect.y, 0.0f}, 0.0f, {fitted, fitted, 1.0f});
 }
 
 DrawList FullSizePicture::DrawFitted(const GameObject& root, int size) {
     DrawList list;
-    CanvasWalker::BuildTree(root, Fit(root.GetRectTransform()->GetRect(), size), list);
+    CanvasWalker::BuildTree(root, Fit(root.GetRectTransform()->GetRect(), NativeScale(root), size), list);
     return list;
 }
 

@@ -11,6 +11,7 @@
 #include "game/ads/CompletedScreenLoader.h"
 #include "game/lobby/CompleteView.h"
 #include "game/lobby/ItemNativeAds.h"
+#include "game/lobby/MessageView.h"
 #include "game/lobby/FullSizeExporter.h"
 #include "game/lobby/ScreenShooter.h"
 #include "game/painting/DeleteAskView.h"
@@ -19,6 +20,7 @@
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/LobbyLayoutKit.h"
+#include "game/scenes/LobbyScreensLayout.h"
 #include "game/scenes/PictureSelectLayout.h"
 #include "platform/desktop/FrameBufferCapture.h"
 
@@ -123,6 +125,13 @@ void GameplayPopupsLayout::ShowCompletion(CompleteView& view, const Picture& pic
     if (GameObject* title = view.GetGameObject()->FindChild("Title"))
         if (auto* text = title->GetComponent<Text>()) text->SetText(CompletionTitle(picture));
     view.Show(picture);
+}
+
+MessageView* GameplayPopupsLayout::BuildMessage() {
+    MessageView* view = LobbyScreensLayout::BuildMessage();
+    if (GameObject* toast = view->GetGameObject()->FindChild("Toast"))
+        LayoutKit::CentreFromTop(*toast->GetRectTransform(), 1775.0f, 820.0f, 110.0f);
+    return view;
 }
 
 DeleteAskView* GameplayPopupsLayout::BuildDeleteAskView() {

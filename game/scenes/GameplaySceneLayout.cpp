@@ -25,7 +25,6 @@
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/GameplayPopupsLayout.h"
 #include "game/scenes/LayoutKit.h"
-#include "game/scenes/LobbyScreensLayout.h"
 #include "game/scenes/PaletteLayout.h"
 
 namespace hueleaf {
@@ -123,7 +122,7 @@ GameplayController* GameplaySceneLayout::Build() {
     CompleteView* complete = GameplayPopupsLayout::BuildCompleteView();
     DeleteAskView* ask = GameplayPopupsLayout::BuildDeleteAskView();
     // The completion screen's exports tell their outcome here, as the lobby's do.
-    MessageView* message = LobbyScreensLayout::BuildMessage();
+    MessageView* message = GameplayPopupsLayout::BuildMessage();
 
     // Made last, so that its first frame (which opens the colouring screen) comes after the
     // slider has measured itself: the first shade, not the slider's own default, is what shows.

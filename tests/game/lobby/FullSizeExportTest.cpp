@@ -94,7 +94,7 @@ protected:
     [[nodiscard]] std::array<int, 2> ImagePoint(int layerId, Vector2 local) const {
         const RectTransform& root = *Shown().GetRectTransform();
         const Vector2 world = Shown().GetLayer(layerId)->GetRectTransform()->TransformPoint(local);
-        const Vector2 pixel = FullSizePicture::Fit(root.GetRect(), kSize).Apply(root.InverseTransformPoint(world));
+        const Vector2 pixel = FullSizePicture::Fit(root.GetRect(), FullSizePicture::NativeScale(Template()), kSize).Apply(root.InverseTransformPoint(world));
         return {static_cast<int>(pixel.x), kSize - 1 - static_cast<int>(pixel.y)};
     }
     // Where the layer is on top of everything, in the image.
@@ -196,26 +196,41 @@ TEST_F(FullSizeExportTest, GradientAndTexturedLayersAreDrawnAsTheLayersShowThem)
     EXPECT_GT(Spread(image, tx, ty, 24), 30) << "a flat table";
 }
 
-TEST_F(FullSizeExportTest, NoFrameOnlyThePictureOnWhitePaper) {
+TEST_F(FullSizeExportTest, NoFrameOnlyThePictureOnItsWhitePage) {
     for (const PaintCase& c : kFlat) Shown().PaintLayer(c.layer, c.color, c.type, c.overlay);
     Shown().PaintLayer(0, {0.20f, 0.50f, 0.95f, 1.0f}, ColorType::Normal, OverlayType::Normal);
     const RgbImage image = Render();
-    // The picture's box fills the image: its outline reaches the middle of every edge (within
-    // the few pixels of anti-aliasing), so there is no margin, card or backdrop around it.
-    const int last = kSize - 1;
-    const std::array<std::array<int, 4>, 4> edges{{{0, kSize / 2, 1, 0}, {last, kSize / 2, -1, 0},
-                                                    {kSize / 2, 0, 0, 1}, {kSize / 2, last, 0, -1}}};
-    for (const auto& [x, y, dx, dy] : edges) {
+    // The template's pixels one to one, centred: the outline's box with the page's margin round it.
+    const Rect box = Template().GetRectTransform()->GetRect();
+    const float scale = FullSizePicture::NativeScale(Template());
+    const int marginX = static_cast<int>(std::lround((kSize - scale * box.width) / 2.0f));
+    const int marginY = static_cast<int>(std::lround((kSize - scale * box.height) / 2.0f));
+    ASSERT_GT(marginX, 2);
+    ASSERT_GT(marginY, 2);
+    EXPECT_LT(marginX, kSize / 20) << "the picture fills its page";
+    EXPECT_LT(marginY, kSize / 20) << "the picture fills its page";
+
+    // Round the box only white paper: no card, frame, shadow or backdrop.
+    int notPaper = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const bool outside = x < marginX - 1 || x > kSize - marginX || y < marginY - 1 || y > kSize - marginY;
+            if (outside && PixelAt(image, x, y) != Rgb{255, 255, 255}) ++notPaper;
+        }
+    EXPECT_EQ(notPaper, 0);
+
+    // Just inside the box, halfway along each side, the outline's ink.
+    const int mid = kSize / 2;
+    const std::array<std::array<int, 4>, 4> sides{{{marginX, mid, 1, 0}, {kSize - 1 - marginX, mid, -1, 0},
+                                                    {mid, marginY, 0, 1}, {mid, kSize - 1 - marginY, 0, -1}}};
+    for (const auto& [x, y, dx, dy] : sides) {
         int darkest = 255;
-        for (int step = 0; step < 12; ++step) {
+        for (int step = -2; step < 12; ++step) {
             const Rgb p = PixelAt(image, x + dx * step, y + dy * step);
             darkest = std::min(darkest, std::max({p[0], p[1], p[2]}));
         }
-        EXPECT_LT(darkest, 90) << "no outline ink at the edge near " << x << "," << y;
+        EXPECT_LT(darkest, 90) << "no outline ink inside the box near " << x << "," << y;
     }
-    // Past the rounded corners of the outline the picture draws nothing: plain white paper.
-    for (const auto& [x, y] : std::array<std::array<int, 2>, 4>{{{0, 0}, {last, 0}, {0, last}, {last, last}}})
-        EXPECT_EQ(PixelAt(image, x, y), (Rgb{255, 255, 255})) << "corner " << x << "," << y;
 }
 
 TEST_F(FullSizeExportTest, RenderingNeitherChangesNorMovesThePictureOnScreen) {
