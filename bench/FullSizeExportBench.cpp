@@ -86,6 +86,7 @@ void BM_FullSizeRenderOfTheLargestPicture(benchmark::State& state) {
     state.counters["worker_ms"] = compositeSeconds / iterations * 1e3;
     state.counters["total_s"] = total;
     state.counters["goal_s"] = kGoalSeconds;
+    state.counters["of_goal_s"] = total / kGoalSeconds;
     std::printf("full-size render of %d regions at %d x %d: %.3f s (goal under %.1f s): %s\n", picture.regions, kSize,
                 kSize, total, kGoalSeconds, total < kGoalSeconds ? "within the goal" : "OVER THE GOAL");
 }

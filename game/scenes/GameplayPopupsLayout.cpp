@@ -130,7 +130,7 @@ void GameplayPopupsLayout::ShowCompletion(CompleteView& view, const Picture& pic
 MessageView* GameplayPopupsLayout::BuildMessage() {
     MessageView* view = LobbyScreensLayout::BuildMessage();
     if (GameObject* toast = view->GetGameObject()->FindChild("Toast"))
-        LayoutKit::CentreFromTop(*toast->GetRectTransform(), 1775.0f, 820.0f, 110.0f);
+        LayoutKit::CentreFromTop(*toast->GetRectTransform(), kPictureTop + kPictureSize - 190.0f, 820.0f, 110.0f);
     return view;
 }
 
