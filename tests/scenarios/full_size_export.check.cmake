@@ -1,26 +1,11 @@
-# The two saves of full_size_export.script: two PNG files in the album, each 2048 x 2048, each
-# holding the coloured picture (a blank or flat image compresses to a few kilobytes).
+# The two saves of full_size_export.script: two PNG files in the album, each 2048 x 2048 and
+# holding the coloured picture.
+include("${CMAKE_CURRENT_LIST_DIR}/CheckPng.cmake")
 file(GLOB exported "${WORK}/album/HueleafGallery/*.png")
 list(LENGTH exported count)
 if(NOT count EQUAL 2)
   message(FATAL_ERROR "expected two full-size pictures in ${WORK}/album/HueleafGallery, found ${count}: ${exported}")
 endif()
 foreach(png ${exported})
-  file(READ "${png}" signature LIMIT 8 HEX)
-  if(NOT signature STREQUAL "89504e470d0a1a0a")
-    message(FATAL_ERROR "${png} is not a PNG file")
-  endif()
-  # IHDR: width and height, big-endian, right after the chunk header.
-  file(READ "${png}" size_hex OFFSET 16 LIMIT 8 HEX)
-  string(SUBSTRING "${size_hex}" 0 8 width_hex)
-  string(SUBSTRING "${size_hex}" 8 8 height_hex)
-  math(EXPR width "0x${width_hex}")
-  math(EXPR height "0x${height_hex}")
-  if(NOT width EQUAL 2048 OR NOT height EQUAL 2048)
-    message(FATAL_ERROR "${png} is ${width} x ${height}, expected 2048 x 2048")
-  endif()
-  file(SIZE "${png}" bytes)
-  if(bytes LESS 100000)
-    message(FATAL_ERROR "${png} is only ${bytes} bytes: it holds no picture")
-  endif()
+  check_png("${png}" 2048 2048 100000 "2048 x 2048")
 endforeach()
