@@ -1,7 +1,8 @@
 // The full-size export of the catalogue picture with the most regions, every region painted (a
 // third flat, a third gradients, a third textured): reading the drawing from the objects (main
 // thread) and drawing it into a 2048 x 2048 image (worker thread). Goal: both together under
-// 0.2 s. The PNG encoding the album does afterwards is measured beside it.
+// 0.2 s. Beside it: building the full template when it is not built yet (main thread, once) and
+// the PNG encoding the album does afterwards (main thread).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -44,6 +45,8 @@ public:
             if (miniature != nullptr && (largest == nullptr || miniature->ChildCount() > largest->Template.Miniature()->ChildCount()))
                 largest = &config;
         }
+        // The preview shows a miniature: its first full-size save builds the full tree first.
+        templateSeconds = bench::SecondsOf([&] { static_cast<void>(largest->Template.Get()); });
         shown = Instantiator::CloneTemplate(*largest->Template.Get());
         int index = 0;
         for (PictureLayer* layer : shown->GetComponentsInChildren<PictureLayer>(true)) {
@@ -64,6 +67,7 @@ public:
     const PictureConfig* largest = nullptr;
     std::unique_ptr<GameObject> shown;
     int regions = 0;
+    double templateSeconds = 0;
 };
 
 void BM_FullSizeRenderOfTheLargestPicture(benchmark::State& state) {
@@ -84,6 +88,7 @@ void BM_FullSizeRenderOfTheLargestPicture(benchmark::State& state) {
     state.counters["regions"] = picture.regions;
     state.counters["main_thread_ms"] = drawSeconds / iterations * 1e3;
     state.counters["worker_ms"] = compositeSeconds / iterations * 1e3;
+    state.counters["cold_template_ms"] = picture.templateSeconds * 1e3;
     state.counters["total_s"] = total;
     state.counters["goal_s"] = kGoalSeconds;
     state.counters["of_goal_s"] = total / kGoalSeconds;

@@ -43,7 +43,8 @@ float FullSizePicture::NativeScale(const GameObject& root) {
 
 Affine2D FullSizePicture::Fit(const Rect& rect, float scale, int size) {
     const float side = static_cast<float>(size);
-    const float fitted = std::min(scale, side / std::max({rect.width, rect.height, 1.0f}));
+    const float fitting = side / std::max({rect.width, rect.height, 1.0f});
+    const float fitted = scale > 0.0f ? std::min(scale, fitting) : fitting;
     // Centred, with the rectangle's corner on a whole pixel: at the native scale every sprite
     // then lands on the pixel grid and is copied, not resampled.
     const float left = std::round((side - fitted * rect.width) * 0.5f);

@@ -35,7 +35,7 @@ public:
     [[nodiscard]] static float NativeScale(const GameObject& root);
     // Own space of a picture root with rectangle `rect` to pixels of a `size` x `size` image
     // (origin lower left, y up): drawn at `scale` pixels per unit, or smaller when it would not
-    // fit, centred, its aspect kept.
+    // fit (or fitted, for a scale of 0), centred, its aspect kept.
     [[nodiscard]] static Affine2D Fit(const Rect& rect, float scale, int size);
     // The drawing of `root` at its native scale in a `size` x `size` square: the full template
     // fills the square as its page does, the paper's margin around the outline included.
