@@ -94,7 +94,8 @@ protected:
     [[nodiscard]] std::array<int, 2> ImagePoint(int layerId, Vector2 local) const {
         const RectTransform& root = *Shown().GetRectTransform();
         const Vector2 world = Shown().GetLayer(layerId)->GetRectTransform()->TransformPoint(local);
-        const Vector2 pixel = FullSizePicture::Fit(root.GetRect(), FullSizePicture::NativeScale(Template()), kSize).Apply(root.InverseTransformPoint(world));
+        const Affine2D toImage = FullSizePicture::Fit(root.GetRect(), FullSizePicture::NativeScale(Template()), kSize);
+        const Vector2 pixel = toImage.Apply(root.InverseTransformPoint(world));
         return {static_cast<int>(pixel.x), kSize - 1 - static_cast<int>(pixel.y)};
     }
     // Where the layer is on top of everything, in the image.
