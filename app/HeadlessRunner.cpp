@@ -8,6 +8,7 @@
 #include "app/AdNetworkSetup.h"
 #include "app/AppRunner.h"
 #include "app/FrameTimeLog.h"
+#include "app/ExportCommands.h"
 #include "app/GameplayCommands.h"
 #include "app/OnlineServices.h"
 #include "app/ScriptDriver.h"
@@ -82,6 +83,7 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
     driver.SetFrameTimes(frameTimes.get());
     GameplayCommands::AddTo(driver);
     AdCommands::AddTo(driver, *ads);
+    ExportCommands::AddTo(driver);
     driver.SetStopRequest([] { return StopSignals::Received() != 0; });
     if (!driver.Run(script, scriptName, errors)) return 1;
     // Stopped by a signal: the game was closed, and the exit status says which signal it was.

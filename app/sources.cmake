@@ -5,6 +5,7 @@ list(APPEND HUELEAF_APP_SOURCES
   CommandLine.cpp
   DesktopApp.cpp
   DumpQuery.cpp
+  ExportCommands.cpp
   FrameTimeLog.cpp
   GameplayCommands.cpp
   HeadlessRunner.cpp

@@ -39,6 +39,12 @@ void CanvasWalker::BuildCanvas(const Canvas& canvas, DrawList& out) {
     CloseClips(out, mark, pushed);
 }
 
+void CanvasWalker::BuildTree(const GameObject& root, const Affine2D& world, DrawList& out) {
+    Walk walk;
+    walk.out = &out;
+    Visit(root, world, walk);
+}
+
 float CanvasWalker::OwnAlpha(const GameObject& object) {
     float alpha = 1.0f;
     UIKinds::ForEach<const CanvasGroup>(object, UIKinds::kCanvasGroup, [&](const CanvasGroup* group) {

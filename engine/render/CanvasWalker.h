@@ -21,6 +21,9 @@ public:
     static void Build(DrawList& out);
     // Appends one sorting canvas with the clips and fades of the objects above it.
     static void BuildCanvas(const Canvas& canvas, DrawList& out);
+    // Appends one object tree on its own, whatever canvas or scene it belongs to, with `world` as
+    // its root's own-space-to-world matrix (renders into an image of their own).
+    static void BuildTree(const GameObject& root, const Affine2D& world, DrawList& out);
 
 private:
     struct Walk {

@@ -1,5 +1,6 @@
 #include "game/lobby/CompleteView.h"
 
+#include "game/lobby/FullSizeExporter.h"
 #include "game/lobby/ScreenShooter.h"
 
 #include "engine/core/GameObject.h"
@@ -32,6 +33,8 @@ void CompleteView::SetLayout(const Layout& layout) {
     _screenShooter = layout.Shooter;
     _screenShootNotiPopup = layout.ScreenShootNotiPopup;
     itemNativeAds = layout.NativeAds;
+    _fullSizeButton = layout.FullSizeButton;
+    _fullSizeExporter = layout.FullSize;
 }
 
 void CompleteView::BindButton(const Ref<Button>& button, void (CompleteView::*handler)()) {
@@ -45,6 +48,7 @@ void CompleteView::OnEnable() {
     BindButton(_saveButton, &CompleteView::OnSaveButtonClick);
     BindButton(_galleryButton, &CompleteView::OnGalleryButtonClick);
     BindButton(_continueButton, &CompleteView::OnContinueButtonClick);
+    BindButton(_fullSizeButton, &CompleteView::OnFullSizeButtonClick);
 }
 
 void CompleteView::OnDisable() {
@@ -56,6 +60,8 @@ void CompleteView::OnDisable() {
 
 void CompleteView::Show(const Picture& picture) {
     _isSave = false;
+    _isFullSizeSave = false;
+    _pictureId = picture.ID();
     if (_screenShootNotiPopup) _screenShootNotiPopup->GetGameObject()->SetActive(false);
     if (_pictureContainer) {
         Picture* copy = Instantiate(picture, _pictureContainer->GetGameObject());
@@ -99,6 +105,14 @@ void CompleteView::OnSaveButtonClick() {
     if (_isSave) return;
     _isSave = true;
     if (_screenShooter) _screenShooter->Capture();
+    if (_screenShootNotiPopup) _screenShootNotiPopup->GetGameObject()->SetActive(true);
+}
+
+void CompleteView::OnFullSizeButtonClick() {
+    Feedback();
+    if (_isFullSizeSave || !_currentPicture || !_fullSizeExporter) return;
+    _isFullSizeSave = true;
+    _fullSizeExporter->Export(_pictureId, *_currentPicture);
     if (_screenShootNotiPopup) _screenShootNotiPopup->GetGameObject()->SetActive(true);
 }
 

@@ -11,6 +11,7 @@ namespace hueleaf {
 
 class Button;
 class DeleteAskView;
+class FullSizeExporter;
 class GameObject;
 class Image;
 class ItemNativeAds;
@@ -29,6 +30,8 @@ public:
 
     void OnContinueButtonClick();
     void OnSaveButtonClick();
+    // Saves the picture alone at full size; once per showing, like the export above.
+    void OnFullSizeButtonClick();
     void OnDeleteButtonClick();
     void OnGalleryButtonClick();
     void OnCloseButtonClick();
@@ -47,6 +50,8 @@ public:
         ScreenShooter* Shooter = nullptr;
         Image* ScreenShootNotiPopup = nullptr;
         ItemNativeAds* NativeAds = nullptr;
+        Button* FullSizeButton = nullptr;
+        FullSizeExporter* FullSize = nullptr;
     };
     void SetLayout(const Layout& layout);
 
@@ -71,6 +76,12 @@ private:
     Ref<ItemNativeAds> itemNativeAds;
     bool _isSave = false;
     Ref<Picture> _currentPicture;
+    Ref<Button> _fullSizeButton;
+    Ref<FullSizeExporter> _fullSizeExporter;
+    // The catalogue picture on display (the copy itself belongs to none) and whether it was
+    // already saved at full size during this showing.
+    std::int32_t _pictureId = 0;
+    bool _isFullSizeSave = false;
 
     struct Binding {
         Ref<Button> button;

@@ -10,6 +10,7 @@
 #include "game/base/UIManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/MyWorkData.h"
+#include "game/lobby/FullSizeExporter.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/ScreenShooter.h"
@@ -31,11 +32,14 @@ void PreviewPictureView::SetLayout(const Layout& layout) {
     _screenShooter = layout.screenShooter;
     _screenShootNotiPopup = layout.screenShootNotiPopup;
     nativeItem = layout.nativeItem;
+    _fullSizeButton.SetButton(layout.fullSizeButton);
+    _fullSizeExporter = layout.fullSizeExporter;
 }
 
 void PreviewPictureView::Show(const Picture& picture, std::shared_ptr<MyWorkData> myWorkData) {
     _myWorkData = std::move(myWorkData);
     _isSave = false;
+    _isFullSizeSave = false;
     if (Image* notice = _screenShootNotiPopup.Get()) notice->GetGameObject()->SetActive(false);
     // A copy still on display from an earlier showing would sit under the new one.
     DestroyCopy();
@@ -57,6 +61,15 @@ void PreviewPictureView::OnSaveButtonClick() {
     if (_isSave) return;
     _isSave = true;
     if (ScreenShooter* shooter = _screenShooter.Get()) shooter->Capture();
+    if (Image* notice = _screenShootNotiPopup.Get()) notice->GetGameObject()->SetActive(true);
+}
+
+void PreviewPictureView::OnFullSizeButtonClick() {
+    Picture* shown = _currentPicture.Get();
+    FullSizeExporter* exporter = _fullSizeExporter.Get();
+    if (_isFullSizeSave || shown == nullptr || exporter == nullptr || !_myWorkData) return;
+    _isFullSizeSave = true;
+    exporter->Export(_myWorkData->ConfigID, *shown);
     if (Image* notice = _screenShootNotiPopup.Get()) notice->GetGameObject()->SetActive(true);
 }
 
@@ -128,6 +141,7 @@ void PreviewPictureView::OnEnable() {
     _saveButton.Bind([this] { OnSaveButtonClick(); });
     _galleryButton.Bind([this] { OnGalleryButtonClick(); });
     _continueButton.Bind([this] { OnContinueButtonClick(); });
+    _fullSizeButton.Bind([this] { OnFullSizeButtonClick(); });
 }
 
 void PreviewPictureView::OnDisable() {
@@ -136,6 +150,7 @@ void PreviewPictureView::OnDisable() {
     _saveButton.Unbind();
     _galleryButton.Unbind();
     _continueButton.Unbind();
+    _fullSizeButton.Unbind();
     _deleteQuestion.Withdraw();
 }
 

@@ -10,6 +10,7 @@
 namespace hueleaf {
 
 class DeleteAskView;
+class FullSizeExporter;
 class GameObject;
 class Image;
 class ItemNativeAds;
@@ -28,6 +29,8 @@ public:
     void Show(const Picture& picture, std::shared_ptr<MyWorkData> myWorkData);
 
     void OnSaveButtonClick();
+    // Saves the picture alone at full size; once per showing, like the export above.
+    void OnFullSizeButtonClick();
     void OnDeleteButtonClick();
     void OnGalleryButtonClick();
     void OnCloseButtonClick();
@@ -48,6 +51,8 @@ public:
         ScreenShooter* screenShooter = nullptr;
         Image* screenShootNotiPopup = nullptr;
         ItemNativeAds* nativeItem = nullptr;
+        Button* fullSizeButton = nullptr;
+        FullSizeExporter* fullSizeExporter = nullptr;
     };
     void SetLayout(const Layout& layout);
 
@@ -74,6 +79,9 @@ private:
     bool _isSave = false;
     std::shared_ptr<MyWorkData> _myWorkData;
     Ref<Picture> _currentPicture;
+    ButtonBinding _fullSizeButton;
+    Ref<FullSizeExporter> _fullSizeExporter;
+    bool _isFullSizeSave = false;
 
     DeleteQuestion _deleteQuestion;
 };

@@ -43,15 +43,20 @@ Task<> ScreenShooter::ExportRoutine() {
     const auto [width, height] = GetRectRealResolution(*rect);
     const Vector3 position = rect->Position();
     const RgbImage image = _capture->Read(ReadArea({position.x, position.y}, width, height));
+    SaveToAlbum(image, Ref<Component>(this));
+}
+
+void ScreenShooter::SaveToAlbum(const RgbImage& image, Ref<Component> owner) {
     const std::string fileName = FileName(Services::Current().DeviceInfo().RandomRange(0, 999));
     Services::Current().Album().SaveImage(image, kAlbumName, fileName,
-                                          [self = Ref<ScreenShooter>(this)](bool success, const std::string& path) {
+                                          [owner = std::move(owner)](bool success, const std::string& path) {
                                               Log::Info(ResultLogLine(success, path));
-                                              if (ScreenShooter* shooter = self.Get()) shooter->Report(success, path);
+                                              // The screen's scene may be gone by the time the album answers.
+                                              if (owner) TellPlayer(success);
                                           });
 }
 
-void ScreenShooter::Report(bool success, const std::string& /*path*/) {
+void ScreenShooter::TellPlayer(bool success) {
     if (auto* message = UIManager::Instance()->GetView<MessageView>())
         message->Show(success ? kSuccessMessage : kFailureMessage);
 }

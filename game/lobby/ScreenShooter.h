@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "platform/RgbImage.h"
 
 namespace hueleaf {
 
@@ -37,6 +38,12 @@ public:
     [[nodiscard]] static std::string FileName(int number);
     // "Media save result: True <path>".
     [[nodiscard]] static std::string ResultLogLine(bool success, const std::string& path);
+    // Hands `image` to the photo album as "<n>.png" in the game's album and, once the album has
+    // answered, logs the outcome and tells the player through the message screen, if `owner`
+    // (the exporter on that screen) is still there. Every export of a picture ends here.
+    static void SaveToAlbum(const RgbImage& image, Ref<Component> owner);
+    // The export's outcome on the message screen: the success or the failure message.
+    static void TellPlayer(bool success);
 
     // Set in the layout; its pivot must be its centre.
     void SetRect(RectTransform* rect);
@@ -45,8 +52,6 @@ public:
 
 private:
     Task<> ExportRoutine();
-    // Tells the player through the message screen, if this screen's scene is still there.
-    void Report(bool success, const std::string& path);
 
     Ref<RectTransform> rectT;
     std::shared_ptr<const FrameCapture> _capture;

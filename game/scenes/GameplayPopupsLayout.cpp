@@ -11,7 +11,8 @@
 #include "game/ads/CompletedScreenLoader.h"
 #include "game/lobby/CompleteView.h"
 #include "game/lobby/ItemNativeAds.h"
-#include "game/lobby/ScreenShooter.h"
+#include "game/lobby/MessageView.h"
+#include "game/lobby/FullSizeExporter.h"
 #include "game/lobby/ScreenShooter.h"
 #include "game/painting/DeleteAskView.h"
 #include "game/painting/Picture.h"
@@ -19,6 +20,7 @@
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/LobbyLayoutKit.h"
+#include "game/scenes/LobbyScreensLayout.h"
 #include "game/scenes/PictureSelectLayout.h"
 #include "platform/desktop/FrameBufferCapture.h"
 
@@ -69,14 +71,17 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     LayoutKit::PlaceFromTop(*remove->GetRectTransform(), 160.0f, 1220.0f, 130.0f, 130.0f);
     Button* exportButton = GameplayArt::AddRoundButton("SaveButton", root, "download", GameplayArt::Sky(), 130.0f);
     LayoutKit::PlaceFromTop(*exportButton->GetRectTransform(), 790.0f, 1220.0f, 130.0f, 130.0f);
+    // Under the row: my works, and the picture alone saved at full size.
     Button* gallery = GameplayArt::AddPillButton("GalleryButton", root, "My works", GameplayArt::Plum());
-    LayoutKit::CentreFromTop(*gallery->GetRectTransform(), 1380.0f, 460.0f, 110.0f);
+    LayoutKit::PlaceFromTop(*gallery->GetRectTransform(), 90.0f, 1380.0f, 400.0f, 110.0f);
+    Button* fullSize = GameplayArt::AddPillButton("FullSizeButton", root, "Save in full size", GameplayArt::Sky(), 46);
+    LayoutKit::PlaceFromTop(*fullSize->GetRectTransform(), 520.0f, 1380.0f, 470.0f, 110.0f);
     Button* resume = GameplayArt::AddPillButton("ContinueButton", root, "Keep colouring", GameplayArt::Mint());
     LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1220.0f, 450.0f, 130.0f);
 
     Image* notice = GameplayArt::AddSprite("ScreenShootNotiPopup", root, "notice", GameplayArt::Ink());
     LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1120.0f, 640.0f, 90.0f);
-    Text* noticeText = GameplayArt::AddLabel("Text", notice->GetGameObject(), "Saved to your album", 40, Color::White());
+    Text* noticeText = GameplayArt::AddLabel("Text", notice->GetGameObject(), "Saving to your album...", 40, Color::White());
     LayoutKit::Stretch(*noticeText->GetRectTransform());
     notice->GetGameObject()->SetActive(false);
 
@@ -98,6 +103,8 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     layout.Shooter = shooter;
     layout.ScreenShootNotiPopup = notice;
     layout.NativeAds = ad;
+    layout.FullSizeButton = fullSize;
+    layout.FullSize = root->AddComponent<FullSizeExporter>();
     view->SetLayout(layout);
     LayoutKit::BackPresses(*view, resume);
     return view;
@@ -118,6 +125,13 @@ void GameplayPopupsLayout::ShowCompletion(CompleteView& view, const Picture& pic
     if (GameObject* title = view.GetGameObject()->FindChild("Title"))
         if (auto* text = title->GetComponent<Text>()) text->SetText(CompletionTitle(picture));
     view.Show(picture);
+}
+
+MessageView* GameplayPopupsLayout::BuildMessage() {
+    MessageView* view = LobbyScreensLayout::BuildMessage();
+    if (GameObject* toast = view->GetGameObject()->FindChild("Toast"))
+        LayoutKit::CentreFromTop(*toast->GetRectTransform(), kPictureTop + kPictureSize - 190.0f, 820.0f, 110.0f);
+    return view;
 }
 
 DeleteAskView* GameplayPopupsLayout::BuildDeleteAskView() {

@@ -10,6 +10,7 @@
 #include "engine/ui/UIParticle.h"
 #include "game/base/UIManager.h"
 #include "game/lobby/CompleteView.h"
+#include "game/lobby/MessageView.h"
 #include "game/painting/ColorSlider.h"
 #include "game/painting/ControlsHint.h"
 #include "game/painting/DeleteAskView.h"
@@ -120,11 +121,13 @@ GameplayController* GameplaySceneLayout::Build() {
 
     CompleteView* complete = GameplayPopupsLayout::BuildCompleteView();
     DeleteAskView* ask = GameplayPopupsLayout::BuildDeleteAskView();
+    // The completion screen's exports tell their outcome here, as the lobby's do.
+    MessageView* message = GameplayPopupsLayout::BuildMessage();
 
     // Made last, so that its first frame (which opens the colouring screen) comes after the
     // slider has measured itself: the first shade, not the slider's own default, is what shows.
     UIManager* screens = UIManager::AddTo(*GameObject::Create("UIManager"));
-    screens->SetViews({Ref<UIView>(colouring), Ref<UIView>(complete), Ref<UIView>(ask)});
+    screens->SetViews({Ref<UIView>(colouring), Ref<UIView>(complete), Ref<UIView>(ask), Ref<UIView>(message)});
     screens->SetShowOnStartViews({Ref<UIView>(colouring)});
     return colouring;
 }

@@ -19,6 +19,7 @@
 #include "game/lobby/NoInternetView.h"
 #include "game/lobby/PictureUIItem.h"
 #include "game/lobby/PreviewPictureView.h"
+#include "game/lobby/FullSizeExporter.h"
 #include "game/lobby/ScreenShooter.h"
 #include "game/painting/DeleteAskView.h"
 #include "game/scenes/LayoutKit.h"
@@ -123,9 +124,12 @@ PreviewPictureView* LobbyScreensLayout::BuildPreview() {
 
     // Orange, as on the completion screen: grey read as a switched-off button.
     Button* remove = K::IconButton("DeleteButton", root, "icon_delete", LayoutKit::Rgb(255, 176, 64));
-    LayoutKit::PlaceFromTop(*remove->GetRectTransform(), 200.0f, 1320.0f, 150.0f, 150.0f);
+    LayoutKit::PlaceFromTop(*remove->GetRectTransform(), 90.0f, 1320.0f, 150.0f, 150.0f);
+    // Between the two icons: the picture alone, saved at full size.
+    Button* fullSize = K::PillButton("FullSizeButton", root, "Save in full size", K::Sky(), 46);
+    LayoutKit::PlaceFromTop(*fullSize->GetRectTransform(), 275.0f, 1330.0f, 530.0f, 130.0f);
     Button* save = K::IconButton("SaveButton", root, "icon_export", K::Sky());
-    LayoutKit::PlaceFromTop(*save->GetRectTransform(), 730.0f, 1320.0f, 150.0f, 150.0f);
+    LayoutKit::PlaceFromTop(*save->GetRectTransform(), 840.0f, 1320.0f, 150.0f, 150.0f);
     Button* resume = K::PillButton("ContinueButton", root, "Continue", K::Rose(), 64);
     LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1495.0f, 640.0f, 140.0f);
 
@@ -142,7 +146,9 @@ PreviewPictureView* LobbyScreensLayout::BuildPreview() {
                      .continueButton = resume,
                      .screenShooter = shooter,
                      .screenShootNotiPopup = notice,
-                     .nativeItem = ad});
+                     .nativeItem = ad,
+                     .fullSizeButton = fullSize,
+                     .fullSizeExporter = root->AddComponent<FullSizeExporter>()});
     LayoutKit::BackPresses(*view, close);
     return view;
 }

@@ -102,6 +102,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/scenes/LobbyBackKeyTest.cpp
   game/scenes/PictureSelectLayoutTest.cpp
   game/lobby/FirstOpenViewTest.cpp
+  game/lobby/FullSizeExportTest.cpp
   game/lobby/HomeViewTest.cpp
   game/lobby/MessageViewTest.cpp
   game/lobby/MiniatureCacheTest.cpp

@@ -1,25 +1,9 @@
 # The export of lobby_my_works.script: exactly one PNG in the album, as large as the preview's
 # picture card (900 x 900 reference pixels at the headless 1080 x 1920 screen), with real content.
+include("${CMAKE_CURRENT_LIST_DIR}/CheckPng.cmake")
 file(GLOB exported "${WORK}/album/HueleafGallery/*.png")
 list(LENGTH exported count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one exported picture in ${WORK}/album/HueleafGallery, found ${count}: ${exported}")
 endif()
-file(READ "${exported}" signature LIMIT 8 HEX)
-if(NOT signature STREQUAL "89504e470d0a1a0a")
-  message(FATAL_ERROR "${exported} is not a PNG file")
-endif()
-# IHDR: width and height, big-endian, right after the chunk header.
-file(READ "${exported}" size_hex OFFSET 16 LIMIT 8 HEX)
-string(SUBSTRING "${size_hex}" 0 8 width_hex)
-string(SUBSTRING "${size_hex}" 8 8 height_hex)
-math(EXPR width "0x${width_hex}")
-math(EXPR height "0x${height_hex}")
-if(NOT width EQUAL 900 OR NOT height EQUAL 900)
-  message(FATAL_ERROR "${exported} is ${width} x ${height}, expected the 900 x 900 picture card")
-endif()
-# A blank or flat capture compresses to a few kilobytes; the coloured line art does not.
-file(SIZE "${exported}" bytes)
-if(bytes LESS 60000)
-  message(FATAL_ERROR "${exported} is only ${bytes} bytes: the capture holds no picture")
-endif()
+check_png("${exported}" 900 900 60000 "the 900 x 900 picture card")

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <fstream>
 
 #include "platform/JournalEntry.h"
 #include "platform/Services.h"
 #include "platform/system/DesktopPhotoAlbum.h"
+#include "tests/platform/ReadPng.h"
 #include "tests/platform/TempFolder.h"
 
 namespace hueleaf {
 namespace {
 
+using testing::ReadPng;
 using testing::TempFolder;
 
 RgbImage Gradient(int width, int height) {
@@ -22,19 +23,6 @@ RgbImage Gradient(int width, int height) {
             image.Pixels.push_back(static_cast<std::uint8_t>(255 - x - y));
         }
     }
-    return image;
-}
-
-RgbImage ReadPng(const std::filesystem::path& path) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    RgbImage image;
-    if (png_image_begin_read_from_file(&png, path.c_str()) == 0) return image;
-    png.format = PNG_FORMAT_RGB;
-    image.Width = static_cast<int>(png.width);
-    image.Height = static_cast<int>(png.height);
-    image.Pixels.resize(PNG_IMAGE_SIZE(png));
-    if (png_image_finish_read(&png, nullptr, image.Pixels.data(), 0, nullptr) == 0) return {};
     return image;
 }
 
