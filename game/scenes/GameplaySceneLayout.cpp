@@ -18,6 +18,7 @@
 #include "game/painting/GameplayTutorial.h"
 #include "game/painting/InteractableTint.h"
 #include "game/painting/PaintFx.h"
+#include "game/painting/PictureTapAssist.h"
 #include "game/painting/PictureZoomController.h"
 #include "game/painting/TutorialManager.h"
 #include "game/painting/VariantColorButtonManager.h"
@@ -114,6 +115,8 @@ GameplayController* GameplaySceneLayout::Build() {
     // Over the palette's paper, which is built after it.
     notice->GetGameObject()->SetSiblingIndex(static_cast<int>(screen->Children().size()) - 1);
     screen->AddComponent<GameplayKeys>()->SetScreen(colouring);
+    // A tap on the picture area that misses every region goes to the nearest one close by.
+    screen->FindChild("PictureScrollView")->AddComponent<PictureTapAssist>()->SetScreen(colouring);
     Ref<GameplayController> backTarget = colouring;
     colouring->SetBackAction([backTarget] {
         if (backTarget) backTarget->OnBackShortcut();
