@@ -22,6 +22,8 @@ namespace {
 struct Candidate {
     PictureLayer* layer = nullptr;
     const Image* image = nullptr;
+    // Tests the many points of one search without walking the hierarchy for each.
+    Image::HitProbe probe;
 };
 
 // As the raycaster would count it: a region the player can tap now.
@@ -41,9 +43,9 @@ float DistanceToRect(Vector2 point, const Rect& rect) {
 std::vector<Candidate> NearbyLayers(const Picture& picture, Vector2 screen, float radius) {
     std::vector<Candidate> near;
     for (PictureLayer* layer : picture.Layers()) {
+        if (DistanceToRect(screen, layer->GetRectTransform()->WorldBounds()) > radius) continue;
         const Image* image = layer->GetComponent<Image>();
-        if (IsTappable(*layer, image) && DistanceToRect(screen, layer->GetRectTransform()->WorldBounds()) <= radius)
-            near.push_back({layer, image});
+        if (IsTappable(*layer, image)) near.push_back({layer, image, image->MakeHitProbe()});
     }
     return near;
 }
@@ -71,7 +73,7 @@ PictureLayer* PictureTapAssist::FindNearestLayer(const Picture& picture, Vector2
         const Vector2 point = screen + offset;
         // Drawn last is on top: that is the layer a tap here reaches.
         for (auto candidate = near.rbegin(); candidate != near.rend(); ++candidate)
-            if (candidate->image->HitTest(point) && UIRaycaster::InsideClips(*candidate->image, point)) return candidate->layer;
+            if (candidate->probe.Hits(point) && UIRaycaster::InsideClips(*candidate->image, point)) return candidate->layer;
     }
     return nullptr;
 }
