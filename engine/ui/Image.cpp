@@ -168,11 +168,16 @@ Image::HitProbe Image::MakeHitProbe() const {
     probe._valid = toWorld.a * toWorld.d - toWorld.b * toWorld.c != 0.0f && probe._rect.width > 0.0f &&
                    probe._rect.height > 0.0f;
     probe._screenToLocal = toWorld.Inverse();
-    probe._drawn = DrawRect();
-    probe._tiled = _type == ImageType::Tiled;
-    probe._tile = TileSize();
     probe._threshold = _alphaHitThreshold;
     probe._sprite = _sprite.get();
+    // Where the sprite lies, for its alpha (without a sprite the whole rectangle counts).
+    if (_sprite) {
+        probe._tiled = _type == ImageType::Tiled;
+        if (probe._tiled)
+            probe._tile = TileSize();
+        else
+            probe._drawn = DrawRect();
+    }
     return probe;
 }
 
