@@ -243,6 +243,7 @@ std::string CommandLine::Usage() {
            "  drag                  pan the picture (scroll lists and rows)\n"
            "  Ctrl + mouse wheel    zoom the picture (pinch on a touch screen)\n"
            "  Ctrl+Z                undo the last paint\n"
+           "  Ctrl+Shift+Z, Ctrl+Y  redo the last undone paint\n"
            "  Esc                   close the topmost dialog or go back one screen\n"
            "\n"
            "Assets are read from " +

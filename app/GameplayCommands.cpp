@@ -33,9 +33,17 @@ std::string TapLayer(ScriptDriver& driver, PictureTapCache& taps, const ScriptDr
 }
 
 std::string Key(ScriptDriver& driver, const ScriptDriver::Line& line) {
-    const bool ctrl = line.words.size() == 3 && line.words[2] == "ctrl";
-    if (line.words.size() != 2 && !ctrl) return "expects NAME [ctrl], got \"" + line.rest + "\"";
-    Keyboard::Current().KeyDown(line.words[1], ctrl);
+    const std::string usage = "expects NAME [ctrl] [shift], got \"" + line.rest + "\"";
+    if (line.words.size() < 2 || line.words.size() > 4) return usage;
+    bool ctrl = false, shift = false;
+    for (std::size_t i = 2; i < line.words.size(); ++i) {
+        const std::string& modifier = line.words[i];
+        if (modifier != "ctrl" && modifier != "shift") return usage;
+        bool& held = modifier == "ctrl" ? ctrl : shift;
+        if (held) return usage;
+        held = true;
+    }
+    Keyboard::Current().KeyDown(line.words[1], ctrl, shift);
     driver.Frame();
     return "";
 }

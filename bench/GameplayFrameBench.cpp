@@ -8,12 +8,18 @@
 //     memory once the picture has opened;
 //   - the wall time of the frames from choosing a picture until the colouring screen runs,
 //     against the 1.0 s the loading overlay stays up.
+// And the tap assistance, on the same screen:
+//   - an assisted tap (one that misses every region and paints the nearest one within reach),
+//     from the pointer input to the frame that shows the new colour, against the frame budget;
+//   - the nearest-region search alone, on every spot of the picture area that no region covers,
+//     its mean and its worst case (thread CPU time) against the frame budget.
 // Each reports its ratio and, beside it, the goal it is held to.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -33,6 +39,7 @@
 #include "game/painting/GameplayController.h"
 #include "game/painting/Picture.h"
 #include "game/painting/PictureLayer.h"
+#include "game/painting/PictureTapAssist.h"
 #include "game/painting/PictureTapFinder.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/GameManager.h"
@@ -47,6 +54,7 @@ constexpr double kTapGoal = 0.15;            // of the frame budget
 constexpr double kMemoryGoal = 1.2;          // times the resident memory on opening
 constexpr double kPlayOverlaySeconds = 1.0;  // how long the overlay hides the scene change
 constexpr double kSceneBuildGoal = 0.1;      // of the overlay's time
+constexpr double kAssistSearchGoal = 0.05;   // of the frame budget, for the worst spot
 
 // Resident memory of this process, in bytes.
 double ResidentBytes() {
@@ -256,12 +264,96 @@ void BM_IdleFrame(benchmark::State& state) {
     Measure(state, [&] { rig.Frame(); });
 }
 
+// Spots of the picture area, on a grid, where a tap reaches no region (the area itself takes it):
+// those from which the assistance reaches a region, and those from which it reaches none.
+struct MissedSpots {
+    std::vector<Vector2> reached;
+    std::vector<Vector2> unreached;
+};
+
+MissedSpots FindMissedSpots(const ColouringRig& rig) {
+    constexpr float kStep = 6.0f;
+    const GameObject* area = rig.screen->GetGameObject()->FindChild("PictureScrollView");
+    const Picture& picture = *rig.screen->CurrentPicture();
+    const Rect bounds = area->GetRectTransform()->WorldBounds();
+    MissedSpots spots;
+    for (float y = bounds.y + kStep / 2; y < bounds.yMax(); y += kStep)
+        for (float x = bounds.x + kStep / 2; x < bounds.xMax(); x += kStep) {
+            const auto hits = EventSystem::Current().RaycastAll({x, y});
+            if (hits.empty() || hits.front().gameObject != area) continue;
+            const bool reached = PictureTapAssist::FindNearestLayer(picture, {x, y}, PictureTapAssist::RadiusPixels()) != nullptr;
+            (reached ? spots.reached : spots.unreached).push_back({x, y});
+        }
+    return spots;
+}
+
+void BM_AssistedTapToRedrawnFrame(benchmark::State& state) {
+    ColouringRig rig;
+    const std::vector<Vector2> spots = FindMissedSpots(rig).reached;
+    if (spots.empty()) {
+        state.SkipWithError("no spot of the picture is left to the assistance");
+        return;
+    }
+    (void)RenderSystem::Current().TakeChangedRects();
+    std::size_t next = 0, painted = 0, taps = 0;
+    const float factors[] = {0.3f, 0.5f, 0.7f};
+    Measure(state, [&] {
+        // A new shade for every tap, none the same as the two before it, so that the tap filter
+        // lets every tap paint, also where several spots lead to the same region.
+        rig.screen->OnColorSliderValueChanged(factors[taps % 3]);
+        const std::size_t entries = rig.screen->History().size();
+        EventSystem& events = EventSystem::Current();
+        events.PointerDown(0, spots[next]);
+        events.PointerUp(0, spots[next]);
+        next = (next + 1) % spots.size();
+        rig.Frame();
+        (void)RenderSystem::Current().TakeChangedRects();
+        painted += rig.screen->History().size() > entries;
+        ++taps;
+    });
+    state.counters["goal_share_of_budget"] = kTapGoal;
+    state.counters["spots"] = static_cast<double>(spots.size());
+    state.counters["painted_share_of_taps"] = static_cast<double>(painted) / static_cast<double>(taps);
+    state.counters["picture"] = rig.pictureId;
+}
+
+void BM_AssistSearchOverEveryMissedSpot(benchmark::State& state) {
+    ColouringRig rig;
+    const MissedSpots spots = FindMissedSpots(rig);
+    std::vector<Vector2> all = spots.reached;
+    all.insert(all.end(), spots.unreached.begin(), spots.unreached.end());
+    const Picture& picture = *rig.screen->CurrentPicture();
+    const float radius = PictureTapAssist::RadiusPixels();
+    // The thread's CPU time: on a busy machine a wall-clock worst case is mostly the scheduler's.
+    double total = 0.0, worst = 0.0;
+    long long searches = 0;
+    for (auto _ : state) {
+        for (const Vector2 spot : all) {
+            const double start = ThreadCpuSeconds();
+            benchmark::DoNotOptimize(PictureTapAssist::FindNearestLayer(picture, spot, radius));
+            const double seconds = ThreadCpuSeconds() - start;
+            total += seconds;
+            worst = std::max(worst, seconds);
+            ++searches;
+        }
+    }
+    const double mean = searches == 0 ? 0.0 : total / static_cast<double>(searches);
+    state.counters["mean_us"] = mean * 1e6;
+    state.counters["worst_us"] = worst * 1e6;
+    state.counters["worst_share_of_budget"] = worst / kFrameBudget;
+    state.counters["goal_worst_share_of_budget"] = kAssistSearchGoal;
+    state.counters["spots_reaching_a_region"] = static_cast<double>(spots.reached.size());
+    state.counters["spots_reaching_none"] = static_cast<double>(spots.unreached.size());
+}
+
 // First, so the memory it reads is not left over from the other cases.
 BENCHMARK(BM_ResidentMemoryAfter200Taps)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PaintingTapToRedrawnFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameplaySceneBuildAndActivation)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SliderDragFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssistedTapToRedrawnFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssistSearchOverEveryMissedSpot)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace hueleaf

@@ -159,34 +159,50 @@ bool Image::FillContains(Vector2 n) const {
     return true;
 }
 
-bool Image::SpriteUVAt(Vector2 rectNormalized, Vector2& uv) const {
+Image::HitProbe Image::MakeHitProbe() const {
+    HitProbe probe;
     const RectTransform* rect = GetRectTransform();
-    if (rect == nullptr) return false;
-    const Rect full = rect->GetRect();
-    const Vector2 local{full.x + rectNormalized.x * full.width, full.y + rectNormalized.y * full.height};
-    if (_type == ImageType::Tiled) {
-        const Vector2 tile = TileSize();
-        if (tile.x <= 0.0f || tile.y <= 0.0f) return false;
-        uv = {PositiveFraction((local.x - full.x) / tile.x), PositiveFraction((local.y - full.y) / tile.y)};
-        return true;
+    if (rect == nullptr) return probe;
+    const Affine2D toWorld = rect->LocalToWorld();
+    probe._rect = rect->GetRect();
+    probe._valid = toWorld.a * toWorld.d - toWorld.b * toWorld.c != 0.0f && probe._rect.width > 0.0f &&
+                   probe._rect.height > 0.0f;
+    probe._screenToLocal = toWorld.Inverse();
+    probe._threshold = _alphaHitThreshold;
+    probe._sprite = _sprite.get();
+    // Where the sprite lies, for its alpha (without a sprite the whole rectangle counts).
+    if (_sprite) {
+        probe._tiled = _type == ImageType::Tiled;
+        if (probe._tiled)
+            probe._tile = TileSize();
+        else
+            probe._drawn = DrawRect();
     }
-    const Rect drawn = DrawRect();
-    if (drawn.width <= 0.0f || drawn.height <= 0.0f) return false;
-    uv = {(local.x - drawn.x) / drawn.width, (local.y - drawn.y) / drawn.height};
-    return InUnitSquare(uv);
+    return probe;
 }
 
-float Image::SpriteAlphaAt(Vector2 screenPoint) const {
-    Vector2 n;
-    if (!ToNormalized(screenPoint, n) || !InUnitSquare(n)) return 0.0f;
-    if (!_sprite) return 1.0f;
+float Image::HitProbe::SpriteAlphaAt(Vector2 screenPoint) const {
+    if (!_valid) return 0.0f;
+    const Vector2 local = _screenToLocal.Apply(screenPoint);
+    if (!InUnitSquare({(local.x - _rect.x) / _rect.width, (local.y - _rect.y) / _rect.height})) return 0.0f;
+    if (_sprite == nullptr) return 1.0f;
     Vector2 uv;
-    return SpriteUVAt(n, uv) ? _sprite->AlphaAtUV(uv.x, uv.y) : 0.0f;
+    if (_tiled) {
+        if (_tile.x <= 0.0f || _tile.y <= 0.0f) return 0.0f;
+        uv = {PositiveFraction((local.x - _rect.x) / _tile.x), PositiveFraction((local.y - _rect.y) / _tile.y)};
+    } else {
+        if (_drawn.width <= 0.0f || _drawn.height <= 0.0f) return 0.0f;
+        uv = {(local.x - _drawn.x) / _drawn.width, (local.y - _drawn.y) / _drawn.height};
+        if (!InUnitSquare(uv)) return 0.0f;
+    }
+    return _sprite->AlphaAtUV(uv.x, uv.y);
 }
 
-bool Image::HitTest(Vector2 screenPoint) const {
-    if (_alphaHitThreshold <= 0.0f) return Graphic::HitTest(screenPoint);
-    return SpriteAlphaAt(screenPoint) >= _alphaHitThreshold;
+bool Image::HitProbe::Hits(Vector2 screenPoint) const {
+    if (_threshold > 0.0f) return SpriteAlphaAt(screenPoint) >= _threshold;
+    if (!_valid) return false;
+    const Vector2 local = _screenToLocal.Apply(screenPoint);
+    return InUnitSquare({(local.x - _rect.x) / _rect.width, (local.y - _rect.y) / _rect.height});
 }
 
 void Image::EmitDraw(const Affine2D& world, float alpha, DrawList& out) const {

@@ -55,10 +55,31 @@ public:
     // Whether a normalised point of DrawRect lies in the shown part.
     [[nodiscard]] bool FillContains(Vector2 normalized) const;
 
+    // The image's hit test taken at one moment, for testing many screen points while nothing
+    // moves or changes: the world matrix, rectangles and sprite are read once, when it is made.
+    class HitProbe {
+    public:
+        // As SpriteAlphaAt and HitTest of the image it was made from.
+        [[nodiscard]] float SpriteAlphaAt(Vector2 screenPoint) const;
+        [[nodiscard]] bool Hits(Vector2 screenPoint) const;
+
+    private:
+        friend class Image;
+        Affine2D _screenToLocal{};
+        bool _valid = false;
+        Rect _rect{};
+        Rect _drawn{};
+        Vector2 _tile{};
+        bool _tiled = false;
+        float _threshold = 0.0f;
+        const Sprite* _sprite = nullptr;
+    };
+    [[nodiscard]] HitProbe MakeHitProbe() const;
+
     // The sprite's alpha (0 to 1) under a screen point: 0 outside the drawn sprite, 1 anywhere on
     // the rectangle when there is no sprite. The tint is not included.
-    [[nodiscard]] float SpriteAlphaAt(Vector2 screenPoint) const;
-    [[nodiscard]] bool HitTest(Vector2 screenPoint) const override;
+    [[nodiscard]] float SpriteAlphaAt(Vector2 screenPoint) const { return MakeHitProbe().SpriteAlphaAt(screenPoint); }
+    [[nodiscard]] bool HitTest(Vector2 screenPoint) const override { return MakeHitProbe().Hits(screenPoint); }
     void EmitDraw(const Affine2D& world, float alpha, DrawList& out) const override;
     // With a sprite, the mask shape is the sprite's alpha over the drawn rectangle.
     void PushMaskClip(const Affine2D& world, DrawList& out) const override;
@@ -66,8 +87,6 @@ public:
     void DescribeState(StateWriter& writer) const override;
 
 private:
-    // Sprite coordinates (u, v in 0..1) under a point of the rectangle; false outside the sprite.
-    [[nodiscard]] bool SpriteUVAt(Vector2 rectNormalized, Vector2& uv) const;
     [[nodiscard]] std::vector<Vector2> RadialPolygon() const;
     [[nodiscard]] float RadialStartDegrees() const;
 

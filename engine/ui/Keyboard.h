@@ -17,8 +17,11 @@ public:
 
     // Raised with the key's name and whether Ctrl was held.
     Event<const std::string&, bool> KeyPressed;
+    // Whether Shift was held with the press being raised (for KeyPressed listeners that tell
+    // Ctrl+Shift+Z from Ctrl+Z); false outside KeyPressed.
+    [[nodiscard]] bool IsShiftHeld() const { return _shiftHeld; }
 
-    void KeyDown(std::string key, bool ctrl);
+    void KeyDown(std::string key, bool ctrl, bool shift = false);
     void Tick(FramePhase phase) override;
     void Shutdown() override;
 
@@ -26,8 +29,10 @@ private:
     struct Press {
         std::string key;
         bool ctrl = false;
+        bool shift = false;
     };
     std::vector<Press> _queue;
+    bool _shiftHeld = false;
 };
 
 }  // namespace hueleaf

@@ -10,7 +10,7 @@ class ControlsHint : public Component {
 public:
     static constexpr const char* kSeenKey = "controls_hint_seen";
     static constexpr const char* kFirstLine = "Click to paint \xC2\xB7 drag to move \xC2\xB7 Ctrl + wheel to zoom";
-    static constexpr const char* kSecondLine = "Ctrl+Z to undo \xC2\xB7 Esc to go back \xC2\xB7 tap here to hide";
+    static constexpr const char* kSecondLine = "Ctrl+Z undo \xC2\xB7 Ctrl+Y redo \xC2\xB7 Esc back \xC2\xB7 tap to hide";
 
     // Puts the hint away (its tap, or the layout's close mark).
     void Dismiss();

@@ -61,6 +61,7 @@ void GameplayController::Awake() {
 void GameplayController::SetLayout(const Layout& layout) {
     _backButton = layout.BackButton;
     _undoButton = layout.UndoButton;
+    _redoButton = layout.RedoButton;
     _eraseButton = layout.EraseButton;
     _resetButton = layout.ResetButton;
     _saveButton = layout.SaveButton;
@@ -88,6 +89,7 @@ void GameplayController::OnEnable() {
     BindButton(_saveButton, &GameplayController::OnSaveButtonClick);
     BindButton(_resetButton, &GameplayController::OnResetButtonClick);
     BindButton(_undoButton, &GameplayController::OnUndoButtonClick);
+    BindButton(_redoButton, &GameplayController::OnRedoButtonClick);
     BindButton(_eraseButton, &GameplayController::OnEraseButtonClick);
     if (_colorSlider)
         _sliderBinding = _colorSlider->ValueChanged.AddListener([this](float f) { OnColorSliderValueChanged(f); });
@@ -126,6 +128,7 @@ Task<> GameplayController::OpeningSequence(Ref<GameplayController> screen) {
     SoundMutedWhileOpening muted;
     if (!screen->LoadPicture(HandOver().SelectedPictureID)) co_return;
     screen->_paintHistory.clear();
+    screen->_redoHistory.clear();
     screen->UpdateButtons();
     if (screen->_baseColorButtonManager && !screen->_baseColorButtonManager->ColorButtons.empty()) {
         if (BaseColorButton* first = screen->_baseColorButtonManager->ColorButtons.front().Get()) first->OnSelfClick();
@@ -161,6 +164,7 @@ bool GameplayController::LoadPicture(std::int32_t pictureID) {
 
 void GameplayController::UpdateButtons() {
     if (_undoButton) _undoButton->SetInteractable(IsCanUndo());
+    if (_redoButton) _redoButton->SetInteractable(IsCanRedo());
     if (_saveButton) _saveButton->SetInteractable(IsCanSave());
 }
 
@@ -178,15 +182,22 @@ void GameplayController::OnPictureLayerClick(int layerId) {
         return;
     Audio().PlaySound(Sounds::ChangeColor);
     VibrationManager::Vibrate(0.05f, 0.0f);
-    _paintHistory.push_back({layerId, layer->CurrentColor()});
+    // A new paint (an erase too) makes what was undone before it stale.
+    _redoHistory.clear();
+    const PaintHistory entry{layerId, layer->CurrentColor()};
     if (_isEraseMode)
-        _currentPicture->PaintLayer(layerId, Color::White(), ColorType::Normal, OverlayType::Normal);
+        PaintWithHistory(entry, Color::White(), ColorType::Normal, OverlayType::Normal);
     else
-        _currentPicture->PaintLayer(layerId, _currentColor, _currentColorConfig.Type, _currentColorConfig.OverlayType);
+        PaintWithHistory(entry, _currentColor, _currentColorConfig.Type, _currentColorConfig.OverlayType);
+    LayerPainted.Invoke(layerId);
+}
+
+void GameplayController::PaintWithHistory(const PaintHistory& entry, Color color, ColorType colorType, OverlayType overlay) {
+    _paintHistory.push_back(entry);
+    _currentPicture->PaintLayer(entry.LayerId, color, colorType, overlay);
     _isInteraction = true;
     _hasUnsavedChanges = true;
     UpdateButtons();
-    LayerPainted.Invoke(layerId);
 }
 
 void GameplayController::OnUndoButtonClick() {
@@ -194,8 +205,21 @@ void GameplayController::OnUndoButtonClick() {
     ClickFeedback();
     const PaintHistory entry = _paintHistory.back();
     _paintHistory.pop_back();
-    if (_currentPicture) _currentPicture->PaintLayer(entry.LayerId, entry.Color, ColorType::Normal, OverlayType::Normal);
+    if (_currentPicture) {
+        // The layer still shows the fill of the paint being undone: that is what redo gives back.
+        if (const PictureLayer* layer = _currentPicture->GetLayer(entry.LayerId))
+            _redoHistory.push_back({entry, layer->CurrentColor(), layer->CurrentType(), layer->CurrentOverlay()});
+        _currentPicture->PaintLayer(entry.LayerId, entry.Color, ColorType::Normal, OverlayType::Normal);
+    }
     UpdateButtons();
+}
+
+void GameplayController::OnRedoButtonClick() {
+    if (_redoHistory.empty() || !_currentPicture) return;
+    ClickFeedback();
+    const PaintRedo redo = _redoHistory.back();
+    _redoHistory.pop_back();
+    PaintWithHistory(redo.Undone, redo.Color, redo.Type, redo.Overlay);
 }
 
 void GameplayController::OnBaseColorButtonClick(BaseColorButton* baseColorButton) {
@@ -321,7 +345,9 @@ void GameplayController::DeleteCurrentPicture() {
     if (_currentPicture) _currentPicture->OnReset();
     if (_saveButton) _saveButton->SetInteractable(false);
     if (_undoButton) _undoButton->SetInteractable(false);
+    if (_redoButton) _redoButton->SetInteractable(false);
     _paintHistory.clear();
+    _redoHistory.clear();
     // The completion screen's delete leaves for the lobby storing nothing; a close on the way out
     // stores nothing either. A reset on this screen marks the change again (above).
     _hasUnsavedChanges = false;
@@ -358,6 +384,10 @@ void GameplayController::OnUndoShortcut() {
     if (_isShowing && _undoButton && _undoButton->IsInteractable()) OnUndoButtonClick();
 }
 
+void GameplayController::OnRedoShortcut() {
+    if (_isShowing && _redoButton && _redoButton->IsInteractable()) OnRedoButtonClick();
+}
+
 void GameplayController::OnBackShortcut() {
     if (_isShowing && _backButton && _backButton->IsInteractable()) OnBackButtonClick();
 }
@@ -368,6 +398,7 @@ void GameplayController::DescribeState(StateWriter& writer) const {
     writer.Set("group", _currentColorConfig.ColorName);
     writer.Set("eraseMode", _isEraseMode);
     writer.Set("undo", static_cast<int>(_paintHistory.size()));
+    writer.Set("redo", static_cast<int>(_redoHistory.size()));
 }
 
 }  // namespace hueleaf

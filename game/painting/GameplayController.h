@@ -11,6 +11,7 @@
 #include "game/content/ColorGroupConfig.h"
 #include "game/painting/DeleteQuestion.h"
 #include "game/painting/PaintHistory.h"
+#include "game/painting/PaintRedo.h"
 #include "game/painting/Picture.h"
 
 namespace hueleaf {
@@ -30,7 +31,7 @@ class VariantColorButton;
 class VariantColorButtonManager;
 
 // The colouring screen: opens the picture named by the hand-over record, turns taps on layers
-// into paint with an undo stack, and offers erase, undo, reset, save and back. Nothing is stored
+// into paint with an undo stack, and offers erase, undo, redo, reset, save and back. Nothing is stored
 // until the player leaves by back or through the completion screen, or until the app goes to the
 // background or ends while this screen or its completion screen is open: then a picture changed
 // since it was opened (a painting tap, a confirmed reset) has its progress stored as back would
@@ -61,21 +62,28 @@ public:
     void OnSaveButtonClick();
     void OnResetButtonClick();
     void OnUndoButtonClick();
+    // Paints the latest undone paint again, exactly as it had painted, and puts its undo entry
+    // back. What undo took back stays redoable until a tap paints, or a reset is confirmed.
+    void OnRedoButtonClick();
     void OnEraseButtonClick();
     void OnAcceptDeletePicture(bool isAccept);
     // Keyboard: the same paths as the buttons, and only while those buttons accept presses.
     void OnUndoShortcut();
+    void OnRedoShortcut();
     void OnBackShortcut();
 
     [[nodiscard]] Picture* CurrentPicture() const { return _currentPicture.Get(); }
     [[nodiscard]] Color CurrentColor() const { return _currentColor; }
     [[nodiscard]] bool IsEraseMode() const { return _isEraseMode; }
     [[nodiscard]] const std::vector<PaintHistory>& History() const { return _paintHistory; }
+    // Undone paints, the next to redo last.
+    [[nodiscard]] const std::vector<PaintRedo>& RedoHistory() const { return _redoHistory; }
 
     // Set in the layout.
     struct Layout {
         Button* BackButton = nullptr;
         Button* UndoButton = nullptr;
+        Button* RedoButton = nullptr;
         Button* EraseButton = nullptr;
         Button* ResetButton = nullptr;
         Button* SaveButton = nullptr;
@@ -104,10 +112,13 @@ protected:
 private:
     [[nodiscard]] bool IsRepaint() const;
     [[nodiscard]] bool IsCanUndo() const { return !_paintHistory.empty(); }
+    [[nodiscard]] bool IsCanRedo() const { return !_redoHistory.empty(); }
     [[nodiscard]] bool IsCanSave() const;
     static Task<> OpeningSequence(Ref<GameplayController> screen);
     bool LoadPicture(std::int32_t pictureID);
     void SetCurrentColor(Color color);
+    // The paint of a tap or a redo: the undo entry pushed, the fill applied, the buttons updated.
+    void PaintWithHistory(const PaintHistory& entry, Color color, ColorType colorType, OverlayType overlay);
     void EnableEraseMode();
     void DisableEraseMode();
     void UpdateButtons();
@@ -118,6 +129,7 @@ private:
 
     Ref<Button> _backButton;
     Ref<Button> _undoButton;
+    Ref<Button> _redoButton;
     Ref<Button> _eraseButton;
     Ref<Button> _resetButton;
     Ref<Button> _saveButton;
@@ -136,6 +148,7 @@ private:
     Color _currentBaseColor = Color::White();
     Color _currentColor = Color::White();
     std::vector<PaintHistory> _paintHistory;
+    std::vector<PaintRedo> _redoHistory;
     bool _isEraseMode = false;
     bool _isInteraction = false;
     // The picture on screen differs from what leaving it would store: set by a painting tap and a

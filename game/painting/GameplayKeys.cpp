@@ -8,7 +8,9 @@
 namespace hueleaf {
 
 void GameplayKeys::OnEnable() {
-    _keyBinding = Keyboard::Current().KeyPressed.AddListener([this](const std::string& key, bool ctrl) { OnKeyPressed(key, ctrl); });
+    _keyBinding = Keyboard::Current().KeyPressed.AddListener([this](const std::string& key, bool ctrl) {
+        OnKeyPressed(key, ctrl, Keyboard::Current().IsShiftHeld());
+    });
 }
 
 void GameplayKeys::OnDisable() {
@@ -18,9 +20,10 @@ void GameplayKeys::OnDisable() {
     _keyBinding = 0;
 }
 
-void GameplayKeys::OnKeyPressed(const std::string& key, bool ctrl) {
-    if (!_screen) return;
-    if (ctrl && key == "Z") _screen->OnUndoShortcut();
+void GameplayKeys::OnKeyPressed(const std::string& key, bool ctrl, bool shift) {
+    if (!_screen || !ctrl) return;
+    if (key == "Z" && !shift) _screen->OnUndoShortcut();
+    if ((key == "Z" && shift) || key == "Y") _screen->OnRedoShortcut();
 }
 
 }  // namespace hueleaf

@@ -9,12 +9,13 @@ namespace hueleaf {
 
 class GameplayController;
 
-// Desktop shortcut of the colouring screen: Ctrl+Z undoes, through the same path as the undo
-// button (and only while it accepts presses). Esc is the screen's back action (BackKey).
+// Desktop shortcuts of the colouring screen: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, each
+// through the same path as its button (and only while it accepts presses). Esc is the screen's
+// back action (BackKey).
 class GameplayKeys : public Component {
     HUELEAF_COMPONENT(GameplayKeys)
 public:
-    void OnKeyPressed(const std::string& key, bool ctrl);
+    void OnKeyPressed(const std::string& key, bool ctrl, bool shift);
 
     // Set in the layout.
     void SetScreen(GameplayController* screen) { _screen = screen; }

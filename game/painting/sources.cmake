@@ -22,6 +22,7 @@ list(APPEND HUELEAF_GAME_SOURCES
   painting/InteractableTint.cpp
   painting/GameplayTutorial.cpp
   painting/PaintFx.cpp
+  painting/PictureTapAssist.cpp
   painting/PictureZoomController.cpp
   painting/SelectedColorImage.cpp
   painting/VariantColorButton.cpp

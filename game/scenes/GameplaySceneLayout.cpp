@@ -19,6 +19,7 @@
 #include "game/painting/GameplayTutorial.h"
 #include "game/painting/InteractableTint.h"
 #include "game/painting/PaintFx.h"
+#include "game/painting/PictureTapAssist.h"
 #include "game/painting/PictureZoomController.h"
 #include "game/painting/TutorialManager.h"
 #include "game/painting/VariantColorButtonManager.h"
@@ -84,6 +85,7 @@ GameplayController* GameplaySceneLayout::Build() {
     GameplayController::Layout layout;
     layout.BackButton = bar.Back;
     layout.UndoButton = bar.Undo;
+    layout.RedoButton = bar.Redo;
     layout.EraseButton = bar.Erase;
     layout.ResetButton = bar.Reset;
     layout.SaveButton = bar.Save;
@@ -114,6 +116,8 @@ GameplayController* GameplaySceneLayout::Build() {
     // Over the palette's paper, which is built after it.
     notice->GetGameObject()->SetSiblingIndex(static_cast<int>(screen->Children().size()) - 1);
     screen->AddComponent<GameplayKeys>()->SetScreen(colouring);
+    // A tap on the picture area that misses every region goes to the nearest one close by.
+    screen->FindChild("PictureScrollView")->AddComponent<PictureTapAssist>()->SetScreen(colouring);
     Ref<GameplayController> backTarget = colouring;
     colouring->SetBackAction([backTarget] {
         if (backTarget) backTarget->OnBackShortcut();
@@ -138,16 +142,20 @@ GameplaySceneLayout::TopBar GameplaySceneLayout::BuildTopBar(GameObject* screen)
     TopBar buttons;
     buttons.Back = GameplayArt::AddRoundButton("BackButton", bar, "back", GameplayArt::Rose(), kButtonSize);
     PlaceButton(buttons.Back, 40.0f);
+    // Undo and redo side by side, on the same 150-unit step as the buttons after them.
     buttons.Undo = GameplayArt::AddRoundButton("UndoButton", bar, "undo", GameplayArt::Sky(), kButtonSize);
-    PlaceButton(buttons.Undo, 330.0f);
+    PlaceButton(buttons.Undo, 180.0f);
+    buttons.Redo = GameplayArt::AddRoundButton("RedoButton", bar, "redo", GameplayArt::Sky(), kButtonSize);
+    PlaceButton(buttons.Redo, 330.0f);
     buttons.Erase = GameplayArt::AddRoundButton("EraseButton", bar, "erase", GameplayArt::Plum(), kButtonSize);
     PlaceButton(buttons.Erase, 480.0f);
     buttons.Reset = GameplayArt::AddRoundButton("ResetButton", bar, "reset", GameplayArt::Sun(), kButtonSize);
     PlaceButton(buttons.Reset, 630.0f);
     buttons.Save = GameplayArt::AddRoundButton("SaveButton", bar, "save", GameplayArt::Mint(), kButtonSize);
     PlaceButton(buttons.Save, 1080.0f - 40.0f - kButtonSize);
-    // Undo and save are off until there is something to undo or save.
+    // Undo, redo and save are off until there is something to undo, redo or save.
     buttons.Undo->GetGameObject()->AddComponent<InteractableTint>();
+    buttons.Redo->GetGameObject()->AddComponent<InteractableTint>();
     buttons.Save->GetGameObject()->AddComponent<InteractableTint>();
     return buttons;
 }

@@ -29,6 +29,7 @@ private:
     struct TopBar {
         Button* Back = nullptr;
         Button* Undo = nullptr;
+        Button* Redo = nullptr;
         Button* Erase = nullptr;
         Button* Reset = nullptr;
         Button* Save = nullptr;

@@ -60,9 +60,10 @@ bool SdlInput::Handle(const SDL_Event& event, EventSystem& events, const Geometr
         events.Zoom(1.0f + event.mgesture.dDist * kPinchGain, MousePosition(geometry));
         return true;
     case SDL_KEYDOWN:
-        // Desktop shortcuts (Ctrl+Z, Esc); a held key repeats nothing.
+        // Desktop shortcuts (Ctrl+Z, Ctrl+Shift+Z, Esc); a held key repeats nothing.
         if (event.key.repeat != 0) return false;
-        Keyboard::Current().KeyDown(SDL_GetKeyName(event.key.keysym.sym), (event.key.keysym.mod & KMOD_CTRL) != 0);
+        Keyboard::Current().KeyDown(SDL_GetKeyName(event.key.keysym.sym), (event.key.keysym.mod & KMOD_CTRL) != 0,
+                                    (event.key.keysym.mod & KMOD_SHIFT) != 0);
         return true;
     default:
         return false;

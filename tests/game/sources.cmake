@@ -89,6 +89,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/painting/GameplayTutorialTest.cpp
   game/painting/PaintFxTest.cpp
   game/painting/PaletteTest.cpp
+  game/painting/PictureTapAssistTest.cpp
   game/painting/PictureZoomControllerTest.cpp
   game/painting/VibrationManagerTest.cpp
 )

@@ -24,6 +24,20 @@ TEST(KeyboardTest, PressesWaitForTheInputPhaseAndArriveInOrder) {
     EXPECT_EQ(heard.size(), 2u) << "each press is raised once";
 }
 
+TEST(KeyboardTest, ListenersSeeWhetherShiftWasHeldWithEachPress) {
+    Engine engine;
+    std::vector<std::string> heard;
+    Keyboard::Current().KeyPressed.AddListener([&](const std::string& key, bool ctrl) {
+        heard.push_back(key + (ctrl ? "+ctrl" : "") + (Keyboard::Current().IsShiftHeld() ? "+shift" : ""));
+    });
+    Keyboard::Current().KeyDown("Z", true, true);
+    Keyboard::Current().KeyDown("Z", true);
+    Keyboard::Current().KeyDown("Y", false, true);
+    engine.Frame(Engine::kHeadlessStep);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Z+ctrl+shift", "Z+ctrl", "Y+shift"}));
+    EXPECT_FALSE(Keyboard::Current().IsShiftHeld()) << "no press is being raised";
+}
+
 TEST(KeyboardTest, APressQueuedByAListenerWaitsForTheNextFrame) {
     Engine engine;
     std::vector<std::string> heard;

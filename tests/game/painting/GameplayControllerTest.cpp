@@ -1,6 +1,11 @@
 #include "game/painting/GameplayController.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/ui/Keyboard.h"
+#include "engine/ui/UIGradient.h"
 #include "game/base/ScreenCollaborators.h"
 #include "game/base/UIManager.h"
 #include "game/lobby/CompleteView.h"
@@ -12,10 +17,47 @@ namespace hueleaf::testing {
 namespace {
 
 constexpr const char* kUndo = "GameplayController/TopBar/UndoButton";
+constexpr const char* kRedo = "GameplayController/TopBar/RedoButton";
 constexpr const char* kSave = "GameplayController/TopBar/SaveButton";
 constexpr const char* kErase = "GameplayController/TopBar/EraseButton";
 constexpr const char* kReset = "GameplayController/TopBar/ResetButton";
 constexpr const char* kBack = "GameplayController/TopBar/BackButton";
+
+// Everything a layer records and shows of its fill.
+struct LayerLook {
+    Color color;
+    ColorType type;
+    OverlayType overlay;
+    Color tint;
+    bool gradientOn;
+    Color gradientFrom;
+    Color gradientTo;
+    bool textureOn;
+    const Sprite* texture;
+    bool operator==(const LayerLook&) const = default;
+};
+
+LayerLook LookOf(const PictureLayer& layer) {
+    const UIGradient* gradient = layer.GetGradient();
+    const Image* overlay = layer.GetOverlayImage();
+    return {layer.CurrentColor(),         layer.CurrentType(),  layer.CurrentOverlay(),
+            layer.GetComponent<Image>()->GetColor(), gradient->IsEnabled(), gradient->Color1(),
+            gradient->Color2(),           overlay->IsEnabled(), overlay->GetSprite().get()};
+}
+
+void PrintTo(const LayerLook& look, std::ostream* out) {
+    *out << "{" << ColorUtility::ToHtmlStringRGBA(look.color) << ", type " << static_cast<int>(look.type) << ", kind "
+         << static_cast<int>(look.overlay) << ", tint " << ColorUtility::ToHtmlStringRGBA(look.tint) << ", gradient "
+         << look.gradientOn << ", texture " << look.textureOn << "}";
+}
+
+// The undo entries as "layer:RRGGBBAA", for comparing stacks.
+std::vector<std::string> Entries(const std::vector<PaintHistory>& history) {
+    std::vector<std::string> entries;
+    for (const PaintHistory& entry : history)
+        entries.push_back(std::to_string(entry.LayerId) + ":" + ColorUtility::ToHtmlStringRGBA(entry.Color));
+    return entries;
+}
 
 class GameplayControllerTest : public GameplayScene {
 protected:
@@ -308,6 +350,154 @@ TEST_F(GameplayControllerTest, CtrlZUndoesOnlyWhileTheUndoButtonAcceptsPresses) 
     Frames(1);
     EXPECT_EQ(LayerColor(id), Color::White());
     EXPECT_EQ(Sounds("Click"), clicks + 1);
+}
+
+// Redo paints what undo took back exactly as it was painted (flat, gradient, overlay, erased),
+// where undo itself gives back only the earlier colour as a flat fill.
+TEST_F(GameplayControllerTest, RedoPaintsTheUndoneFillExactlyAndPutsItsUndoEntryBack) {
+    constexpr int kEraseTap = -1;
+    struct Case {
+        const char* name;
+        std::vector<int> groups;  // the groups painted one after the other; kEraseTap: an erase
+    };
+    const Case cases[] = {
+        {"a flat colour on white", {0}},
+        {"a gradient over a flat colour", {0, 1}},
+        {"an overlay over a gradient", {1, 2}},
+        {"a flat colour over an overlay (the layer keeps naming its texture)", {2, 0}},
+        {"an erase of an overlay", {2, kEraseTap}},
+    };
+    Open();
+    const std::vector<int> ids = LayerIds();
+    std::size_t layer = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = ids.at(layer++);
+        for (int group : c.groups) {
+            if (group == kEraseTap) {
+                Tap(kErase);
+            } else {
+                if (screen->IsEraseMode()) Tap(kErase);
+                PickGroup(group);
+            }
+            TapLayer(id);
+        }
+        const LayerLook painted = LookOf(*Shown().GetLayer(id));
+        const std::vector<std::string> history = Entries(screen->History());
+        const Color before = screen->History().back().Color;
+        Tap(kUndo);
+        ASSERT_EQ(LayerColor(id), before);
+        EXPECT_EQ(Shown().GetLayer(id)->CurrentType(), ColorType::Normal) << "undo stays a flat fill";
+        EXPECT_TRUE(Accepts(kRedo));
+        const std::size_t clicks = Sounds("Click");
+        Tap(kRedo);
+        EXPECT_EQ(LookOf(*Shown().GetLayer(id)), painted);
+        EXPECT_EQ(Entries(screen->History()), history) << "the undo entry is back on the stack";
+        EXPECT_TRUE(screen->RedoHistory().empty());
+        EXPECT_FALSE(Accepts(kRedo));
+        EXPECT_TRUE(Accepts(kUndo));
+        EXPECT_EQ(Sounds("Click"), clicks + 1);
+        // And undo takes the redone paint back just as it took the paint back.
+        Tap(kUndo);
+        EXPECT_EQ(LayerColor(id), before);
+        Tap(kRedo);
+    }
+}
+
+TEST_F(GameplayControllerTest, RedoGivesBackSeveralUndonePaintsTheLastUndoneFirst) {
+    Open();
+    const std::vector<int> ids = LayerIds();
+    TapLayer(ids[0]);
+    PickShade(3);
+    TapLayer(ids[1]);
+    Tap(kUndo);
+    Tap(kUndo);
+    EXPECT_FALSE(Accepts(kSave)) << "nothing painted is left";
+    Tap(kRedo);
+    EXPECT_EQ(LayerColor(ids[0]), Shade(0, 0));
+    EXPECT_EQ(LayerColor(ids[1]), Color::White());
+    EXPECT_TRUE(Accepts(kSave)) << "a redone paint can be saved";
+    EXPECT_TRUE(Accepts(kRedo));
+    Tap(kRedo);
+    EXPECT_EQ(LayerColor(ids[1]), Shade(0, 3));
+    EXPECT_EQ(screen->History().size(), 2u);
+    EXPECT_FALSE(Accepts(kRedo));
+}
+
+// What undo took back stays redoable until the picture changes some other way.
+TEST_F(GameplayControllerTest, ANewPaintAnEraseOrAConfirmedResetClearsWhatCouldBeRedone) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::vector<int>&)> act;
+        std::size_t redoable;
+    };
+    const Case cases[] = {
+        {"a new paint", [this](const auto& ids) { TapLayer(ids[2]); }, 0},
+        {"a new paint of the undone layer", [this](const auto& ids) { TapLayer(ids[1]); }, 0},
+        {"an erase",
+         [this](const auto& ids) {
+             Tap(kErase);
+             TapLayer(ids[2]);
+         },
+         0},
+        {"a confirmed reset",
+         [this](const auto&) {
+             Tap(kReset);
+             Tap("DeleteAskView/YesButton");
+         },
+         0},
+        {"a declined reset",
+         [this](const auto&) {
+             Tap(kReset);
+             Tap("DeleteAskView/NoButton");
+         },
+         1},
+        {"a tap the filter ignores", [this](const auto& ids) { TapLayer(ids[0]); }, 1},
+        {"erase mode switched on without erasing", [this](const auto&) { Tap(kErase); }, 1},
+        {"another colour picked", [this](const auto&) { PickGroup(1); }, 1},
+        {"another undo", [this](const auto&) { Tap(kUndo); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        const std::vector<int> ids = LayerIds();
+        // Layer 0 painted twice (so a third tap is filtered), layer 1 once, and that undone.
+        TapLayer(ids[0]);
+        TapLayer(ids[0]);
+        TapLayer(ids[1]);
+        Tap(kUndo);
+        ASSERT_EQ(screen->RedoHistory().size(), 1u);
+        c.act(ids);
+        EXPECT_EQ(screen->RedoHistory().size(), c.redoable);
+        EXPECT_EQ(Accepts(kRedo), c.redoable > 0);
+    }
+}
+
+TEST_F(GameplayControllerTest, CtrlShiftZAndCtrlYRedoOnlyWhileTheRedoButtonAcceptsPresses) {
+    struct Press {
+        const char* key;
+        bool ctrl;
+        bool shift;
+        std::size_t undoEntries;  // after the press
+        std::size_t redoable;
+    };
+    // One paint, undone with Ctrl+Z; then the redo keys, and keys that must not redo.
+    const Press presses[] = {
+        {"Z", true, false, 0, 1},  {"Y", false, false, 0, 1}, {"Z", false, true, 0, 1}, {"Z", true, true, 1, 0},
+        {"Y", true, false, 1, 0},  // nothing left to redo
+        {"Z", true, false, 0, 1},  {"Y", true, false, 1, 0},
+    };
+    Open();
+    const int id = LayerIds()[0];
+    TapLayer(id);
+    for (const Press& press : presses) {
+        SCOPED_TRACE(std::string(press.ctrl ? "Ctrl+" : "") + (press.shift ? "Shift+" : "") + press.key);
+        Keyboard::Current().KeyDown(press.key, press.ctrl, press.shift);
+        Frames(1);
+        EXPECT_EQ(screen->History().size(), press.undoEntries);
+        EXPECT_EQ(screen->RedoHistory().size(), press.redoable);
+    }
+    EXPECT_EQ(LayerColor(id), Shade(0, 0));
 }
 
 TEST_F(GameplayControllerTest, EscapeGoesBackAndStoresTheProgress) {

@@ -66,8 +66,9 @@ inline std::shared_ptr<OverlaySpriteConfigCollection> TestOverlays() {
     return overlays;
 }
 
-// The real "Gameplay" scene over the long-lived managers, opening the flower-pot test picture
-// (ID 7), driven through real input: taps land where the layer or button is on screen.
+// The real "Gameplay" scene over the long-lived managers, opening a test picture (ID 7; the
+// flower pot unless the test picks another before SetUp), driven through real input: taps land
+// where the layer or button is on screen.
 class GameplayScene : public ShellFixture {
 protected:
     static constexpr int kPictureId = 7;
@@ -80,7 +81,7 @@ protected:
             auto pictures = std::make_shared<PictureConfigCollection>();
             PictureConfig config;
             config.ID = kPictureId;
-            config.Template = FixtureTemplate("flower-pot", kPictureId);
+            config.Template = FixtureTemplate(pictureSlug, kPictureId);
             pictures->Configs.push_back(std::move(config));
             ConfigManager::AddTo(*GameObject::Create("ConfigManager", root))
                 ->SetConfigs({pictures, groups, TestOverlays()});
@@ -201,6 +202,7 @@ protected:
     }
 
     std::shared_ptr<BaseColorButtonConfigCollection> groups = TestColorGroups();
+    std::string pictureSlug = "flower-pot";
     GameplayController* screen = nullptr;
 };
 
