@@ -3,6 +3,9 @@
 //   - a painting tap, from the pointer input to the frame that shows the new colour;
 //   - a frame while a finger drags the shade slider (recolours the handle and the swatch);
 //   - an idle frame, where nothing changed.
+// And the hint, against the same budget:
+//   - the search alone, on the blank picture where every region is a candidate;
+//   - a press with all it does (search, zoom and pan, the pulse) and the frame that shows it.
 // And two costs of a session, each against its yardstick taken in the same run:
 //   - resident memory after 200 taps (each followed by the praise it sets off) against resident
 //     memory once the picture has opened;
@@ -31,6 +34,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/painting/GameplayController.h"
+#include "game/painting/HintSearch.h"
+#include "game/painting/PictureHint.h"
 #include "game/painting/Picture.h"
 #include "game/painting/PictureLayer.h"
 #include "game/painting/PictureTapFinder.h"
@@ -44,6 +49,8 @@ namespace {
 
 constexpr double kFrameBudget = 1.0 / 61.0;
 constexpr double kTapGoal = 0.15;            // of the frame budget
+constexpr double kHintSearchGoal = 0.05;     // of the frame budget
+constexpr double kHintPressGoal = 1.0;       // of the frame budget: no dropped frame
 constexpr double kMemoryGoal = 1.2;          // times the resident memory on opening
 constexpr double kPlayOverlaySeconds = 1.0;  // how long the overlay hides the scene change
 constexpr double kSceneBuildGoal = 0.1;      // of the overlay's time
@@ -256,12 +263,41 @@ void BM_IdleFrame(benchmark::State& state) {
     Measure(state, [&] { rig.Frame(); });
 }
 
+void BM_HintSearchLargestPicture(benchmark::State& state) {
+    ColouringRig rig;
+    const Picture& picture = *rig.screen->CurrentPicture();
+    const Rect view = rig.screen->GetGameObject()->FindChild("PictureScrollView")->GetRectTransform()->WorldBounds();
+    std::size_t candidates = 0;
+    Measure(state, [&] {
+        const std::vector<HintSearch::Candidate> uncoloured = HintSearch::Uncoloured(picture);
+        candidates = uncoloured.size();
+        benchmark::DoNotOptimize(HintSearch::Pick(uncoloured, view));
+    });
+    state.counters["goal_share_of_budget"] = kHintSearchGoal;
+    state.counters["candidates"] = static_cast<double>(candidates);
+    state.counters["picture"] = rig.pictureId;
+}
+
+void BM_HintPressToFrame(benchmark::State& state) {
+    ColouringRig rig;
+    auto* hint = rig.screen->GetGameObject()->FindChild("HintButton")->GetComponent<PictureHint>();
+    // Pressed again and again: the first press zooms in, the later ones pan to the next region.
+    Measure(state, [&] {
+        hint->OnHintButtonClick();
+        rig.Frame();
+    });
+    state.counters["goal_share_of_budget"] = kHintPressGoal;
+    state.counters["layers"] = static_cast<double>(rig.screen->CurrentPicture()->Layers().size());
+}
+
 // First, so the memory it reads is not left over from the other cases.
 BENCHMARK(BM_ResidentMemoryAfter200Taps)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PaintingTapToRedrawnFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameplaySceneBuildAndActivation)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SliderDragFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintSearchLargestPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HintPressToFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hueleaf

@@ -10,6 +10,7 @@
 #include "engine/ui/UIParticle.h"
 #include "game/base/UIManager.h"
 #include "game/lobby/CompleteView.h"
+#include "game/lobby/MessageView.h"
 #include "game/painting/ColorSlider.h"
 #include "game/painting/ControlsHint.h"
 #include "game/painting/DeleteAskView.h"
@@ -24,7 +25,9 @@
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/GameplayPopupsLayout.h"
 #include "game/scenes/LayoutKit.h"
+#include "game/scenes/LobbyScreensLayout.h"
 #include "game/scenes/PaletteLayout.h"
+#include "game/scenes/ProgressHintLayout.h"
 
 namespace hueleaf {
 
@@ -50,14 +53,15 @@ GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY
 }
 
 // The desktop controls, once, in the free band between the palette and the banner's strip
-// (which starts 160 units above the bottom), right of the swatch.
+// (which starts 160 units above the bottom), right of the swatch and left of the hint button:
+// while it shows it covers the progress bar, never the progress label or the hint.
 void AddControlsHint(GameObject* screen) {
     Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "notice", GameplayArt::Ink());
-    LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 215.0f, 1652.0f, 830.0f, 100.0f);
-    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 30, Color::White());
-    LayoutKit::PlaceFromTop(*first->GetRectTransform(), 20.0f, 8.0f, 790.0f, 42.0f);
-    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 30, Color::White());
-    LayoutKit::PlaceFromTop(*second->GetRectTransform(), 20.0f, 50.0f, 790.0f, 42.0f);
+    LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 215.0f, 1656.0f, 710.0f, 96.0f);
+    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 26, Color::White());
+    LayoutKit::PlaceFromTop(*first->GetRectTransform(), 14.0f, 10.0f, 682.0f, 38.0f);
+    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 26, Color::White());
+    LayoutKit::PlaceFromTop(*second->GetRectTransform(), 14.0f, 48.0f, 682.0f, 38.0f);
     auto* hint = pill->GetGameObject()->AddComponent<ControlsHint>();
     pill->GetGameObject()->AddComponent<Button>()->onClick.AddListener([hint = Ref<ControlsHint>(hint)] {
         if (hint) hint->Dismiss();
@@ -109,6 +113,8 @@ GameplayController* GameplaySceneLayout::Build() {
     palette.Slider->ValueChanged.AddListener([shades](float) {
         if (shades) shades->UpdateStateVariantColors(nullptr);
     });
+    MessageView* message = LobbyScreensLayout::BuildMessage();
+    ProgressHintLayout::Build(screen, colouring, praise, message);
     AddControlsHint(screen);
     // Over the palette's paper, which is built after it.
     notice->GetGameObject()->SetSiblingIndex(static_cast<int>(screen->Children().size()) - 1);
@@ -124,7 +130,7 @@ GameplayController* GameplaySceneLayout::Build() {
     // Made last, so that its first frame (which opens the colouring screen) comes after the
     // slider has measured itself: the first shade, not the slider's own default, is what shows.
     UIManager* screens = UIManager::AddTo(*GameObject::Create("UIManager"));
-    screens->SetViews({Ref<UIView>(colouring), Ref<UIView>(complete), Ref<UIView>(ask)});
+    screens->SetViews({Ref<UIView>(colouring), Ref<UIView>(complete), Ref<UIView>(ask), Ref<UIView>(message)});
     screens->SetShowOnStartViews({Ref<UIView>(colouring)});
     return colouring;
 }

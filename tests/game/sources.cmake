@@ -3,6 +3,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/data/GameDataJsonTest.cpp
   game/data/SaveCrashSafetyTest.cpp
   game/data/GameDataReaderTest.cpp
+  game/data/LayerColouringTest.cpp
 )
 # Shared helpers, singleton bases and the view framework.
 list(APPEND HUELEAF_GAME_TESTS
@@ -87,7 +88,9 @@ list(APPEND HUELEAF_GAME_TESTS
   game/painting/ColorSliderTest.cpp
   game/painting/GameplayControllerTest.cpp
   game/painting/GameplayTutorialTest.cpp
+  game/painting/HintSearchTest.cpp
   game/painting/PaintFxTest.cpp
+  game/painting/PaintProgressTest.cpp
   game/painting/PaletteTest.cpp
   game/painting/PictureZoomControllerTest.cpp
   game/painting/VibrationManagerTest.cpp
