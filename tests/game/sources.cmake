@@ -112,6 +112,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/lobby/NoInternetViewTest.cpp
   game/lobby/PictureSelectViewTest.cpp
   game/lobby/PreviewPictureViewTest.cpp
+  game/lobby/ProgressBadgeTest.cpp
   game/lobby/RateAudioPlayerTest.cpp
   game/lobby/RateUsViewTest.cpp
   game/lobby/ScreenShooterTest.cpp

@@ -1,5 +1,7 @@
 #include "game/painting/PaintFx.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "tests/game/painting/GameplayScene.h"
 
@@ -69,6 +71,23 @@ TEST_F(PaintFxTest, AFilteredTapPraisesNothing) {
     Advance(1.1);
     TapLayer(id);  // filtered
     EXPECT_TRUE(Playing("praise").empty());
+}
+
+TEST_F(PaintFxTest, ACelebrationPlaysTheFinishingSoundAndEveryFreeImageRoundTheCentre) {
+    KeepFree("praise", 3);
+    const Vector2 centre{500.0f, 900.0f};
+    fx->Celebrate(centre);
+    EXPECT_EQ(Sounds("Complete"), 1u);
+    EXPECT_EQ(Playing("praise").size(), 4u) << "the three free texts join the busy one";
+    EXPECT_EQ(Playing("emoji").size(), 4u);
+    // Spread round the centre, not stacked on one spot.
+    std::vector<float> heights;
+    for (GameObject* text : Playing("praise")) heights.push_back(text->GetRectTransform()->Position().y);
+    std::sort(heights.begin(), heights.end());
+    EXPECT_EQ(std::unique(heights.begin(), heights.end()), heights.end());
+    for (GameObject* emoji : Playing("emoji")) EXPECT_NE(emoji->GetRectTransform()->Position().x, centre.x);
+    Advance(1.1);
+    EXPECT_TRUE(Playing("emoji").empty()) << "like any praise, gone after a second";
 }
 
 }  // namespace
