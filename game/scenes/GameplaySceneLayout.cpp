@@ -53,15 +53,15 @@ GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY
 }
 
 // The desktop controls, once, in the free band between the palette and the banner's strip
-// (which starts 160 units above the bottom), right of the swatch and left of the hint button:
-// while it shows it covers the progress bar, never the progress label or the hint.
+// (which starts 160 units above the bottom), right of the swatch. Until it is tapped away it
+// covers the progress bar and the hint button that share the band (built before it).
 void AddControlsHint(GameObject* screen) {
     Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "notice", GameplayArt::Ink());
-    LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 215.0f, 1656.0f, 710.0f, 96.0f);
-    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 26, Color::White());
-    LayoutKit::PlaceFromTop(*first->GetRectTransform(), 14.0f, 10.0f, 682.0f, 38.0f);
-    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 26, Color::White());
-    LayoutKit::PlaceFromTop(*second->GetRectTransform(), 14.0f, 48.0f, 682.0f, 38.0f);
+    LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 215.0f, 1652.0f, 830.0f, 100.0f);
+    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 30, Color::White());
+    LayoutKit::PlaceFromTop(*first->GetRectTransform(), 20.0f, 8.0f, 790.0f, 42.0f);
+    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 30, Color::White());
+    LayoutKit::PlaceFromTop(*second->GetRectTransform(), 20.0f, 50.0f, 790.0f, 42.0f);
     auto* hint = pill->GetGameObject()->AddComponent<ControlsHint>();
     pill->GetGameObject()->AddComponent<Button>()->onClick.AddListener([hint = Ref<ControlsHint>(hint)] {
         if (hint) hint->Dismiss();

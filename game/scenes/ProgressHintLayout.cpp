@@ -21,8 +21,9 @@ namespace {
 
 void BuildProgress(GameObject* screen, GameplayController* colouring, PaintFx* praise) {
     constexpr float kBarTop = ProgressHintLayout::kBandTop + 35.0f, kBarHeight = 16.0f;
-    Text* label = GameplayArt::AddLabel("ProgressLabel", screen, "0 / 0", 36, GameplayArt::Ink(), true);
-    LayoutKit::PlaceFromTop(*label->GetRectTransform(), 24.0f, ProgressHintLayout::kBandTop + 12.0f, 190.0f, 60.0f);
+    // Wide enough for "121 / 121", the largest picture finished.
+    Text* label = GameplayArt::AddLabel("ProgressLabel", screen, "0 / 0", 34, GameplayArt::Ink(), true);
+    LayoutKit::PlaceFromTop(*label->GetRectTransform(), 20.0f, ProgressHintLayout::kBandTop + 13.0f, 195.0f, 58.0f);
     // The art is the bar's own size (690 x 16).
     Image* track = GameplayArt::AddSprite("ProgressBar", screen, "progress_track", LayoutKit::Rgb(246, 214, 228));
     LayoutKit::PlaceFromTop(*track->GetRectTransform(), 225.0f, kBarTop, 690.0f, kBarHeight);

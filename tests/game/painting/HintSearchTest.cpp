@@ -69,6 +69,8 @@ protected:
         GameplayScene::SetUp();
         SkipTutorial();
         Open();
+        // The first colouring screen's controls hint covers the band until it is tapped away.
+        Tap("GameplayController/ControlsHint");
         view = Find("GameplayController/PictureScrollView")->GetComponent<PinchZoomView>();
         hint = Find("GameplayController/HintButton")->GetComponent<PictureHint>();
     }
