@@ -5,7 +5,8 @@
 //   - an idle frame, where nothing changed.
 // And the hint, against the same budget:
 //   - the search alone, on the blank picture where every region is a candidate;
-//   - a press with all it does (search, zoom and pan, the pulse) and the frame that shows it.
+//   - a press with all it does (search, zoom and pan, the pulse) and the frame that shows it,
+//     beside the zoom button's press to the same zoom, which redraws the same view.
 // And two costs of a session, each against its yardstick taken in the same run:
 //   - resident memory after 200 taps (each followed by the praise it sets off) against resident
 //     memory once the picture has opened;
@@ -28,6 +29,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PinchZoomView.h"
 #include "engine/ui/Screen.h"
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
@@ -36,6 +38,7 @@
 #include "game/painting/GameplayController.h"
 #include "game/painting/HintSearch.h"
 #include "game/painting/PictureHint.h"
+#include "game/painting/PictureZoomController.h"
 #include "game/painting/Picture.h"
 #include "game/painting/PictureLayer.h"
 #include "game/painting/PictureTapFinder.h"
@@ -123,9 +126,11 @@ double ThreadCpuSeconds() {
 
 // Runs `body` once per iteration, timing only it, and reports its mean against the budget: wall
 // time, and the thread's CPU time beside it (the same on an idle machine, steadier on a busy one).
-void Measure(benchmark::State& state, const std::function<void()>& body) {
+// `prepare`, when given, runs untimed before each body.
+void Measure(benchmark::State& state, const std::function<void()>& body, const std::function<void()>& prepare = {}) {
     double total = 0.0, cpu = 0.0;
     for (auto _ : state) {
+        if (prepare) prepare();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuSeconds();
         body();
@@ -280,14 +285,43 @@ void BM_HintSearchLargestPicture(benchmark::State& state) {
 
 void BM_HintPressToFrame(benchmark::State& state) {
     ColouringRig rig;
-    auto* hint = rig.screen->GetGameObject()->FindChild("HintButton")->GetComponent<PictureHint>();
-    // Pressed again and again: the first press zooms in, the later ones pan to the next region.
-    Measure(state, [&] {
-        hint->OnHintButtonClick();
-        rig.Frame();
-    });
+    GameObject* screen = rig.screen->GetGameObject();
+    auto* hint = screen->FindChild("HintButton")->GetComponent<PictureHint>();
+    auto* view = screen->FindChild("PictureScrollView")->GetComponent<PinchZoomView>();
+    const Rect frame = view->GetRectTransform()->WorldBounds();
+    // Each press starts from the whole picture, as the first press of a session does: it zooms in
+    // to the region and pans there, so the frame that shows it redraws the whole view.
+    Measure(
+        state,
+        [&] {
+            hint->OnHintButtonClick();
+            rig.Frame();
+        },
+        [&] {
+            view->ZoomTo(1.0f, {frame.x + frame.width * 0.5f, frame.y + frame.height * 0.5f});
+            RunSeconds(rig.engine, 1.5);  // the earlier pulse ends
+        });
     state.counters["goal_share_of_budget"] = kHintPressGoal;
+    state.counters["scale"] = view->Scale();
     state.counters["layers"] = static_cast<double>(rig.screen->CurrentPicture()->Layers().size());
+}
+
+// Beside the hint press: the zoom button's press from the whole picture to its zoom, the same
+// redraw of the whole view at the same zoom, with no search.
+void BM_ZoomButtonPressToFrame(benchmark::State& state) {
+    ColouringRig rig;
+    auto* zoom = rig.screen->GetGameObject()->FindChild("ZoomButton")->GetComponent<PictureZoomController>();
+    Measure(
+        state,
+        [&] {
+            zoom->OnZoomButtonClick();
+            rig.Frame();
+        },
+        [&] {
+            if (zoom->IsZoom()) zoom->OnZoomButtonClick();
+            rig.Frame();
+        });
+    state.counters["scale"] = PictureZoomController::kZoomedScale;
 }
 
 // First, so the memory it reads is not left over from the other cases.
@@ -298,6 +332,7 @@ BENCHMARK(BM_SliderDragFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintSearchLargestPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HintPressToFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomButtonPressToFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hueleaf

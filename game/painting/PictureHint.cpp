@@ -59,9 +59,11 @@ void PictureHint::OnHintButtonClick() {
         return;
     }
     if (_lastChoice->HardToSee) {
+        // No deeper than the zoom button goes: a region that small is plain to see there, and a
+        // deeper zoom would only cost the frame that shows it more.
+        const float deepest = std::min(view->MaxScale(), PictureZoomController::kZoomedScale);
         const Rect& at = _lastChoice->OnScreen;
-        zoom->FocusOn({at.x + at.width * 0.5f, at.y + at.height * 0.5f},
-                      HintSearch::ScaleToShow(at, frame, view->Scale(), view->MaxScale()));
+        zoom->FocusOn({at.x + at.width * 0.5f, at.y + at.height * 0.5f}, HintSearch::ScaleToShow(at, frame, view->Scale(), deepest));
     }
     Pulse(_lastChoice->LayerId);
 }
