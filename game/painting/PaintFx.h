@@ -23,8 +23,8 @@ public:
     // A free image of the list chosen at random, or none.
     [[nodiscard]] static Image* GetImage(const std::vector<Ref<Image>>& images);
     void PlayAnimation(Image& image, float rotation, float offsetY);
-    // A finished picture: the finishing sound and every free praise text and emoji at once,
-    // spread round `centre` (screen pixels).
+    // A finished picture: the finishing sound and every praise text and emoji at once (those
+    // still playing start over), spread round `centre` (screen pixels).
     void Celebrate(Vector2 centre);
 
     // Set in the layout; every image hidden there.
