@@ -43,6 +43,14 @@ protected:
         std::string label;
         Color tint;
     };
+    // Whether the sticker reaches into the miniature's container, whose frame pixels the cell
+    // keeps as its miniature.
+    static bool Overlaps(const GameObject& cell) {
+        const Rect sticker = cell.FindChild("ProgressBadge")->GetRectTransform()->WorldBounds();
+        const Rect picture = cell.FindChild("PictureContainer")->GetRectTransform()->WorldBounds();
+        return sticker.x < picture.xMax() && picture.x < sticker.xMax() && sticker.y < picture.yMax() &&
+               picture.y < sticker.yMax();
+    }
     static Sticker StickerOf(const GameObject& cell) {
         const GameObject* face = cell.FindChild("ProgressBadge");
         const auto* image = face->GetComponent<Image>();
@@ -78,6 +86,7 @@ TEST_F(ProgressBadgeTest, GalleryAndWorkCellsShowTheirProgressOnlyOnceSomethingI
         if (c.shown) {
             EXPECT_EQ(sticker.label, c.label) << "picture " << c.pictureId;
             tints.push_back(sticker.tint);
+            EXPECT_FALSE(Overlaps(*cell->GetGameObject())) << "picture " << c.pictureId;
         }
     }
     ASSERT_EQ(tints.size(), 2u);
