@@ -3,6 +3,10 @@
 //   - a painting tap, from the pointer input to the frame that shows the new colour;
 //   - a frame while a finger drags the shade slider (recolours the handle and the swatch);
 //   - an idle frame, where nothing changed.
+// And the hint, against the same budget:
+//   - the search alone, on the blank picture where every region is a candidate;
+//   - a press with all it does (search, zoom and pan, the pulse) and the frame that shows it,
+//     beside the zoom button's press to the same zoom, which redraws the same view.
 // And two costs of a session, each against its yardstick taken in the same run:
 //   - resident memory after 200 taps (each followed by the praise it sets off) against resident
 //     memory once the picture has opened;
@@ -31,12 +35,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PinchZoomView.h"
 #include "engine/ui/Screen.h"
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/painting/GameplayController.h"
+#include "game/painting/HintSearch.h"
+#include "game/painting/PictureHint.h"
+#include "game/painting/PictureZoomController.h"
 #include "game/painting/Picture.h"
 #include "game/painting/PictureLayer.h"
 #include "game/painting/PictureTapAssist.h"
@@ -51,6 +59,8 @@ namespace {
 
 constexpr double kFrameBudget = 1.0 / 61.0;
 constexpr double kTapGoal = 0.15;            // of the frame budget
+constexpr double kHintSearchGoal = 0.05;     // of the frame budget
+constexpr double kHintPressGoal = 1.0;       // of the frame budget: no dropped frame
 constexpr double kMemoryGoal = 1.2;          // times the resident memory on opening
 constexpr double kPlayOverlaySeconds = 1.0;  // how long the overlay hides the scene change
 constexpr double kSceneBuildGoal = 0.1;      // of the overlay's time
@@ -124,9 +134,11 @@ double ThreadCpuSeconds() {
 
 // Runs `body` once per iteration, timing only it, and reports its mean against the budget: wall
 // time, and the thread's CPU time beside it (the same on an idle machine, steadier on a busy one).
-void Measure(benchmark::State& state, const std::function<void()>& body) {
+// `prepare`, when given, runs untimed before each body.
+void Measure(benchmark::State& state, const std::function<void()>& body, const std::function<void()>& prepare = {}) {
     double total = 0.0, cpu = 0.0;
     for (auto _ : state) {
+        if (prepare) prepare();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuSeconds();
         body();
@@ -346,6 +358,62 @@ void BM_AssistSearchOverEveryMissedSpot(benchmark::State& state) {
     state.counters["spots_reaching_none"] = static_cast<double>(spots.unreached.size());
 }
 
+void BM_HintSearchLargestPicture(benchmark::State& state) {
+    ColouringRig rig;
+    const Picture& picture = *rig.screen->CurrentPicture();
+    const Rect view = rig.screen->GetGameObject()->FindChild("PictureScrollView")->GetRectTransform()->WorldBounds();
+    std::size_t candidates = 0;
+    Measure(state, [&] {
+        const std::vector<HintSearch::Candidate> uncoloured = HintSearch::Uncoloured(picture);
+        candidates = uncoloured.size();
+        benchmark::DoNotOptimize(HintSearch::Pick(uncoloured, view));
+    });
+    state.counters["goal_share_of_budget"] = kHintSearchGoal;
+    state.counters["candidates"] = static_cast<double>(candidates);
+    state.counters["picture"] = rig.pictureId;
+}
+
+void BM_HintPressToFrame(benchmark::State& state) {
+    ColouringRig rig;
+    GameObject* screen = rig.screen->GetGameObject();
+    auto* hint = screen->FindChild("HintButton")->GetComponent<PictureHint>();
+    auto* view = screen->FindChild("PictureScrollView")->GetComponent<PinchZoomView>();
+    const Rect frame = view->GetRectTransform()->WorldBounds();
+    // Each press starts from the whole picture, as the first press of a session does: it zooms in
+    // to the region and pans there, so the frame that shows it redraws the whole view.
+    Measure(
+        state,
+        [&] {
+            hint->OnHintButtonClick();
+            rig.Frame();
+        },
+        [&] {
+            view->ZoomTo(1.0f, {frame.x + frame.width * 0.5f, frame.y + frame.height * 0.5f});
+            RunSeconds(rig.engine, 1.5);  // the earlier pulse ends
+        });
+    state.counters["goal_share_of_budget"] = kHintPressGoal;
+    state.counters["scale"] = view->Scale();
+    state.counters["layers"] = static_cast<double>(rig.screen->CurrentPicture()->Layers().size());
+}
+
+// Beside the hint press: the zoom button's press from the whole picture to its zoom, the same
+// redraw of the whole view at the same zoom, with no search.
+void BM_ZoomButtonPressToFrame(benchmark::State& state) {
+    ColouringRig rig;
+    auto* zoom = rig.screen->GetGameObject()->FindChild("ZoomButton")->GetComponent<PictureZoomController>();
+    Measure(
+        state,
+        [&] {
+            zoom->OnZoomButtonClick();
+            rig.Frame();
+        },
+        [&] {
+            if (zoom->IsZoom()) zoom->OnZoomButtonClick();
+            rig.Frame();
+        });
+    state.counters["scale"] = PictureZoomController::kZoomedScale;
+}
+
 // First, so the memory it reads is not left over from the other cases.
 BENCHMARK(BM_ResidentMemoryAfter200Taps)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PaintingTapToRedrawnFrame)->Unit(benchmark::kMillisecond);
@@ -354,6 +422,9 @@ BENCHMARK(BM_SliderDragFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssistedTapToRedrawnFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssistSearchOverEveryMissedSpot)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HintSearchLargestPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HintPressToFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomButtonPressToFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hueleaf

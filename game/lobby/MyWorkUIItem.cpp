@@ -28,6 +28,7 @@ void MyWorkUIItem::Init(const PictureConfig& config) {
 void MyWorkUIItem::LoadPictureData(std::shared_ptr<MyWorkData> myWorkData) {
     _data = std::move(myWorkData);
     if (!_data) return;
+    if (ProgressBadge* badge = _badge.Get()) badge->Show(_data->LayerDatas);
     _cell.SetColours("work-" + _data->ID, _data->LayerDatas, [data = _data](Picture& picture) { picture.LoadData(*data); });
 }
 

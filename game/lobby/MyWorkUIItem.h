@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/lobby/ButtonBinding.h"
 #include "game/lobby/CellPicture.h"
+#include "game/lobby/ProgressBadge.h"
 
 namespace hueleaf {
 
@@ -32,6 +33,7 @@ public:
 
     // Set in the layout.
     void SetLayout(Button* button, RectTransform* pictureContainer);
+    void SetBadge(ProgressBadge* badge) { _badge = badge; }
 
     void DescribeState(StateWriter& writer) const override;
 
@@ -41,6 +43,7 @@ protected:
 
 private:
     ButtonBinding _button;
+    Ref<ProgressBadge> _badge;
     Ref<RectTransform> _pictureContainer;
     // Made lazily, also from the const look-up.
     mutable CellPicture _cell;

@@ -29,6 +29,7 @@ void PictureUIItem::Init(const PictureConfig& config) {
 }
 
 void PictureUIItem::LoadPictureData(const PictureData& pictureData) {
+    if (ProgressBadge* badge = _badge.Get()) badge->Show(pictureData.LayerDatas);
     _cell.SetColours("picture-" + std::to_string(pictureData.ConfigID), pictureData.LayerDatas,
                      [colours = pictureData](Picture& picture) { picture.LoadData(colours); });
 }

@@ -4,6 +4,7 @@
 #include "game/base/PictureTheme.h"
 #include "game/lobby/ButtonBinding.h"
 #include "game/lobby/CellPicture.h"
+#include "game/lobby/ProgressBadge.h"
 
 namespace hueleaf {
 
@@ -28,6 +29,7 @@ public:
 
     // Set in the layout.
     void SetLayout(Button* button, RectTransform* pictureContainer);
+    void SetBadge(ProgressBadge* badge) { _badge = badge; }
 
     void DescribeState(StateWriter& writer) const override;
 
@@ -37,6 +39,7 @@ protected:
 
 private:
     ButtonBinding _button;
+    Ref<ProgressBadge> _badge;
     Ref<RectTransform> _pictureContainer;
     // Made lazily, also from the const look-up.
     mutable CellPicture _cell;

@@ -21,6 +21,7 @@ list(APPEND HUELEAF_GAME_SOURCES
   lobby/PictureSelectView.cpp
   lobby/PictureUIItem.cpp
   lobby/PreviewPictureView.cpp
+  lobby/ProgressBadge.cpp
   lobby/RateAudioPlayer.cpp
   lobby/RateUsView.cpp
   lobby/ReviewClient.cpp

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UITweens.h"
+#include "game/painting/VibrationManager.h"
+#include "platform/AudioPlayer.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
 
@@ -29,10 +31,39 @@ Image* PaintFx::GetImage(const std::vector<Ref<Image>>& images) {
 }
 
 void PaintFx::PlayAnimation(Image& image, float rotation, float offsetY) {
-    RectTransform* rect = image.GetRectTransform();
     const auto touch = EventSystem::Current().LastPointerPosition();
     const Vector2 start = touch ? *touch : Vector2{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
-    rect->SetPosition({start.x, start.y - offsetY, 0.0f});
+    PlayAt(image, {start.x, start.y - offsetY}, rotation);
+}
+
+void PaintFx::Celebrate(Vector2 centre) {
+    Services::Current().Audio().PlaySound(Sounds::Complete);
+    VibrationManager::Vibrate(0.3f, 0.0f);
+    // Every image takes part, the ones still rising from the last taps started again: texts in a
+    // column down the middle, emojis in pairs either side, leaning alternately.
+    const float step = static_cast<float>(Screen::Height()) / 9.0f;
+    float row = 1.5f;
+    for (const Ref<Image>& text : _textFx) {
+        if (!text) continue;
+        PlayAt(*text, {centre.x, centre.y + step * row}, row > 0.0f ? -12.0f : 12.0f);
+        row -= 1.0f;
+    }
+    float side = -1.0f;
+    float height = 1.0f;
+    for (const Ref<Image>& emoji : _emojiFx) {
+        if (!emoji) continue;
+        PlayAt(*emoji, {centre.x + side * static_cast<float>(Screen::Width()) * 0.32f, centre.y + step * height}, side * 15.0f);
+        side = -side;
+        if (side < 0.0f) height -= 2.0f;
+    }
+}
+
+void PaintFx::PlayAt(Image& image, Vector2 start, float rotation) {
+    RectTransform* rect = image.GetRectTransform();
+    // An image still playing starts over from here.
+    Tweens::Kill(rect);
+    Tweens::Kill(&image);
+    rect->SetPosition({start.x, start.y, 0.0f});
     rect->SetLocalScale(1.2f);
     rect->SetRotation(rotation);
     Color tint = image.GetColor();

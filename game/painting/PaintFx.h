@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace hueleaf {
@@ -22,11 +23,16 @@ public:
     // A free image of the list chosen at random, or none.
     [[nodiscard]] static Image* GetImage(const std::vector<Ref<Image>>& images);
     void PlayAnimation(Image& image, float rotation, float offsetY);
+    // A finished picture: the finishing sound and every praise text and emoji at once (those
+    // still playing start over), spread round `centre` (screen pixels).
+    void Celebrate(Vector2 centre);
 
     // Set in the layout; every image hidden there.
     void SetImages(std::vector<Ref<Image>> textFx, std::vector<Ref<Image>> emojiFx);
 
 private:
+    void PlayAt(Image& image, Vector2 start, float rotation);
+
     std::vector<Ref<Image>> _textFx;
     std::vector<Ref<Image>> _emojiFx;
 };

@@ -46,6 +46,7 @@ void Picture::LoadData(const PictureData& data) { LoadLayers(data.LayerDatas); }
 void Picture::LoadData(const MyWorkData& data) { LoadLayers(data.LayerDatas); }
 
 void Picture::LoadLayers(const std::vector<LayerData>& layers) {
+    ++_revision;
     std::size_t skipped = 0;
     int firstSkipped = 0;
     for (const LayerData& saved : layers) {
@@ -70,7 +71,10 @@ void Picture::SetPaintable(bool isEnable) {
 }
 
 void Picture::PaintLayer(int layerId, Color color, ColorType colorType, OverlayType overlay) {
-    if (PictureLayer* layer = GetLayer(layerId)) layer->PaintColor(color, colorType, overlay);
+    if (PictureLayer* layer = GetLayer(layerId)) {
+        layer->PaintColor(color, colorType, overlay);
+        ++_revision;
+    }
 }
 
 PictureLayer* Picture::GetLayer(int layerId) const {
@@ -100,6 +104,16 @@ bool Picture::IsCanSave() const {
     for (const auto& layer : _layers)
         if (layer && layer->CurrentColor() != Color::White()) return true;
     return false;
+}
+
+LayerColouring::Count Picture::Progress() const {
+    LayerColouring::Count count;
+    for (const auto& layer : _layers) {
+        if (!layer) continue;
+        ++count.Total;
+        count.Coloured += layer->IsColoured() ? 1 : 0;
+    }
+    return count;
 }
 
 std::vector<PictureLayer*> Picture::Layers() const {

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "game/base/ColorType.h"
 #include "game/base/OverlayType.h"
+#include "game/data/LayerColouring.h"
 
 namespace hueleaf {
 
@@ -51,6 +52,12 @@ public:
     // Whether any layer's colour is not white (white gradients and overlays count as unpainted).
     [[nodiscard]] bool IsCanSave() const;
 
+    // How many layers are coloured, by LayerColouring's rule, out of all of them.
+    [[nodiscard]] LayerColouring::Count Progress() const;
+    // Goes up with every paint of a layer and every loaded record, so a watcher can tell that the
+    // colours may have changed without comparing them.
+    [[nodiscard]] std::uint64_t Revision() const { return _revision; }
+
     // The layers in region order (the order Init found them).
     [[nodiscard]] std::vector<PictureLayer*> Layers() const;
 
@@ -64,6 +71,7 @@ private:
     // Insertion order is region order; the index gives direct look-up by id.
     std::vector<Ref<PictureLayer>> _layers;
     std::unordered_map<int, std::size_t> _layerIndex;
+    std::uint64_t _revision = 0;
 };
 
 }  // namespace hueleaf

@@ -7,6 +7,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/UIGradient.h"
 #include "game/base/Helpers.h"
+#include "game/data/LayerColouring.h"
 #include "game/painting/ColorPresentation.h"
 
 namespace hueleaf {
@@ -27,6 +28,10 @@ void PictureLayer::PaintColor(Color color, ColorType colorType, OverlayType over
     if (image == nullptr || !_currentGradient || !_currentOverlayImage) return;
     ColorPresentation::Present(*image, *_currentGradient, *_currentOverlayImage, _currentOverlayType, color, colorType,
                                overlay);
+}
+
+bool PictureLayer::IsColoured() const {
+    return LayerColouring::IsColoured(_currentColor, _currentColorType, _currentOverlayType);
 }
 
 void PictureLayer::SetEnable(bool isEnable) {

@@ -26,6 +26,9 @@ public:
     [[nodiscard]] ColorType CurrentType() const { return _currentColorType; }
     [[nodiscard]] OverlayType CurrentOverlay() const { return _currentOverlayType; }
 
+    // Whether the player's paint is on it (LayerColouring's rule).
+    [[nodiscard]] bool IsColoured() const;
+
     // Records the colour and type (whatever the type's value) and shows them.
     void PaintColor(Color color, ColorType colorType, OverlayType overlay);
     // Whether the region takes taps; taps count only on pixels of the region's shape.

@@ -1,5 +1,7 @@
 #include "game/painting/PictureZoomController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
@@ -47,6 +49,26 @@ void PictureZoomController::OnZoomButtonClick() {
     if (!_pinchZoomScrollRect) return;
     _pinchZoomScrollRect->SetNormalizedPosition({0.5f, 0.5f});
     if (RectTransform* content = _pinchZoomScrollRect->Content()) content->SetLocalScale(_isZoom ? kZoomedScale : 1.0f);
+}
+
+void PictureZoomController::FocusOn(Vector2 target, float scale) {
+    PinchZoomView* view = _pinchZoomScrollRect.Get();
+    RectTransform* content = view ? view->Content() : nullptr;
+    if (content == nullptr) return;
+    // The target stays where it is on screen while the zoom changes about it.
+    view->ZoomTo(scale, target);
+    const Rect shown = content->WorldBounds();
+    const Rect frame = view->GetRectTransform()->WorldBounds();
+    // Where the content's corner must go for the target to sit at the frame's centre, as the
+    // 0-to-1 position the view takes (0 shows the content's left / bottom edge).
+    const auto axis = [](float contentMin, float contentSize, float frameMin, float frameSize, float targetAt) {
+        const float hidden = contentSize - frameSize;
+        if (hidden <= 0.0f) return 0.5f;
+        const float wantedMin = contentMin + (frameMin + frameSize * 0.5f - targetAt);
+        return std::clamp((frameMin - wantedMin) / hidden, 0.0f, 1.0f);
+    };
+    view->SetNormalizedPosition({axis(shown.x, shown.width, frame.x, frame.width, target.x),
+                                 axis(shown.y, shown.height, frame.y, frame.height, target.y)});
 }
 
 void PictureZoomController::OnZoomValueChanged(Vector3 scaleValue) {

@@ -26,6 +26,10 @@ public:
     // Any scale other than exactly 1 counts as zoomed; a pinch never snaps the scale.
     void OnZoomValueChanged(Vector3 scaleValue);
     [[nodiscard]] bool IsZoom() const { return _isZoom; }
+    // Zooms the view to `scale` (within its limits) and pans so that the screen point `target`
+    // comes as near the view's centre as the view's clamping allows; the icon follows.
+    void FocusOn(Vector2 target, float scale);
+    [[nodiscard]] PinchZoomView* ZoomView() const { return _pinchZoomScrollRect.Get(); }
 
     // Set in the layout: the button and the image on it that shows the icon.
     void SetZoomButton(Button* zoomButton, Image* icon);

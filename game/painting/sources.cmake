@@ -21,8 +21,11 @@ list(APPEND HUELEAF_GAME_SOURCES
   painting/GameplayKeys.cpp
   painting/InteractableTint.cpp
   painting/GameplayTutorial.cpp
+  painting/HintSearch.cpp
   painting/PaintFx.cpp
   painting/PictureTapAssist.cpp
+  painting/PaintProgress.cpp
+  painting/PictureHint.cpp
   painting/PictureZoomController.cpp
   painting/SelectedColorImage.cpp
   painting/VariantColorButton.cpp

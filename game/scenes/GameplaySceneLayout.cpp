@@ -27,6 +27,7 @@
 #include "game/scenes/GameplayPopupsLayout.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/PaletteLayout.h"
+#include "game/scenes/ProgressHintLayout.h"
 
 namespace hueleaf {
 
@@ -52,7 +53,8 @@ GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY
 }
 
 // The desktop controls, once, in the free band between the palette and the banner's strip
-// (which starts 160 units above the bottom), right of the swatch.
+// (which starts 160 units above the bottom), right of the swatch. Until it is tapped away it
+// covers the progress bar and the hint button that share the band (built before it).
 void AddControlsHint(GameObject* screen) {
     Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "notice", GameplayArt::Ink());
     LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 215.0f, 1652.0f, 830.0f, 100.0f);
@@ -112,6 +114,9 @@ GameplayController* GameplaySceneLayout::Build() {
     palette.Slider->ValueChanged.AddListener([shades](float) {
         if (shades) shades->UpdateStateVariantColors(nullptr);
     });
+    // The hint's notice and the completion screen's exports tell the player here, as the lobby's do.
+    MessageView* message = GameplayPopupsLayout::BuildMessage();
+    ProgressHintLayout::Build(screen, colouring, praise, message);
     AddControlsHint(screen);
     // Over the palette's paper, which is built after it.
     notice->GetGameObject()->SetSiblingIndex(static_cast<int>(screen->Children().size()) - 1);
@@ -125,8 +130,6 @@ GameplayController* GameplaySceneLayout::Build() {
 
     CompleteView* complete = GameplayPopupsLayout::BuildCompleteView();
     DeleteAskView* ask = GameplayPopupsLayout::BuildDeleteAskView();
-    // The completion screen's exports tell their outcome here, as the lobby's do.
-    MessageView* message = GameplayPopupsLayout::BuildMessage();
 
     // Made last, so that its first frame (which opens the colouring screen) comes after the
     // slider has measured itself: the first shade, not the slider's own default, is what shows.

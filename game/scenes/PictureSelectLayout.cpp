@@ -21,6 +21,7 @@
 #include "game/lobby/MyWorkUIItem.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PictureUIItem.h"
+#include "game/lobby/ProgressBadge.h"
 #include "game/lobby/ThemeSelectButton.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/LobbyLayoutKit.h"
@@ -62,16 +63,36 @@ ScrollRect* Grid(const std::string& name, GameObject* panel, float top, float ce
     return scroll;
 }
 
+// The cell's miniature container is inset this share of the cell on every side.
+constexpr float kContainerInset = 0.08f;
+
+// The progress sticker sits on the card's lower edge, a little below the picture's container:
+// the cell's kept miniature is read from the frame over the container, and must not take it in.
+ProgressBadge* ProgressSticker(GameObject* card, float size) {
+    constexpr float kWidth = 104.0f, kHeight = 46.0f, kGap = 6.0f;
+    Image* face = K::ArtImage("ProgressBadge", card, K::Art("tab"), K::Rose());
+    LayoutKit::PlaceFromTop(*face->GetRectTransform(), size - kWidth - size * 0.06f, size * (1.0f - kContainerInset) + kGap,
+                            kWidth, kHeight);
+    face->SetRaycastTarget(false);
+    Text* label = K::Label("Label", face->GetGameObject(), "", 30, Color::White(), true);
+    LayoutKit::Stretch(*label->GetRectTransform());
+    face->GetGameObject()->SetActive(false);
+    auto* badge = card->AddComponent<ProgressBadge>();
+    badge->SetParts(face, label, K::Rose(), LayoutKit::Rgb(72, 196, 160));
+    return badge;
+}
+
 // A cell: paper card, tappable, with the miniature's container inset on it.
 template <class Item>
 Item* CellTemplate(const std::string& name, GameObject* holder, float size) {
     Image* card = K::ArtImage(name, holder, K::Art("cell"), Color::White());
     card->GetRectTransform()->SetSizeDelta({size, size});
     GameObject* container = GameObject::Create("PictureContainer", card->GetGameObject());
-    LayoutKit::Stretch(*container->GetRectTransform(), size * 0.08f);
+    LayoutKit::Stretch(*container->GetRectTransform(), size * kContainerInset);
     auto* button = card->GetGameObject()->AddComponent<Button>();
     auto* item = card->GetGameObject()->AddComponent<Item>();
     item->SetLayout(button, container->GetRectTransform());
+    item->SetBadge(ProgressSticker(card->GetGameObject(), size));
     return item;
 }
 

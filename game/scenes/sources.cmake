@@ -14,6 +14,7 @@ list(APPEND HUELEAF_GAME_SOURCES
   scenes/GameplayPopupsLayout.cpp
   scenes/GameplaySceneLayout.cpp
   scenes/PaletteLayout.cpp
+  scenes/ProgressHintLayout.cpp
 )
 # The lobby's screens.
 list(APPEND HUELEAF_GAME_SOURCES

@@ -3,6 +3,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/data/GameDataJsonTest.cpp
   game/data/SaveCrashSafetyTest.cpp
   game/data/GameDataReaderTest.cpp
+  game/data/LayerColouringTest.cpp
 )
 # Shared helpers, singleton bases and the view framework.
 list(APPEND HUELEAF_GAME_TESTS
@@ -87,7 +88,9 @@ list(APPEND HUELEAF_GAME_TESTS
   game/painting/ColorSliderTest.cpp
   game/painting/GameplayControllerTest.cpp
   game/painting/GameplayTutorialTest.cpp
+  game/painting/HintSearchTest.cpp
   game/painting/PaintFxTest.cpp
+  game/painting/PaintProgressTest.cpp
   game/painting/PaletteTest.cpp
   game/painting/PictureTapAssistTest.cpp
   game/painting/PictureZoomControllerTest.cpp
@@ -111,6 +114,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/lobby/NoInternetViewTest.cpp
   game/lobby/PictureSelectViewTest.cpp
   game/lobby/PreviewPictureViewTest.cpp
+  game/lobby/ProgressBadgeTest.cpp
   game/lobby/RateAudioPlayerTest.cpp
   game/lobby/RateUsViewTest.cpp
   game/lobby/ScreenShooterTest.cpp

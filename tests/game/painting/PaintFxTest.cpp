@@ -1,5 +1,7 @@
 #include "game/painting/PaintFx.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "tests/game/painting/GameplayScene.h"
 
@@ -69,6 +71,29 @@ TEST_F(PaintFxTest, AFilteredTapPraisesNothing) {
     Advance(1.1);
     TapLayer(id);  // filtered
     EXPECT_TRUE(Playing("praise").empty());
+}
+
+TEST_F(PaintFxTest, ACelebrationPlaysTheFinishingSoundAndEveryImageRoundTheCentre) {
+    // Quick taps just before: every image is still rising from them.
+    for (int i = 0; i < 4; ++i) fx->ShowText();
+    ASSERT_EQ(Playing("praise").size(), 4u);
+    Advance(0.8);
+    const Vector2 centre{500.0f, 900.0f};
+    fx->Celebrate(centre);
+    EXPECT_EQ(Sounds("Complete"), 1u);
+    EXPECT_EQ(Playing("praise").size(), 4u);
+    EXPECT_EQ(Playing("emoji").size(), 4u);
+    // Spread round the centre, not stacked on one spot.
+    std::vector<float> heights;
+    for (GameObject* text : Playing("praise")) heights.push_back(text->GetRectTransform()->Position().y);
+    std::sort(heights.begin(), heights.end());
+    EXPECT_EQ(std::unique(heights.begin(), heights.end()), heights.end());
+    for (GameObject* emoji : Playing("emoji")) EXPECT_NE(emoji->GetRectTransform()->Position().x, centre.x);
+    Advance(0.5);
+    EXPECT_EQ(Playing("praise").size(), 4u) << "the busy ones started over rather than ending on time";
+    Advance(0.6);
+    EXPECT_TRUE(Playing("praise").empty()) << "like any praise, gone after a second";
+    EXPECT_TRUE(Playing("emoji").empty());
 }
 
 }  // namespace
