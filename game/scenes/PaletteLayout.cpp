@@ -72,12 +72,14 @@ BaseColorButtonManager* PaletteLayout::BuildGroupRow(GameObject* screen) {
     // The template stays hidden in the row; the manager shows one copy per colour group.
     Image* face = GameplayArt::AddSprite("BaseColorButtonTemplate", content, "pill", LayoutKit::Rgb(255, 236, 244));
     face->GetRectTransform()->SetSizeDelta({kGroupWidth, 90.0f});
-    Text* name = GameplayArt::AddLabel("Name", face->GetGameObject(), "", 40, GameplayArt::Ink());
+    // 36, not 40: the longest name the game ships ("Butterfly") keeps clear of the pill's ends.
+    constexpr int kNameSize = 36;
+    Text* name = GameplayArt::AddLabel("Name", face->GetGameObject(), "", kNameSize, GameplayArt::Ink());
     LayoutKit::Stretch(*name->GetRectTransform());
     Image* selected = GameplayArt::AddSprite("Selected", face->GetGameObject(), "pill", GameplayArt::Rose());
     LayoutKit::Stretch(*selected->GetRectTransform());
     selected->SetRaycastTarget(false);
-    Text* selectedName = GameplayArt::AddLabel("Name", selected->GetGameObject(), "", 40, Color::White());
+    Text* selectedName = GameplayArt::AddLabel("Name", selected->GetGameObject(), "", kNameSize, Color::White());
     LayoutKit::Stretch(*selectedName->GetRectTransform());
     selected->GetGameObject()->SetActive(false);
     face->GetGameObject()->AddComponent<Button>();
@@ -135,6 +137,11 @@ SelectedColorImage* PaletteLayout::BuildSwatch(GameObject* screen) {
     gradient->SetAngle(-90.0f);
     gradient->SetEnabled(false);
     Image* overlay = AddOverlay(swatch->GetGameObject());
+    // The rim over the disc's edge, in the ring's colour: a texture is clipped to the disc and
+    // runs under the rim, so no motif ends at a bare edge.
+    Image* edge = GameplayArt::AddSprite("SwatchEdge", ring->GetGameObject(), "swatch_edge", LayoutKit::Rgb(255, 236, 244));
+    edge->GetRectTransform()->SetSizeDelta({124.0f, 124.0f});
+    edge->SetRaycastTarget(false);
     auto* selected = swatch->GetGameObject()->AddComponent<SelectedColorImage>();
     selected->SetParts(swatch, overlay, gradient);
     return selected;
