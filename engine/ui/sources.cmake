@@ -13,6 +13,7 @@ list(APPEND HUELEAF_ENGINE_SOURCES
   ui/LayoutGroup.cpp
   ui/LinearLayoutGroup.cpp
   ui/Mask.cpp
+  ui/OrientationSwitch.cpp
   ui/PinchZoomView.cpp
   ui/RawImage.cpp
   ui/RectMask2D.cpp

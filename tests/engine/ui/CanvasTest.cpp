@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/StateWriter.h"
+#include "engine/ui/OrientationSwitch.h"
 #include "tests/engine/ui/UITestScene.h"
 
 namespace hueleaf {
@@ -43,6 +47,44 @@ TEST_F(CanvasTest, RootCanvasLetterboxesTheReferenceLayout) {
         EXPECT_NEAR(back.x, 1030, 1e-3);
         EXPECT_NEAR(back.y, 50, 1e-3);
     }
+}
+
+TEST_F(CanvasTest, ACanvasThatFollowsTheOrientationTakesTheLandscapeLayoutOnlyWiderThanFourToThree) {
+    Canvas* fixed = MakeCanvas("Portrait", 0);
+    Canvas* turning = MakeCanvas("Turning", 1);
+    turning->SetFollowsOrientation(true);
+    auto* arranged = turning->GetGameObject()->AddComponent<OrientationSwitch>();
+    std::vector<bool> calls;
+    arranged->SetArrange([&calls](bool landscape) { calls.push_back(landscape); });
+    const struct {
+        int width, height;
+        bool landscape;
+        Rect area;  // of the turning canvas
+    } cases[] = {
+        {1080, 1920, false, {0, 0, 1080, 1920}},
+        {1200, 900, false, {346.875f, 0, 506.25f, 900}},  // 4:3 exactly: still the portrait layout
+        {1600, 900, true, {0, 0, 1600, 900}},             // 16:9: the landscape layout fills it
+        {1400, 1040, true, {0, 126.25f, 1400, 787.5f}},   // just wider than 4:3: bands above and below
+        {2560, 1080, true, {320, 0, 1920, 1080}},         // ultra-wide: bands at the sides
+        {1080, 1920, false, {0, 0, 1080, 1920}},
+    };
+    std::vector<bool> expectedCalls{false};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        engine.Frame(Engine::kHeadlessStep);
+        EXPECT_EQ(Screen::IsLandscape(), c.landscape);
+        const Rect bounds = turning->GetRectTransform()->WorldBounds();
+        EXPECT_NEAR(bounds.x, c.area.x, 1e-2);
+        EXPECT_NEAR(bounds.y, c.area.y, 1e-2);
+        EXPECT_NEAR(bounds.width, c.area.width, 1e-2);
+        EXPECT_NEAR(bounds.height, c.area.height, 1e-2);
+        // The other canvas keeps the portrait layout, letterboxed.
+        EXPECT_NEAR(fixed->GetRectTransform()->WorldBounds().height / 1920.0f, Screen::ReferenceScale(), 1e-4);
+        EXPECT_EQ(arranged->IsLandscape(), c.landscape);
+        if (expectedCalls.back() != c.landscape) expectedCalls.push_back(c.landscape);
+    }
+    EXPECT_EQ(calls, expectedCalls) << "arranged once at the start and once on every turn, never more";
 }
 
 TEST_F(CanvasTest, SetSizeResetsTheSafeAreaToTheWholeScreen) {

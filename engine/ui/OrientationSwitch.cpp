@@ -1,0 +1,24 @@
+#include "engine/ui/OrientationSwitch.h"
+
+#include <utility>
+
+#include "engine/ui/Screen.h"
+
+namespace hueleaf {
+
+void OrientationSwitch::SetArrange(Arrange arrange) {
+    _arrange = std::move(arrange);
+    _landscape.reset();
+    ApplyIfTurned();
+}
+
+void OrientationSwitch::LateUpdate() { ApplyIfTurned(); }
+
+void OrientationSwitch::ApplyIfTurned() {
+    const bool landscape = Screen::IsLandscape();
+    if (!_arrange || _landscape == landscape) return;
+    _landscape = landscape;
+    _arrange(landscape);
+}
+
+}  // namespace hueleaf
