@@ -154,17 +154,23 @@ ColorSlider* PaletteLayout::BuildSlider(GameObject* screen) {
     LayoutKit::PlaceFromTop(*pad->GetRectTransform(), 240.0f, kSliderRowTop - 6.0f, kWidth, kHeight + 60.0f);
     GameObject* slider = pad->GetGameObject();
 
+    // One track shape clips the two halves, which meet edge to edge at the middle: the track
+    // reads as one bar, rounded at its two ends only, wherever the handle is.
+    Image* track = GameplayArt::AddSprite("Track", slider, "slider_track");
+    RectTransform* trackRect = track->GetRectTransform();
+    trackRect->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    trackRect->SetOffsetMin({0.0f, -kHeight / 2.0f});
+    trackRect->SetOffsetMax({0.0f, kHeight / 2.0f});
+    track->SetRaycastTarget(false);
+    track->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
     const char* halves[] = {"LeftPart", "RightPart"};
     UIGradient* gradients[2] = {};
     for (int i = 0; i < 2; ++i) {
-        Image* half = GameplayArt::AddSprite(halves[i], slider, "slider_track");
+        Image* half = LayoutKit::AddImage(halves[i], track->GetGameObject(), Color::White());
         RectTransform* rect = half->GetRectTransform();
-        rect->SetAnchors({0.5f * static_cast<float>(i), 0.5f}, {0.5f * static_cast<float>(i + 1), 0.5f});
-        // Each half runs a track radius past the centre under the other one: the right half's
-        // rounded start covers the left half's square middle, so the track shows no notch.
-        const float inner = kHeight / 2.0f;
-        rect->SetOffsetMin({i == 0 ? 0.0f : -inner, -kHeight / 2.0f});
-        rect->SetOffsetMax({i == 0 ? inner : 0.0f, kHeight / 2.0f});
+        rect->SetAnchors({0.5f * static_cast<float>(i), 0.0f}, {0.5f * static_cast<float>(i + 1), 1.0f});
+        rect->SetOffsetMin({0.0f, 0.0f});
+        rect->SetOffsetMax({0.0f, 0.0f});
         half->SetRaycastTarget(false);
         gradients[i] = half->GetGameObject()->AddComponent<UIGradient>();
     }

@@ -1,6 +1,7 @@
 #include "game/scenes/GameplaySceneLayout.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ const std::vector<std::string> kControls{
     "GameplayController/ControlsHint",
 };
 constexpr const char* kPicture = "GameplayController/PictureScrollView";
+// The screen's children that are the picture or span the whole screen.
+const std::set<std::string> kPictureOrWholeScreen{"Background", "PictureCard", "PictureScrollView", "TutorialManager",
+                                                  "PaintFx"};
 
 TEST_F(GameplaySceneLayoutTest, AWideWindowPutsThePictureLeftAndEveryControlRightAboveTheBannerStrip) {
     SkipTutorial();
@@ -107,11 +111,25 @@ TEST_F(GameplaySceneLayoutTest, AWideWindowPutsThePictureLeftAndEveryControlRigh
         EXPECT_TRUE(inside(picture));
         const float portraitSide = (GameplaySceneLayout::kCardSize - 2.0f * GameplaySceneLayout::kViewportInset) * Screen::ReferenceScale();
         EXPECT_GT(picture.height, portraitSide) << "larger than the portrait layout would show it";
-        for (const std::string& path : kControls) {
-            SCOPED_TRACE(path);
-            const Rect control = Find(path)->GetRectTransform()->WorldBounds();
-            EXPECT_TRUE(inside(control));
-            EXPECT_GE(control.x, picture.xMax());
+        // Every control of the screen, the top bar's one by one, a control added later too.
+        std::vector<GameObject*> controls;
+        for (const auto& child : Find("GameplayController")->Children()) {
+            if (kPictureOrWholeScreen.count(child->GetName()) != 0) continue;
+            if (child->GetName() == "TopBar") {
+                for (const auto& button : child->Children()) controls.push_back(button.get());
+            } else {
+                controls.push_back(child.get());
+            }
+        }
+        EXPECT_GE(controls.size(), kControls.size());
+        for (GameObject* control : controls) {
+            SCOPED_TRACE(control->Path());
+            const Rect bounds = control->GetRectTransform()->WorldBounds();
+            // The palette's paper alone runs down to the bottom, under the banner.
+            if (control->GetName() != "PaletteTray") {
+                EXPECT_TRUE(inside(bounds));
+            }
+            EXPECT_GE(bounds.x, picture.xMax());
         }
         // The picture still paints where it is tapped.
         const int id = LayerIds().front();
