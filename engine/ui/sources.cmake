@@ -18,6 +18,7 @@ list(APPEND HUELEAF_ENGINE_SOURCES
   ui/RawImage.cpp
   ui/RectMask2D.cpp
   ui/Screen.cpp
+  ui/ScreenFill.cpp
   ui/ScrollRect.cpp
   ui/Text.cpp
   ui/UIGradient.cpp

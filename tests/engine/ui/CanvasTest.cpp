@@ -7,6 +7,8 @@
 
 #include "engine/core/StateWriter.h"
 #include "engine/ui/OrientationSwitch.h"
+#include "engine/ui/ScreenFill.h"
+#include "engine/ui/UIRaycaster.h"
 #include "tests/engine/ui/UITestScene.h"
 
 namespace hueleaf {
@@ -85,6 +87,46 @@ TEST_F(CanvasTest, ACanvasThatFollowsTheOrientationTakesTheLandscapeLayoutOnlyWi
         if (expectedCalls.back() != c.landscape) expectedCalls.push_back(c.landscape);
     }
     EXPECT_EQ(calls, expectedCalls) << "arranged once at the start and once on every turn, never more";
+}
+
+TEST_F(CanvasTest, AScreenFillCoversTheBandsBesideAPortraitCanvasOnlyInLandscape) {
+    // A portrait dialog over a canvas that turns with the screen.
+    Canvas* dialog = MakeCanvas("Dialog", 6);
+    Image* veil = PlaceImage(dialog->GetGameObject(), "Veil", {0, 0, 10, 10});
+    veil->GetGameObject()->AddComponent<ScreenFill>();
+    Canvas* wide = MakeCanvas("Wide", 5);
+    wide->SetFollowsOrientation(true);
+    Image* backdrop = PlaceImage(wide->GetGameObject(), "Backdrop", {0, 0, 10, 10});
+    backdrop->GetGameObject()->AddComponent<ScreenFill>();
+    const struct {
+        int width, height;
+        Rect veil, backdrop;
+    } cases[] = {
+        // Portrait: each fills its own canvas, letterbox bands and all.
+        {1080, 1920, {0, 0, 1080, 1920}, {0, 0, 1080, 1920}},
+        {1080, 2400, {0, 240, 1080, 1920}, {0, 240, 1080, 1920}},
+        // Landscape: both cover the whole screen.
+        {1600, 900, {0, 0, 1600, 900}, {0, 0, 1600, 900}},
+        {2560, 1080, {0, 0, 2560, 1080}, {0, 0, 2560, 1080}},
+        {1080, 1920, {0, 0, 1080, 1920}, {0, 0, 1080, 1920}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        engine.Frame(Engine::kHeadlessStep);
+        for (const auto& [image, expected] : {std::pair{veil, c.veil}, std::pair{backdrop, c.backdrop}}) {
+            const Rect bounds = image->GetRectTransform()->WorldBounds();
+            EXPECT_NEAR(bounds.x, expected.x, 0.05);
+            EXPECT_NEAR(bounds.y, expected.y, 0.05);
+            EXPECT_NEAR(bounds.width, expected.width, 0.05);
+            EXPECT_NEAR(bounds.height, expected.height, 0.05);
+        }
+        // A tap at the screen's left edge, beside the portrait layout in landscape, meets the
+        // dialog's veil, not the screen under the dialog.
+        const auto hits = UIRaycaster::RaycastAll({1.0f, static_cast<float>(c.height) / 2.0f});
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().gameObject, veil->GetGameObject());
+    }
 }
 
 TEST_F(CanvasTest, SetSizeResetsTheSafeAreaToTheWholeScreen) {
