@@ -91,26 +91,35 @@ constexpr const char* kPicture = "GameplayController/PictureScrollView";
 const std::set<std::string> kPictureOrWholeScreen{"Background", "PictureCard", "PictureScrollView", "TutorialManager",
                                                   "PaintFx"};
 
-TEST_F(GameplaySceneLayoutTest, AWideWindowPutsThePictureLeftAndEveryControlRightAboveTheBannerStrip) {
+TEST_F(GameplaySceneLayoutTest, NoControlCoversThePictureOrTheBannerStripAndWideWindowsPutThePictureLeft) {
     SkipTutorial();
     const struct {
         const char* what;
         int width, height;
-    } cases[] = {{"16:9", 1600, 900}, {"ultra-wide", 2560, 1080}, {"just wider than 4:3", 1400, 1040}};
+        bool landscape;
+    } cases[] = {{"phone", 1080, 1920, false},
+                 {"small phone", 360, 640, false},
+                 {"4:3", 1200, 900, false},
+                 {"16:9", 1600, 900, true},
+                 {"ultra-wide", 2560, 1080, true},
+                 {"just wider than 4:3", 1400, 1040, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testing::ScreenOfSize screen(c.width, c.height);
         Open();
         // The banner's strip: the bottom 160 units of the portrait layout as the ad layer lays it.
-        const float strip = 160.0f * Screen::ReferenceScale();
+        const float strip = Screen::ReferenceRect().y + 160.0f * Screen::ReferenceScale();
         auto inside = [&](const Rect& r) {
             return r.x >= 0.0f && r.xMax() <= static_cast<float>(c.width) && r.y >= strip &&
                    r.yMax() <= static_cast<float>(c.height);
         };
         const Rect picture = Find(kPicture)->GetRectTransform()->WorldBounds();
         EXPECT_TRUE(inside(picture));
-        const float portraitSide = (GameplaySceneLayout::kCardSize - 2.0f * GameplaySceneLayout::kViewportInset) * Screen::ReferenceScale();
-        EXPECT_GT(picture.height, portraitSide) << "larger than the portrait layout would show it";
+        if (c.landscape) {
+            const float portraitSide = (GameplaySceneLayout::kCardSize - 2.0f * GameplaySceneLayout::kViewportInset) *
+                                       Screen::ReferenceScale();
+            EXPECT_GT(picture.height, portraitSide) << "larger than the portrait layout would show it";
+        }
         // Every control of the screen, the top bar's one by one, a control added later too.
         std::vector<GameObject*> controls;
         for (const auto& child : Find("GameplayController")->Children()) {
@@ -129,7 +138,10 @@ TEST_F(GameplaySceneLayoutTest, AWideWindowPutsThePictureLeftAndEveryControlRigh
             if (control->GetName() != "PaletteTray") {
                 EXPECT_TRUE(inside(bounds));
             }
-            EXPECT_GE(bounds.x, picture.xMax());
+            EXPECT_FALSE(Overlap(bounds, picture));
+            if (c.landscape) {
+                EXPECT_GE(bounds.x, picture.xMax());
+            }
         }
         // The picture still paints where it is tapped.
         const int id = LayerIds().front();
