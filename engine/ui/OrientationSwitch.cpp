@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/StateWriter.h"
 #include "engine/ui/Screen.h"
 
 namespace hueleaf {
@@ -20,5 +21,7 @@ void OrientationSwitch::ApplyIfTurned() {
     _landscape = landscape;
     _arrange(landscape);
 }
+
+void OrientationSwitch::DescribeState(StateWriter& writer) const { writer.Set("landscape", IsLandscape()); }
 
 }  // namespace hueleaf

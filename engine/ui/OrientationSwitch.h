@@ -6,6 +6,8 @@
 
 namespace hueleaf {
 
+class StateWriter;
+
 // Lays a screen out for the orientation it is seen in: calls its layout function as soon as it is
 // given one, and again whenever the screen turns between portrait and landscape (a window resized
 // across 4:3), so a canvas that follows the orientation always has its children where they fit.
@@ -18,6 +20,8 @@ public:
     void SetArrange(Arrange arrange);
     // The orientation the screen was last arranged for.
     [[nodiscard]] bool IsLandscape() const { return _landscape.value_or(false); }
+
+    void DescribeState(StateWriter& writer) const override;
 
 protected:
     void LateUpdate() override;
