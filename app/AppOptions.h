@@ -20,6 +20,7 @@ struct AppOptions {
     // 540 x 960). 0 when not given.
     int Width = 0;
     int Height = 0;
+    bool SizeGiven = false;  // --size was given (the window then opens at that size)
     std::optional<Rect> SafeArea;  // pixels of that screen, lower-left origin (given top-left)
     std::string AlbumDir;          // empty: the default photo album folder
     std::string FrameTimesFile;    // --frame-times: headless, each frame's wall time as CSV

@@ -132,6 +132,7 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
         {"--size", [&](const std::string& v) {
              if (!ParseSize(v, options.Width, options.Height))
                  return "expects WIDTHxHEIGHT in pixels, each from 1 to 16384 (for example 1080x1920)";
+             options.SizeGiven = true;
              return "";
          }},
         {"--ads", [&](const std::string& v) {
@@ -218,7 +219,10 @@ std::string CommandLine::Usage() {
            "  --kv-get KEY          print the value stored under KEY and exit (exit 1 when absent)\n"
            "  --seed N              seed every random draw of the game, so a run repeats\n"
            "  --log                 write the game's diagnostic log to standard error\n"
-           "  --size WxH            headless: screen pixels (default 1080x1920); window: its size (540x960)\n"
+           "  --size WxH            headless: screen pixels (default 1080x1920); window: its size\n"
+           "                        (default: its size when last closed, else 540x960; it also\n"
+           "                        opens where it was, if a display still shows that place);\n"
+           "                        wider than 4:3 lays the colouring screen and gallery in landscape\n"
            "  --safe-area X,Y,W,H   safe area in screen pixels: X,Y its top-left corner from the\n"
            "                        screen's top-left (for example 0,80,1080,1760)\n"
            "  --album-dir DIR       save exported pictures under DIR (headless runs too)\n"

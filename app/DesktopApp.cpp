@@ -63,7 +63,12 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
     // The window first: without a display there is nothing else worth starting.
     DesktopRunner runner;
     std::string error;
-    if (!runner.Open({.Width = options.Width, .Height = options.Height, .SafeArea = options.SafeArea, .Title = {}},
+    if (!runner.Open({.Width = options.Width,
+                      .Height = options.Height,
+                      .SafeArea = options.SafeArea,
+                      .Title = {},
+                      .PlacementFolder = dataFolder,
+                      .SizeAsked = options.SizeGiven},
                      error)) {
         errors << "hueleaf: " << error << "\n";
         return 1;

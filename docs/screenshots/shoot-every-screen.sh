@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Shoots every screen and dialog of the game headless, with the driver script
-# tests/scenarios/every_screen_screenshots.script, into docs/screenshots/screens/ (or the folder
-# given as the first argument). Uses the optimised build in build/ unless HUELEAF names a binary.
+# Shoots every screen and dialog of the game headless into docs/screenshots/screens/ (or the
+# folder given as the first argument): the portrait screens with the driver script
+# tests/scenarios/every_screen_screenshots.script (screen-*.png), and the wide-window layout with
+# tests/scenarios/landscape_screenshots.script at the size its "#options" line names
+# (landscape-*.png). Uses the optimised build in build/ unless HUELEAF names a binary.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 out="${1:-$root/docs/screenshots/screens}"
@@ -12,7 +14,13 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 cd "$out"
-"$game" --headless --seed 1 --data-dir "$work/data" --album-dir "$work/album" \
-  --script "$root/tests/scenarios/every_screen_screenshots.script" > "$work/log" 2>&1 ||
-  { cat "$work/log" >&2; exit 1; }
-ls "$out"/screen-*.png
+for name in every_screen_screenshots landscape_screenshots; do
+  script="$root/tests/scenarios/$name.script"
+  # The script's own game options, as the scenario tests take them.
+  read -r first < "$script"
+  options=()
+  [[ "$first" == "#options "* ]] && read -r -a options <<< "${first#\#options }"
+  "$game" --headless --seed 1 --data-dir "$work/$name/data" --album-dir "$work/$name/album" "${options[@]}" \
+    --script "$script" > "$work/$name.log" 2>&1 || { cat "$work/$name.log" >&2; exit 1; }
+done
+ls "$out"/screen-*.png "$out"/landscape-*.png

@@ -37,13 +37,19 @@ void Canvas::ApplyScreenLayout() {
     if (!_scaleWithScreen || rect == nullptr || !IsRootCanvas()) return;
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({Screen::kReferenceWidth, Screen::kReferenceHeight});
+    rect->SetSizeDelta(Screen::LayoutSize(_followsOrientation));
     rect->SetLocalRotation(0.0f);
     // A root canvas normally is a scene root; under a plain object, undo that object's transform.
     const RectTransform* parent = rect->Parent();
     const float parentScale = parent ? parent->LossyScale().x : 1.0f;
-    rect->SetLocalScale(parentScale != 0.0f ? Screen::ReferenceScale() / parentScale : Screen::ReferenceScale());
+    const float scale = Screen::LayoutScale(_followsOrientation);
+    rect->SetLocalScale(parentScale != 0.0f ? scale / parentScale : scale);
     rect->SetPosition({Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0.0f});
+}
+
+void Canvas::SetFollowsOrientation(bool follows) {
+    _followsOrientation = follows;
+    if (IsActiveAndEnabled()) ApplyScreenLayout();
 }
 
 void Canvas::LateUpdate() {

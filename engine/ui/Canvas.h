@@ -10,6 +10,8 @@ namespace hueleaf {
 // subtree, nested canvases included. A root canvas (no canvas above it) lays the 1080 x 1920
 // portrait reference layout into the screen: size 1080 x 1920, uniform scale
 // min(screenW / 1080, screenH / 1920), centred, so the layout letterboxes instead of stretching.
+// A root canvas that follows the orientation takes the landscape reference (Screen::LayoutSize)
+// on a screen wider than 4:3; its screen's layout code places its children for either.
 // A nested canvas draws as part of its parent unless it overrides sorting, in which case it is
 // ordered on its own by its sorting order.
 class Canvas final : public Component {
@@ -24,6 +26,9 @@ public:
     // Whether a root canvas fits the reference layout to the screen (on by default).
     [[nodiscard]] bool ScaleWithScreen() const { return _scaleWithScreen; }
     void SetScaleWithScreen(bool scale) { _scaleWithScreen = scale; }
+    // Whether a root canvas takes the landscape reference on a wide screen (off by default).
+    [[nodiscard]] bool FollowsOrientation() const { return _followsOrientation; }
+    void SetFollowsOrientation(bool follows);
 
     // The nearest canvas on an ancestor object, or none.
     [[nodiscard]] Canvas* ParentCanvas() const;
@@ -49,6 +54,7 @@ private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     bool _scaleWithScreen = true;
+    bool _followsOrientation = false;
     std::uint64_t _fittedScreenVersion = 0;
 };
 

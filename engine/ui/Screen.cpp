@@ -33,6 +33,18 @@ float Screen::ReferenceScale() {
     return std::min(static_cast<float>(g_width) / kReferenceWidth, static_cast<float>(g_height) / kReferenceHeight);
 }
 
+bool Screen::IsLandscape() { return static_cast<long>(g_width) * 3 > static_cast<long>(g_height) * 4; }
+
+Vector2 Screen::LayoutSize(bool followsOrientation) {
+    if (followsOrientation && IsLandscape()) return {kLandscapeWidth, kLandscapeHeight};
+    return {kReferenceWidth, kReferenceHeight};
+}
+
+float Screen::LayoutScale(bool followsOrientation) {
+    const Vector2 size = LayoutSize(followsOrientation);
+    return std::min(static_cast<float>(g_width) / size.x, static_cast<float>(g_height) / size.y);
+}
+
 Rect Screen::ReferenceRect() {
     const float s = ReferenceScale();
     const float w = kReferenceWidth * s, h = kReferenceHeight * s;

@@ -12,6 +12,10 @@ class Screen {
 public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
+    // The layout of a screen wider than 4:3, for the canvases that have one: 16:9, as tall as the
+    // portrait layout is wide plus room for a column of the same width beside it.
+    static constexpr float kLandscapeWidth = 2160.0f;
+    static constexpr float kLandscapeHeight = 1215.0f;
 
     [[nodiscard]] static int Width();
     [[nodiscard]] static int Height();
@@ -23,6 +27,12 @@ public:
 
     // Scale from reference pixels to screen pixels: the whole reference layout fits (letterbox).
     [[nodiscard]] static float ReferenceScale();
+    // Wider than 4:3.
+    [[nodiscard]] static bool IsLandscape();
+    // The reference size of a canvas that follows the orientation (the portrait one otherwise),
+    // and the scale that fits it into the screen.
+    [[nodiscard]] static Vector2 LayoutSize(bool followsOrientation);
+    [[nodiscard]] static float LayoutScale(bool followsOrientation);
     // The screen rectangle the reference layout occupies, centred.
     [[nodiscard]] static Rect ReferenceRect();
     // A point given in reference pixels with the origin at the top left, y down (like a

@@ -13,10 +13,12 @@ list(APPEND HUELEAF_ENGINE_SOURCES
   ui/LayoutGroup.cpp
   ui/LinearLayoutGroup.cpp
   ui/Mask.cpp
+  ui/OrientationSwitch.cpp
   ui/PinchZoomView.cpp
   ui/RawImage.cpp
   ui/RectMask2D.cpp
   ui/Screen.cpp
+  ui/ScreenFill.cpp
   ui/ScrollRect.cpp
   ui/Text.cpp
   ui/UIGradient.cpp

@@ -1,6 +1,7 @@
 #include "game/painting/ControlsHint.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "platform/Services.h"
 
 namespace hueleaf {
@@ -16,5 +17,15 @@ void ControlsHint::Start() {
 }
 
 void ControlsHint::Dismiss() { GetGameObject()->SetActive(false); }
+
+void ControlsHint::LateUpdate() {
+    const bool waiting = _notice && _notice->ActiveSelf();
+    if (waiting == _waiting) return;
+    _waiting = waiting;
+    if (auto* group = GetGameObject()->GetComponent<CanvasGroup>()) {
+        group->SetAlpha(waiting ? 0.0f : 1.0f);
+        group->SetBlocksRaycasts(!waiting);
+    }
+}
 
 }  // namespace hueleaf

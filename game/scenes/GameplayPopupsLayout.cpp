@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/Text.h"
 #include "game/ads/CompletedScreenLoader.h"
 #include "game/lobby/CompleteView.h"
@@ -43,7 +44,7 @@ Text* AddTextAt(GameObject* parent, const char* name, const std::string& text, i
 CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     GameObject* root = LayoutKit::CanvasRoot("CompleteView", kCompleteOrder);
     Image* backdrop = GameplayArt::AddSprite("Background", root, "background");
-    LayoutKit::Stretch(*backdrop->GetRectTransform());
+    backdrop->GetGameObject()->AddComponent<ScreenFill>();
     AddTextAt(root, "Title", "Well done!", 96, GameplayArt::Rose(), 150.0f, 130.0f);
 
     Image* card = GameplayArt::AddSprite("PictureCard", root, "card");

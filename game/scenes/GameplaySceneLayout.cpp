@@ -1,11 +1,20 @@
 #include "game/scenes/GameplaySceneLayout.h"
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OrientationSwitch.h"
 #include "engine/ui/PinchZoomView.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
 #include "game/base/UIManager.h"
@@ -26,6 +35,7 @@
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/GameplayPopupsLayout.h"
 #include "game/scenes/LayoutKit.h"
+#include "game/scenes/OrientedPlaces.h"
 #include "game/scenes/PaletteLayout.h"
 #include "game/scenes/ProgressHintLayout.h"
 
@@ -38,6 +48,13 @@ void PlaceButton(Button* button, float x) {
                             GameplaySceneLayout::kButtonSize);
 }
 
+// A hand bobs gently from where it is placed.
+void Bob(RectTransform* hand) {
+    Tweens::DOAnchorPos(hand, hand->AnchoredPosition() + Vector2{0.0f, -26.0f}, 0.6f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
+}
+
 // A hand that points with its fingertip (at the top of the art) at a spot, bobbing gently.
 GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY) {
     constexpr float kTipX = 62.0f, kTipY = 10.0f;
@@ -45,24 +62,25 @@ GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY
     hand->SetRaycastTarget(false);
     RectTransform* rect = hand->GetRectTransform();
     LayoutKit::PlaceFromTop(*rect, tipX - kTipX, tipY - kTipY, 160.0f, 180.0f);
-    Tweens::DOAnchorPos(rect, rect->AnchoredPosition() + Vector2{0.0f, -26.0f}, 0.6f)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(-1, LoopType::Yoyo);
+    Bob(rect);
     hand->GetGameObject()->SetActive(false);
     return hand->GetGameObject();
 }
 
 // The desktop controls, once, in the free band between the palette and the banner's strip
-// (which starts 160 units above the bottom), right of the swatch. Until it is tapped away it
-// covers the progress bar and the hint button that share the band (built before it).
-void AddControlsHint(GameObject* screen) {
+// (which starts 160 units above the bottom), right of the swatch. The eraser notice shares the
+// band: while it is up the hint waits, hidden. Until it is tapped away it covers the progress bar
+// and the hint button that share the band too (built before it).
+void AddControlsHint(GameObject* screen, Image* eraseNotice) {
     Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "notice", GameplayArt::Ink());
+    pill->GetGameObject()->AddComponent<CanvasGroup>();
     LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 215.0f, 1652.0f, 830.0f, 100.0f);
     Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 30, Color::White());
     LayoutKit::PlaceFromTop(*first->GetRectTransform(), 20.0f, 8.0f, 790.0f, 42.0f);
     Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 30, Color::White());
     LayoutKit::PlaceFromTop(*second->GetRectTransform(), 20.0f, 50.0f, 790.0f, 42.0f);
     auto* hint = pill->GetGameObject()->AddComponent<ControlsHint>();
+    hint->SetWaitsFor(eraseNotice->GetGameObject());
     pill->GetGameObject()->AddComponent<Button>()->onClick.AddListener([hint = Ref<ControlsHint>(hint)] {
         if (hint) hint->Dismiss();
     });
@@ -117,9 +135,10 @@ GameplayController* GameplaySceneLayout::Build() {
     // The hint's notice and the completion screen's exports tell the player here, as the lobby's do.
     MessageView* message = GameplayPopupsLayout::BuildMessage();
     ProgressHintLayout::Build(screen, colouring, praise, message);
-    AddControlsHint(screen);
+    AddControlsHint(screen, notice);
     // Over the palette's paper, which is built after it.
     notice->GetGameObject()->SetSiblingIndex(static_cast<int>(screen->Children().size()) - 1);
+    FollowOrientation(screen);
     screen->AddComponent<GameplayKeys>()->SetScreen(colouring);
     // A tap on the picture area that misses every region goes to the nearest one close by.
     screen->FindChild("PictureScrollView")->AddComponent<PictureTapAssist>()->SetScreen(colouring);
@@ -137,6 +156,51 @@ GameplayController* GameplaySceneLayout::Build() {
     screens->SetViews({Ref<UIView>(colouring), Ref<UIView>(complete), Ref<UIView>(ask), Ref<UIView>(message)});
     screens->SetShowOnStartViews({Ref<UIView>(colouring)});
     return colouring;
+}
+
+OrientedPlaces GameplaySceneLayout::LandscapePlaces(GameObject& screen) {
+    // The screen's own children by band: the picture's, the top bar's and the palette's (with
+    // what sits under the palette) move together. A child named nowhere here stays put.
+    const std::map<std::string, Vector2> shifts{
+        {"PictureCard", kLandscapePictureShift},   {"PictureScrollView", kLandscapePictureShift},
+        {"TopBar", kLandscapeTopBarShift},         {"ZoomButton", kLandscapeTopBarShift},
+        {"ColorGroupRow", kLandscapePaletteShift}, {"ShadeRow", kLandscapePaletteShift},
+        {"SwatchRing", kLandscapePaletteShift},    {"ColorSlider", kLandscapePaletteShift},
+        {"EraseModePopup", kLandscapePaletteShift}, {"ControlsHint", kLandscapePaletteShift},
+        {"ProgressLabel", kLandscapePaletteShift},  {"ProgressBar", kLandscapePaletteShift},
+        {"HintButton", kLandscapePaletteShift},
+    };
+    OrientedPlaces places;
+    for (const auto& child : screen.Children()) {
+        const auto shift = shifts.find(child->GetName());
+        if (shift != shifts.end()) places.Shift(child->GetRectTransform(), shift->second);
+    }
+    // The palette's paper runs down the whole right-hand column.
+    const float trayTop = PaletteLayout::kTrayTop + kLandscapePaletteShift.y;
+    places.Place(screen.FindChild("PaletteTray")->GetRectTransform(), kLandscapePaletteShift.x, trayTop,
+                 Screen::kReferenceWidth, Screen::kLandscapeHeight - trayTop);
+    // The tutorial's hands point at what they pointed at in portrait.
+    GameObject* hands = screen.FindChild("TutorialManager");
+    places.Shift(hands->FindChild("ClickColorTutorialHand")->GetRectTransform(), kLandscapePaletteShift);
+    places.Shift(hands->FindChild("ClickBaseColorTutorialHand")->GetRectTransform(), kLandscapePaletteShift);
+    places.Shift(hands->FindChild("ClickLayerTutorialHand")->GetRectTransform(), kLandscapePictureShift);
+    return places;
+}
+
+void GameplaySceneLayout::FollowOrientation(GameObject* screen) {
+    // Measured in portrait, before the canvas may turn.
+    auto places = std::make_shared<const OrientedPlaces>(LandscapePlaces(*screen));
+    screen->GetComponent<Canvas>()->SetFollowsOrientation(true);
+    std::vector<Ref<RectTransform>> hands;
+    for (const auto& hand : screen->FindChild("TutorialManager")->Children()) hands.emplace_back(hand->GetRectTransform());
+    screen->AddComponent<OrientationSwitch>()->SetArrange([places, hands](bool landscape) {
+        // A bobbing hand starts bobbing again from its new place.
+        for (const Ref<RectTransform>& hand : hands)
+            if (hand) Tweens::Kill(hand.Get());
+        places->Apply(landscape);
+        for (const Ref<RectTransform>& hand : hands)
+            if (hand) Bob(hand.Get());
+    });
 }
 
 GameplaySceneLayout::TopBar GameplaySceneLayout::BuildTopBar(GameObject* screen) {

@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/core/Math.h"
 
 namespace hueleaf {
 
 class GameObject;
 class GameplayController;
 class GameplayTutorial;
+class OrientedPlaces;
 class PictureZoomController;
 class Button;
 class Image;
@@ -23,7 +25,16 @@ public:
     static constexpr float kCardSize = 1000.0f;
     static constexpr float kViewportInset = 44.0f;
 
+    // On a screen wider than 4:3 the screen is laid out in landscape (2160 x 1215 reference
+    // pixels): the picture in the left-hand half, the top bar and the palette in the right-hand
+    // one. Each band keeps its portrait layout and moves by its shift (x right, y down).
+    static constexpr Vector2 kLandscapePictureShift{0.0f, -130.0f};
+    static constexpr Vector2 kLandscapeTopBarShift{1080.0f, 0.0f};
+    static constexpr Vector2 kLandscapePaletteShift{1080.0f, -1010.0f};
+
     static GameplayController* Build();
+    // Where the screen's controls go in landscape; the one place that says so.
+    static OrientedPlaces LandscapePlaces(GameObject& screen);
 
 private:
     struct TopBar {
@@ -40,6 +51,8 @@ private:
     static Image* BuildEraseNotice(GameObject* screen, Button* eraseButton, UIParticle*& sparkles);
     static GameplayTutorial* BuildTutorialHands(GameObject* screen);
     static PaintFx* BuildPaintFx(GameObject* screen);
+    // The screen's canvas follows the orientation, and its controls move with it.
+    static void FollowOrientation(GameObject* screen);
 };
 
 }  // namespace hueleaf

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/shell/InitView.h"
@@ -20,7 +21,7 @@ InitView* InitViewLayout::Build() {
     GameObject* root = LayoutKit::CanvasRoot("InitView", kSortingOrder);
 
     Image* background = LayoutKit::AddArt("Background", root, "ui/startup_background");
-    LayoutKit::Stretch(*background->GetRectTransform());
+    background->GetGameObject()->AddComponent<ScreenFill>();
 
     Image* title = LayoutKit::AddArt("Title", root, "ui/title");
     LayoutKit::CentreFromTop(*title->GetRectTransform(), 520.0f, 900.0f, 300.0f);

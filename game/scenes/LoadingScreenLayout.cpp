@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/shell/LoadingScreen.h"
@@ -21,7 +22,7 @@ LoadingScreen* LoadingScreenLayout::Build() {
 
     // The veil takes every tap while the overlay is up, so nothing under it reacts mid-change.
     Image* veil = LayoutKit::AddArt("Background", root, "ui/loading_background");
-    LayoutKit::Stretch(*veil->GetRectTransform());
+    veil->GetGameObject()->AddComponent<ScreenFill>();
 
     Text* caption = LayoutKit::AddText("Caption", root, "Loading...", 64, LayoutKit::Rgb(150, 84, 120));
     LayoutKit::CentreFromTop(*caption->GetRectTransform(), 1380.0f, 800.0f, 100.0f);

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/LayoutKit.h"
 
@@ -29,7 +30,7 @@ Image* LobbyLayoutKit::ArtImage(const std::string& name, GameObject* parent, std
 
 Image* LobbyLayoutKit::Backdrop(GameObject* root, const std::string& art, const Color& tint) {
     Image* backdrop = ArtImage("Background", root, Art(art), tint);
-    LayoutKit::Stretch(*backdrop->GetRectTransform());
+    backdrop->GetGameObject()->AddComponent<ScreenFill>();
     return backdrop;
 }
 

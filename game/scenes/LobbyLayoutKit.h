@@ -29,7 +29,8 @@ public:
     // An image showing a sprite at the given rectangle from the parent's top-left.
     static Image* ArtImage(const std::string& name, GameObject* parent, std::shared_ptr<const Sprite> sprite,
                            const Color& tint);
-    // A full-screen backdrop that also swallows taps meant for the screens beneath.
+    // A full-screen backdrop that also swallows taps meant for the screens beneath; on a
+    // landscape screen it covers the bands beside the portrait layout too.
     static Image* Backdrop(GameObject* root, const std::string& art, const Color& tint);
     // A round icon button: a tinted disc with a white icon.
     static Button* IconButton(const std::string& name, GameObject* parent, const std::string& icon, const Color& disc);

@@ -72,12 +72,14 @@ BaseColorButtonManager* PaletteLayout::BuildGroupRow(GameObject* screen) {
     // The template stays hidden in the row; the manager shows one copy per colour group.
     Image* face = GameplayArt::AddSprite("BaseColorButtonTemplate", content, "pill", LayoutKit::Rgb(255, 236, 244));
     face->GetRectTransform()->SetSizeDelta({kGroupWidth, 90.0f});
-    Text* name = GameplayArt::AddLabel("Name", face->GetGameObject(), "", 40, GameplayArt::Ink());
+    // 36, not 40: the longest name the game ships ("Butterfly") keeps clear of the pill's ends.
+    constexpr int kNameSize = 36;
+    Text* name = GameplayArt::AddLabel("Name", face->GetGameObject(), "", kNameSize, GameplayArt::Ink());
     LayoutKit::Stretch(*name->GetRectTransform());
     Image* selected = GameplayArt::AddSprite("Selected", face->GetGameObject(), "pill", GameplayArt::Rose());
     LayoutKit::Stretch(*selected->GetRectTransform());
     selected->SetRaycastTarget(false);
-    Text* selectedName = GameplayArt::AddLabel("Name", selected->GetGameObject(), "", 40, Color::White());
+    Text* selectedName = GameplayArt::AddLabel("Name", selected->GetGameObject(), "", kNameSize, Color::White());
     LayoutKit::Stretch(*selectedName->GetRectTransform());
     selected->GetGameObject()->SetActive(false);
     face->GetGameObject()->AddComponent<Button>();
@@ -135,6 +137,11 @@ SelectedColorImage* PaletteLayout::BuildSwatch(GameObject* screen) {
     gradient->SetAngle(-90.0f);
     gradient->SetEnabled(false);
     Image* overlay = AddOverlay(swatch->GetGameObject());
+    // The rim over the disc's edge, in the ring's colour: a texture is clipped to the disc and
+    // runs under the rim, so no motif ends at a bare edge.
+    Image* edge = GameplayArt::AddSprite("SwatchEdge", ring->GetGameObject(), "swatch_edge", LayoutKit::Rgb(255, 236, 244));
+    edge->GetRectTransform()->SetSizeDelta({124.0f, 124.0f});
+    edge->SetRaycastTarget(false);
     auto* selected = swatch->GetGameObject()->AddComponent<SelectedColorImage>();
     selected->SetParts(swatch, overlay, gradient);
     return selected;
@@ -147,17 +154,23 @@ ColorSlider* PaletteLayout::BuildSlider(GameObject* screen) {
     LayoutKit::PlaceFromTop(*pad->GetRectTransform(), 240.0f, kSliderRowTop - 6.0f, kWidth, kHeight + 60.0f);
     GameObject* slider = pad->GetGameObject();
 
+    // One track shape clips the two halves, which meet edge to edge at the middle: the track
+    // reads as one bar, rounded at its two ends only, wherever the handle is.
+    Image* track = GameplayArt::AddSprite("Track", slider, "slider_track");
+    RectTransform* trackRect = track->GetRectTransform();
+    trackRect->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    trackRect->SetOffsetMin({0.0f, -kHeight / 2.0f});
+    trackRect->SetOffsetMax({0.0f, kHeight / 2.0f});
+    track->SetRaycastTarget(false);
+    track->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
     const char* halves[] = {"LeftPart", "RightPart"};
     UIGradient* gradients[2] = {};
     for (int i = 0; i < 2; ++i) {
-        Image* half = GameplayArt::AddSprite(halves[i], slider, "slider_track");
+        Image* half = LayoutKit::AddImage(halves[i], track->GetGameObject(), Color::White());
         RectTransform* rect = half->GetRectTransform();
-        rect->SetAnchors({0.5f * static_cast<float>(i), 0.5f}, {0.5f * static_cast<float>(i + 1), 0.5f});
-        // Each half runs a track radius past the centre under the other one: the right half's
-        // rounded start covers the left half's square middle, so the track shows no notch.
-        const float inner = kHeight / 2.0f;
-        rect->SetOffsetMin({i == 0 ? 0.0f : -inner, -kHeight / 2.0f});
-        rect->SetOffsetMax({i == 0 ? inner : 0.0f, kHeight / 2.0f});
+        rect->SetAnchors({0.5f * static_cast<float>(i), 0.0f}, {0.5f * static_cast<float>(i + 1), 1.0f});
+        rect->SetOffsetMin({0.0f, 0.0f});
+        rect->SetOffsetMax({0.0f, 0.0f});
         half->SetRaycastTarget(false);
         gradients[i] = half->GetGameObject()->AddComponent<UIGradient>();
     }

@@ -1,16 +1,20 @@
 #include "game/scenes/PictureSelectLayout.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OrientationSwitch.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/ads/NativeAdsAdLoader.h"
@@ -25,11 +29,20 @@
 #include "game/lobby/ThemeSelectButton.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/LobbyLayoutKit.h"
+#include "game/scenes/OrientedPlaces.h"
 
 namespace hueleaf {
 namespace {
 
 using K = LobbyLayoutKit;
+
+// `columns` cells a row, spread over a screen `width` wide less the grid's margins of 40.
+void SetColumns(GridLayoutGroup& grid, int columns, float width) {
+    const float cell = grid.CellSize().x;
+    const float gap = (width - 80.0f - cell * static_cast<float>(columns)) / static_cast<float>(columns - 1);
+    grid.SetSpacing({gap, 40.0f});
+    grid.SetConstraintCount(columns);
+}
 
 // A vertical scroll view from `top` to the bottom of the screen, its content a grid growing down.
 ScrollRect* Grid(const std::string& name, GameObject* panel, float top, float cell, int columns) {
@@ -53,10 +66,8 @@ ScrollRect* Grid(const std::string& name, GameObject* panel, float top, float ce
     contentRect->SetSizeDelta({0.0f, 0.0f});
     auto* grid = content->AddComponent<GridLayoutGroup>();
     grid->SetCellSize({cell, cell});
-    const float gap = (1000.0f - cell * static_cast<float>(columns)) / static_cast<float>(columns - 1);
-    grid->SetSpacing({gap, 40.0f});
     grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(columns);
+    SetColumns(*grid, columns, Screen::kReferenceWidth);
     grid->SetPadding({40.0f, 40.0f, 20.0f, 120.0f});
     content->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     scroll->SetContent(contentRect);
@@ -166,6 +177,31 @@ ItemNativeAds* PictureSelectLayout::BuildAdCard(GameObject* parent, float width,
     return ads;
 }
 
+void PictureSelectLayout::FollowOrientation(GameObject& root, ScrollRect& pictures, ScrollRect& works) {
+    // The settings buttons keep to the right-hand corner; the grids take more columns.
+    auto places = std::make_shared<OrientedPlaces>();
+    for (const char* panel : {"GalleryPanel", "MyWorkPanel"})
+        places->Shift(root.FindChild(panel)->FindChild("SettingsButton")->GetRectTransform(),
+                      {Screen::kLandscapeWidth - Screen::kReferenceWidth, 0.0f});
+    root.GetComponent<Canvas>()->SetFollowsOrientation(true);
+    struct Columns {
+        Ref<GridLayoutGroup> Grid;
+        int Portrait;
+        int Landscape;
+    };
+    const std::vector<Columns> grids{
+        {pictures.Content()->GetGameObject()->GetComponent<GridLayoutGroup>(), kGalleryColumns, kLandscapeGalleryColumns},
+        {works.Content()->GetGameObject()->GetComponent<GridLayoutGroup>(), kWorkColumns, kLandscapeWorkColumns},
+    };
+    root.AddComponent<OrientationSwitch>()->SetArrange([places, grids](bool landscape) {
+        places->Apply(landscape);
+        for (const Columns& grid : grids)
+            if (grid.Grid)
+                SetColumns(*grid.Grid, landscape ? grid.Landscape : grid.Portrait,
+                           landscape ? Screen::kLandscapeWidth : Screen::kReferenceWidth);
+    });
+}
+
 PictureSelectView* PictureSelectLayout::Build() {
     GameObject* root = LayoutKit::CanvasRoot("PictureSelectView", 10);
     K::Backdrop(root, "background", Color::White());
@@ -186,14 +222,14 @@ PictureSelectView* PictureSelectLayout::Build() {
         ThemeTab(row, PictureTheme::Anime, "Anime", 500.0f, LayoutKit::Rgb(170, 130, 230)),
         ThemeTab(row, PictureTheme::Mermaid, "Mermaid", 750.0f, LayoutKit::Rgb(72, 190, 190)),
     };
-    ScrollRect* pictureScroll = Grid("PictureScroll", gallery, 340.0f, kGalleryCell, 3);
+    ScrollRect* pictureScroll = Grid("PictureScroll", gallery, 340.0f, kGalleryCell, kGalleryColumns);
 
     GameObject* works = Panel("MyWorkPanel", root);
     PanelTabMarker(works, 480.0f);
     Button* settings2 = SettingsButton("SettingsButton", works);
     // Both panels stay active until the first Show picks one: the cells made in Init need an
     // active hierarchy to find their pictures' layers.
-    ScrollRect* workScroll = Grid("MyWorkScroll", works, 220.0f, kWorkCell, 2);
+    ScrollRect* workScroll = Grid("MyWorkScroll", works, 220.0f, kWorkCell, kWorkColumns);
 
     // Templates stay inactive; their copies are made active under the grids.
     GameObject* templates = GameObject::Create("Templates", root);
@@ -223,6 +259,7 @@ PictureSelectView* PictureSelectLayout::Build() {
                      .pictureScrollRect = pictureScroll,
                      .galleryButton = galleryTab,
                      .settingsButton2 = settings2});
+    FollowOrientation(*root, *pictureScroll, *workScroll);
     // Back from the gallery or my works is back home, with the click of the home screen's buttons.
     view->SetBackAction([select = Ref<PictureSelectView>(view)] {
         ClickFeedback::Play();

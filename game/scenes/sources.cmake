@@ -5,6 +5,7 @@ list(APPEND HUELEAF_GAME_SOURCES
   scenes/InternetNoticeLayout.cpp
   scenes/LayoutKit.cpp
   scenes/LoadingScreenLayout.cpp
+  scenes/OrientedPlaces.cpp
   scenes/PlaceholderSceneLayout.cpp
   scenes/StartupSceneLayout.cpp
 )

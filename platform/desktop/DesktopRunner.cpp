@@ -26,8 +26,26 @@ bool DesktopRunner::Open(const Options& options, std::string& error) {
     _window = SdlWindow::Open(_options.Title.empty() ? build::kProductName : _options.Title, _options.Width,
                               _options.Height, error);
     if (!_window) return false;
+    RestorePlacement();
+    _window->Show();
     ApplyScreenSize();
     return true;
+}
+
+void DesktopRunner::RestorePlacement() {
+    if (_options.PlacementFolder.empty()) return;
+    std::optional<WindowPlacement::Bounds> saved = WindowPlacement::Load(_options.PlacementFolder);
+    if (!saved) return;
+    if (_options.SizeAsked) {
+        saved->Width = _options.Width;
+        saved->Height = _options.Height;
+    }
+    _window->Place(WindowPlacement::OnScreen(*saved, SdlWindow::UsableDisplays()));
+}
+
+void DesktopRunner::RememberPlacement() const {
+    if (_options.PlacementFolder.empty() || _window->IsMinimisedOrMaximised()) return;
+    WindowPlacement::Save(_options.PlacementFolder, _window->Placement());
 }
 
 Rect DesktopRunner::ScaledSafeArea(const Options& options, int pixelWidth, int pixelHeight) {
@@ -111,6 +129,7 @@ int DesktopRunner::Run(Engine& engine) {
     }
     // Closed by the window, by Quit, or by SIGTERM/SIGINT (SDL turns those into a quit event):
     // the game hears it before anything is torn down.
+    RememberPlacement();
     engine.ApplicationQuit();
     return 0;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ public:
         // (--safe-area); scaled along when the window is resized.
         std::optional<Rect> SafeArea;
         std::string Title;  // empty: the product name
+        // The folder that remembers the window's place between runs (empty: nothing is
+        // remembered). The remembered size is used unless the size was asked for.
+        std::filesystem::path PlacementFolder;
+        bool SizeAsked = false;
     };
 
     DesktopRunner();
@@ -56,6 +61,9 @@ public:
 private:
     void PumpEvents(Engine& engine);
     void ApplyScreenSize();
+    // Puts the window where it was last time (on a display that shows it).
+    void RestorePlacement();
+    void RememberPlacement() const;
     [[nodiscard]] SdlInput::Geometry CurrentGeometry() const;
 
     Options _options;

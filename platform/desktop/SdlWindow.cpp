@@ -33,7 +33,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
         error = std::string("Cannot open the game's window (") + SDL_GetError() + "). " + kUseHeadless;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -58,6 +58,34 @@ SdlWindow::~SdlWindow() {
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::Show() { SDL_ShowWindow(_window); }
+
+WindowPlacement::Bounds SdlWindow::Placement() const {
+    WindowPlacement::Bounds bounds;
+    SDL_GetWindowPosition(_window, &bounds.X, &bounds.Y);
+    SDL_GetWindowSize(_window, &bounds.Width, &bounds.Height);
+    return bounds;
+}
+
+void SdlWindow::Place(const WindowPlacement::Bounds& bounds) {
+    SDL_SetWindowSize(_window, bounds.Width, bounds.Height);
+    SDL_SetWindowPosition(_window, bounds.X, bounds.Y);
+}
+
+bool SdlWindow::IsMinimisedOrMaximised() const {
+    return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0;
+}
+
+std::vector<WindowPlacement::Bounds> SdlWindow::UsableDisplays() {
+    std::vector<WindowPlacement::Bounds> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect area;
+        if (SDL_GetDisplayUsableBounds(i, &area) == 0) displays.push_back({area.x, area.y, area.w, area.h});
+    }
+    return displays;
 }
 
 void SdlWindow::WindowSize(int& width, int& height) const { SDL_GetWindowSize(_window, &width, &height); }

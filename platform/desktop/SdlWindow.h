@@ -5,6 +5,7 @@
 
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/PixelRect.h"
+#include "platform/desktop/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -17,13 +18,22 @@ namespace hueleaf {
 // streaming texture that receives only the rectangles that changed.
 class SdlWindow {
 public:
-    // Opens a window of `width` x `height` points. None, with a plain reason, when there is no
-    // display to open it on.
+    // Opens a window of `width` x `height` points, hidden until Show (so that it can be placed
+    // first). None, with a plain reason, when there is no display to open it on.
     [[nodiscard]] static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height,
                                                          std::string& error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
+
+    void Show();
+    // Position and size in points; Place moves and sizes the window.
+    [[nodiscard]] WindowPlacement::Bounds Placement() const;
+    void Place(const WindowPlacement::Bounds& bounds);
+    // Whether the window is minimised or maximised (a place not worth remembering).
+    [[nodiscard]] bool IsMinimisedOrMaximised() const;
+    // The usable area of every display, the main display first.
+    [[nodiscard]] static std::vector<WindowPlacement::Bounds> UsableDisplays();
 
     // Size in points (mouse coordinates) and in pixels (the frame's size).
     void WindowSize(int& width, int& height) const;

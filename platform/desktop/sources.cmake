@@ -7,6 +7,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   desktop/SdlInput.cpp
   desktop/SdlVibrator.cpp
   desktop/SdlWindow.cpp
+  desktop/WindowPlacement.cpp
 )
 pkg_check_modules(HUELEAF_DESKTOP_DEPS REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_mixer)
 # This file is read before the library is defined; the link is made once it exists.

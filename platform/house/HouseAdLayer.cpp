@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/Text.h"
 #include "platform/house/HouseAdCountdown.h"
 
@@ -83,8 +84,9 @@ void HouseAdLayer::BuildFullScreen() {
         (void)Close();
         return true;
     });
-    // The veil takes every tap that misses the ad's own controls: the game underneath is covered.
-    Stretch(*AddImage("Veil", root, kVeil)->GetRectTransform());
+    // The veil takes every tap that misses the ad's own controls: the game underneath is covered,
+    // beside the ad too on a landscape screen.
+    AddImage("Veil", root, kVeil)->GetGameObject()->AddComponent<ScreenFill>();
     _art = AddImage("Art", root, Color::White());
     Place(*_art->GetRectTransform(), {0.5f, 1.0f}, {960.0f, 1280.0f}, {0.0f, -190.0f});
     _headline = AddText("Headline", root, 58, Color::White(), TextAnchor::MiddleCenter);

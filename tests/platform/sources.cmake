@@ -30,4 +30,5 @@ list(APPEND HUELEAF_PLATFORM_TESTS
   platform/desktop/FrameBufferCaptureTest.cpp
   platform/desktop/SdlAudioPlayerTest.cpp
   platform/desktop/SdlInputTest.cpp
+  platform/desktop/WindowPlacementTest.cpp
 )

@@ -2,7 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/StateWriter.h"
+#include "engine/ui/OrientationSwitch.h"
+#include "engine/ui/ScreenFill.h"
+#include "engine/ui/UIRaycaster.h"
 #include "tests/engine/ui/UITestScene.h"
 
 namespace hueleaf {
@@ -42,6 +48,84 @@ TEST_F(CanvasTest, RootCanvasLetterboxesTheReferenceLayout) {
         const Vector2 back = Screen::ToReferenceTopLeft(screen);
         EXPECT_NEAR(back.x, 1030, 1e-3);
         EXPECT_NEAR(back.y, 50, 1e-3);
+    }
+}
+
+TEST_F(CanvasTest, ACanvasThatFollowsTheOrientationTakesTheLandscapeLayoutOnlyWiderThanFourToThree) {
+    Canvas* fixed = MakeCanvas("Portrait", 0);
+    Canvas* turning = MakeCanvas("Turning", 1);
+    turning->SetFollowsOrientation(true);
+    auto* arranged = turning->GetGameObject()->AddComponent<OrientationSwitch>();
+    std::vector<bool> calls;
+    arranged->SetArrange([&calls](bool landscape) { calls.push_back(landscape); });
+    const struct {
+        int width, height;
+        bool landscape;
+        Rect area;  // of the turning canvas
+    } cases[] = {
+        {1080, 1920, false, {0, 0, 1080, 1920}},
+        {1200, 900, false, {346.875f, 0, 506.25f, 900}},  // 4:3 exactly: still the portrait layout
+        {1600, 900, true, {0, 0, 1600, 900}},             // 16:9: the landscape layout fills it
+        {1400, 1040, true, {0, 126.25f, 1400, 787.5f}},   // just wider than 4:3: bands above and below
+        {2560, 1080, true, {320, 0, 1920, 1080}},         // ultra-wide: bands at the sides
+        {1080, 1920, false, {0, 0, 1080, 1920}},
+    };
+    std::vector<bool> expectedCalls{false};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        engine.Frame(Engine::kHeadlessStep);
+        EXPECT_EQ(Screen::IsLandscape(), c.landscape);
+        const Rect bounds = turning->GetRectTransform()->WorldBounds();
+        EXPECT_NEAR(bounds.x, c.area.x, 1e-2);
+        EXPECT_NEAR(bounds.y, c.area.y, 1e-2);
+        EXPECT_NEAR(bounds.width, c.area.width, 1e-2);
+        EXPECT_NEAR(bounds.height, c.area.height, 1e-2);
+        // The other canvas keeps the portrait layout, letterboxed.
+        EXPECT_NEAR(fixed->GetRectTransform()->WorldBounds().height / 1920.0f, Screen::ReferenceScale(), 1e-4);
+        EXPECT_EQ(arranged->IsLandscape(), c.landscape);
+        if (expectedCalls.back() != c.landscape) expectedCalls.push_back(c.landscape);
+    }
+    EXPECT_EQ(calls, expectedCalls) << "arranged once at the start and once on every turn, never more";
+}
+
+TEST_F(CanvasTest, AScreenFillCoversTheBandsBesideAPortraitCanvasOnlyInLandscape) {
+    // A portrait dialog over a canvas that turns with the screen.
+    Canvas* dialog = MakeCanvas("Dialog", 6);
+    Image* veil = PlaceImage(dialog->GetGameObject(), "Veil", {0, 0, 10, 10});
+    veil->GetGameObject()->AddComponent<ScreenFill>();
+    Canvas* wide = MakeCanvas("Wide", 5);
+    wide->SetFollowsOrientation(true);
+    Image* backdrop = PlaceImage(wide->GetGameObject(), "Backdrop", {0, 0, 10, 10});
+    backdrop->GetGameObject()->AddComponent<ScreenFill>();
+    const struct {
+        int width, height;
+        Rect veil, backdrop;
+    } cases[] = {
+        // Portrait: each fills its own canvas, letterbox bands and all.
+        {1080, 1920, {0, 0, 1080, 1920}, {0, 0, 1080, 1920}},
+        {1080, 2400, {0, 240, 1080, 1920}, {0, 240, 1080, 1920}},
+        // Landscape: both cover the whole screen.
+        {1600, 900, {0, 0, 1600, 900}, {0, 0, 1600, 900}},
+        {2560, 1080, {0, 0, 2560, 1080}, {0, 0, 2560, 1080}},
+        {1080, 1920, {0, 0, 1080, 1920}, {0, 0, 1080, 1920}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        engine.Frame(Engine::kHeadlessStep);
+        for (const auto& [image, expected] : {std::pair{veil, c.veil}, std::pair{backdrop, c.backdrop}}) {
+            const Rect bounds = image->GetRectTransform()->WorldBounds();
+            EXPECT_NEAR(bounds.x, expected.x, 0.05);
+            EXPECT_NEAR(bounds.y, expected.y, 0.05);
+            EXPECT_NEAR(bounds.width, expected.width, 0.05);
+            EXPECT_NEAR(bounds.height, expected.height, 0.05);
+        }
+        // A tap at the screen's left edge, beside the portrait layout in landscape, meets the
+        // dialog's veil, not the screen under the dialog.
+        const auto hits = UIRaycaster::RaycastAll({1.0f, static_cast<float>(c.height) / 2.0f});
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().gameObject, veil->GetGameObject());
     }
 }
 

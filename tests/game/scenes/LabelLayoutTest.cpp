@@ -11,6 +11,7 @@
 #include "game/lobby/PreviewPictureView.h"
 #include "game/lobby/RateUsView.h"
 #include "game/lobby/SettingsView.h"
+#include "game/content/CatalogueLoader.h"
 #include "game/painting/DeleteAskView.h"
 #include "game/scenes/GameplayPopupsLayout.h"
 #include "tests/game/lobby/LobbyFixture.h"
@@ -85,12 +86,20 @@ TEST_F(LobbyLabelLayoutTest, NoLabelOverlapsAnotherOrOverflowsItsPill) {
 // The colouring screen, its completion screen and the reset question.
 class GameplayLabelLayoutTest : public testing::GameplayScene {
 protected:
+    void ExpectScreensFit();
     TextRasterizer rasterizer;
 };
 
-TEST_F(GameplayLabelLayoutTest, NoLabelOverlapsAnotherOrOverflowsItsPill) {
-    SkipTutorial();
-    Open();
+// The same screens with the colour groups the game ships (their longest names are wider than
+// the test palette's).
+class ShippedPaletteLabelLayoutTest : public GameplayLabelLayoutTest {
+protected:
+    ShippedPaletteLabelLayoutTest() {
+        groups = CatalogueLoader::LoadColorGroups(CatalogueLoader::AssetDirectory() / "catalogues" / "colors.json");
+    }
+};
+
+void GameplayLabelLayoutTest::ExpectScreensFit() {
     std::vector<std::pair<std::string, UIView*>> shown{{"colouring", screen}};
     auto* ask = UIManager::Instance()->GetView<DeleteAskView>();
     ask->Show();
@@ -106,6 +115,21 @@ TEST_F(GameplayLabelLayoutTest, NoLabelOverlapsAnotherOrOverflowsItsPill) {
             EXPECT_TRUE(faults.empty()) << "at " << scale << " pixels per unit:" << Listed(faults);
         }
     }
+}
+
+TEST_F(GameplayLabelLayoutTest, NoLabelOverlapsAnotherOrOverflowsItsPill) {
+    SkipTutorial();
+    Open();
+    ExpectScreensFit();
+}
+
+TEST_F(ShippedPaletteLabelLayoutTest, EveryShippedColourGroupNameFitsItsPill) {
+    SkipTutorial();
+    Open();
+    // Every group of the catalogue has its button in the row, the longest names included.
+    const std::size_t shown = Find("GameplayController/ColorGroupRow/Content")->Children().size() - 1;
+    ASSERT_EQ(shown, groups->Configs.size());
+    ExpectScreensFit();
 }
 
 TEST_F(GameplayLabelLayoutTest, TheCompletionTitleFitsHowMuchIsColoured) {

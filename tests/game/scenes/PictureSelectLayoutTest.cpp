@@ -1,5 +1,7 @@
 #include "game/scenes/PictureSelectLayout.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/ui/UIRaycaster.h"
 #include "game/lobby/PictureSelectView.h"
 #include "tests/game/lobby/LobbyFixture.h"
+#include "tests/game/scenes/ScreenOfSize.h"
 
 namespace hueleaf {
 namespace {
@@ -65,6 +68,67 @@ TEST_F(PictureSelectLayoutTest, ADragScrollsTheGridFromACardAGapOrAMargin) {
     for (const auto& [where, x] : starts) {
         SCOPED_TRACE(where);
         EXPECT_GT(DragUpFrom({x, low}), 0.01f);
+    }
+}
+
+// How many cells the first row of a grid holds, as laid out on screen, and whether every cell
+// of that row is inside the screen.
+struct FirstRow {
+    int cells = 0;
+    bool onScreen = true;
+};
+FirstRow MeasureFirstRow(const GameObject& content) {
+    FirstRow row;
+    std::optional<float> top;
+    for (const auto& cell : content.Children()) {
+        if (!cell->ActiveSelf()) continue;
+        const Rect bounds = cell->GetRectTransform()->WorldBounds();
+        if (!top) top = bounds.yMax();
+        if (std::abs(bounds.yMax() - *top) > 0.5f) break;
+        ++row.cells;
+        row.onScreen = row.onScreen && bounds.x >= 0.0f && bounds.xMax() <= static_cast<float>(Screen::Width());
+    }
+    return row;
+}
+
+// Thirty pictures and eight works.
+class PictureSelectColumnsTest : public LobbyFixture {
+protected:
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        UseCatalogueOf(30);
+        for (int i = 0; i < 8; ++i) AddWork(1 + i, "work" + std::to_string(i));
+        LoadLobby();
+        UIManager::Instance()->CloseAllViews();
+    }
+};
+
+TEST_F(PictureSelectColumnsTest, AWideWindowShowsMoreColumnsAndTurningBackRestoresThem) {
+    GameObject* panels = View<PictureSelectView>()->GetGameObject();
+    GameObject* pictures = panels->FindChild("GalleryPanel")->FindChild("PictureScroll")->FindChild("Content");
+    GameObject* works = panels->FindChild("MyWorkPanel")->FindChild("MyWorkScroll")->FindChild("Content");
+    const struct {
+        const char* what;
+        int width, height;
+        int galleryColumns, workColumns;
+    } cases[] = {
+        {"portrait phone", 1080, 1920, PictureSelectLayout::kGalleryColumns, PictureSelectLayout::kWorkColumns},
+        {"16:9 window", 1600, 900, PictureSelectLayout::kLandscapeGalleryColumns, PictureSelectLayout::kLandscapeWorkColumns},
+        {"just wider than 4:3", 1400, 1040, PictureSelectLayout::kLandscapeGalleryColumns, PictureSelectLayout::kLandscapeWorkColumns},
+        {"4:3 stays portrait", 1200, 900, PictureSelectLayout::kGalleryColumns, PictureSelectLayout::kWorkColumns},
+        {"back to the phone", 1080, 1920, PictureSelectLayout::kGalleryColumns, PictureSelectLayout::kWorkColumns},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::ScreenOfSize screen(c.width, c.height);
+        ShowPictureSelect(false);
+        const FirstRow gallery = MeasureFirstRow(*pictures);
+        EXPECT_EQ(gallery.cells, c.galleryColumns);
+        EXPECT_TRUE(gallery.onScreen);
+        ShowPictureSelect(true);
+        const FirstRow mine = MeasureFirstRow(*works);
+        EXPECT_EQ(mine.cells, c.workColumns);
+        EXPECT_TRUE(mine.onScreen);
     }
 }
 
