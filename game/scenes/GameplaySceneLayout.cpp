@@ -166,7 +166,7 @@ OrientedPlaces GameplaySceneLayout::LandscapePlaces(GameObject& screen) {
         {"TopBar", kLandscapeTopBarShift},         {"ZoomButton", kLandscapeTopBarShift},
         {"ColorGroupRow", kLandscapePaletteShift}, {"ShadeRow", kLandscapePaletteShift},
         {"SwatchRing", kLandscapePaletteShift},    {"ColorSlider", kLandscapePaletteShift},
-        {"EraseModePopup", kLandscapePaletteShift}, {"ControlsHint", kLandscapePaletteShift},
+        {"EraseModePopup", kLandscapeNoticeShift},  {"ControlsHint", kLandscapeNoticeShift},
         {"ProgressLabel", kLandscapePaletteShift},  {"ProgressBar", kLandscapePaletteShift},
         {"HintButton", kLandscapePaletteShift},
     };
@@ -258,10 +258,11 @@ RectTransform* GameplaySceneLayout::BuildPictureArea(GameObject* screen) {
 }
 
 Image* GameplaySceneLayout::BuildEraseNotice(GameObject* screen, Button* eraseButton, UIParticle*& sparkles) {
-    // Below the palette, off the art; the sparkles play round the eraser button itself, so the
-    // button shows that it is on and nothing crosses the notice's text.
+    // Below the palette, off the art, over the whole progress row (the count comes back when the
+    // eraser goes off) and clear of the hint button; the sparkles play round the eraser button
+    // itself, so the button shows that it is on and nothing crosses the notice's text.
     Image* notice = GameplayArt::AddSprite("EraseModePopup", screen, "notice", GameplayArt::Plum());
-    LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1648.0f, 640.0f, 96.0f);
+    LayoutKit::PlaceFromTop(*notice->GetRectTransform(), 20.0f, 1670.0f, 895.0f, 86.0f);
     notice->SetRaycastTarget(false);
     Text* text = GameplayArt::AddLabel("Text", notice->GetGameObject(), "Eraser on: tap to clear", 40, Color::White());
     LayoutKit::Stretch(*text->GetRectTransform());
