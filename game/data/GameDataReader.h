@@ -19,8 +19,11 @@ namespace hueleaf {
 class GameDataReader {
 public:
     // False when `text` is not a readable document; `problem` then says what is wrong and where,
-    // and `data` is left as it was.
-    [[nodiscard]] static bool Read(std::string_view text, GameData& data, std::string& problem);
+    // and `data` is left as it was. When the document is read and `asWritten` is given, it is set
+    // to whether `text` is byte for byte GameDataJson::Write of what was read (false is also
+    // given for a few such texts the reader cannot vouch for cheaply).
+    [[nodiscard]] static bool Read(std::string_view text, GameData& data, std::string& problem,
+                                   bool* asWritten = nullptr);
 };
 
 }  // namespace hueleaf
