@@ -180,13 +180,15 @@ public:
     // The keys are string literals.
     explicit constexpr Fields(std::array<std::string_view, N> keys) : _keys(keys) {}
 
-    // The field's number, N for a key the game does not know. Its earlier problem is forgotten:
-    // of a key given twice, the last one counts.
-    std::size_t Find(std::string_view key) {
+    // The number of the field's key, N for a key the game does not know. Its earlier problem is
+    // forgotten: of a key given twice, the last one counts.
+    std::size_t Find(od::field& field) {
         const std::size_t place = _keysSeen++;
-        // The writer's order first: it is how every saved document comes back.
-        if (place < N && key == _keys[place]) return Found(place);
+        // The writer's order and spelling first, compared as they stand in the text: that is how
+        // every saved document comes back.
+        if (place < N && field.key().unsafe_is_equal(_keys[place])) return Found(place);
         _inWriterOrder = false;
+        const std::string_view key = Take(field.unescaped_key());
         for (std::size_t i = 0; i < N; ++i)
             if (key == _keys[i]) return Found(i);
         return N;
@@ -225,7 +227,7 @@ void ReadObject(od::object& object, const Place& place, Fields<N>& fields, std::
                 ReadField read) {
     for (auto entry : object) {
         od::field field = Take(std::move(entry));
-        const std::size_t index = fields.Find(Take(field.unescaped_key()));
+        const std::size_t index = fields.Find(field);
         if (index == N)
             Consume(field.value(), place.FieldDepth());
         else
