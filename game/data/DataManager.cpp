@@ -54,7 +54,7 @@ bool DataManager::ReadStoredDocument(::hueleaf::GameData& record, std::string& s
     case KeyValueStore::Kind::Absent:
         return GameDataReader::Read(GameDataJson::Write(::hueleaf::GameData{}), record, problem);
     case KeyValueStore::Kind::Text:
-        storedText = store.GetString(DATA_KEY, "");
+        if (!store.ReadText(DATA_KEY, storedText, GameDataReader::kSpareBytes)) break;
         return GameDataReader::Read(storedText, record, problem, &asWritten);
     case KeyValueStore::Kind::Integer:
         problem = "it is the number " + std::to_string(store.GetInt(DATA_KEY, 0)) + ", not a text";

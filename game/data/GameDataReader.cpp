@@ -383,10 +383,20 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-bool GameDataReader::Read(std::string_view text, GameData& data, std::string& problem, bool* asWritten) {
+static_assert(GameDataReader::kSpareBytes >= simdjson::SIMDJSON_PADDING);
+
+bool GameDataReader::Read(const std::string& text, GameData& data, std::string& problem, bool* asWritten) {
+    if (text.capacity() - text.size() >= kSpareBytes) return ReadPadded(text, data, problem, asWritten);
+    std::string padded;
+    padded.reserve(text.size() + kSpareBytes);
+    padded.assign(text);
+    return ReadPadded(padded, data, problem, asWritten);
+}
+
+bool GameDataReader::ReadPadded(std::string_view text, GameData& data, std::string& problem, bool* asWritten) {
     const std::string_view whole = text;
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
-    const simdjson::padded_string padded(text);
+    const simdjson::padded_string_view padded(text.data(), text.size(), text.size() + kSpareBytes);
     // Too deep a nesting is the problem named before all others, even in text that is not JSON.
     // A text read through to its end has shown its depth on the way; only one the parse gave up
     // on has its brackets counted.

@@ -208,6 +208,23 @@ std::string SqliteKeyValueStore::GetString(const std::string& key, const std::st
     return value;
 }
 
+bool SqliteKeyValueStore::ReadText(const std::string& key, std::string& into, std::size_t spare) {
+    if (!_statements) return false;
+    sqlite3_stmt* statement = _statements->Get.get();
+    BindKey(statement, key);
+    bool found = false;
+    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(statement, 0));
+        into.clear();
+        into.reserve(bytes + spare);
+        into.assign(text == nullptr ? "" : text, text == nullptr ? 0 : bytes);
+        found = true;
+    }
+    sqlite3_reset(statement);
+    return found;
+}
+
 void SqliteKeyValueStore::SetString(const std::string& key, const std::string& value) {
     if (!_statements) return;
     sqlite3_stmt* statement = _statements->Set.get();
