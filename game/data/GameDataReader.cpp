@@ -66,6 +66,13 @@ bool IsJsonNumber(std::string_view text) {
     return i == text.size();
 }
 
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t\n\r";
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
 struct Number {
     Kind What = Kind::Fraction;
     bool IsUnsigned = false;
@@ -90,9 +97,7 @@ Number ReadNumber(Source& source) {
         }
         return {};
     }
-    std::string_view token = TokenText(source.raw_json_token());
-    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' || token.back() == '\r'))
-        token.remove_suffix(1);
+    const std::string_view token = Trimmed(TokenText(source.raw_json_token()));
     if (!IsJsonNumber(token) || !std::isfinite(std::strtod(std::string(token).c_str(), nullptr))) throw NotJson{};
     return {};
 }
@@ -407,16 +412,22 @@ bool GameDataReader::ReadPadded(std::string_view text, GameData& data, std::stri
     WriterForm form;
     try {
         od::document document = Take(parser.iterate(padded));
+        bool isOurs = true;
+        // Anything after the document's value is not JSON. (A number at the root is read with
+        // what follows it, so the text must be that number alone.)
+        bool restToCheck = true;
         if (Take(document.type()) != od::json_type::object) {
-            found = std::string("it is ") + KindText(ConsumeAny(document, 0)) + ", not an object";
+            const Kind kind = ConsumeAny(document, 0);
+            restToCheck = kind != Kind::Integer && kind != Kind::Fraction;
+            if (!restToCheck && !IsJsonNumber(Trimmed(text))) throw NotJson{};
+            found = std::string("it is ") + KindText(kind) + ", not an object";
         } else {
             od::object root = Take(document.get_object());
-            const bool isOurs = ReadDocument(root, read, found, form);
-            // Anything after the document's closing brace is not JSON.
-            const char* rest = nullptr;
-            if (document.current_location().get(rest) == simdjson::SUCCESS) throw NotJson{};
-            if (!isOurs) found = "it is an object with none of the saved game data's keys";
+            isOurs = ReadDocument(root, read, found, form);
         }
+        const char* rest = nullptr;
+        if (restToCheck && document.current_location().get(rest) == simdjson::SUCCESS) throw NotJson{};
+        if (!isOurs) found = "it is an object with none of the saved game data's keys";
     } catch (const NotJson&) {
         found = "it is not valid JSON";
         tooDeep = GameDataJson::NestingDepth(whole) > GameDataJson::kMaxNesting;

@@ -113,6 +113,14 @@ TEST(GameDataReaderTest, ReadsWrittenDocumentsOfManyShapesAsTheTreeReader) {
     }
 }
 
+// A document that is no object is named as such only when nothing follows it.
+TEST(GameDataReaderTest, TextAfterADocumentThatIsNoObjectMakesItNotJson) {
+    for (const std::string document : {R"("text" x)", R"(":[],"IsMusicOn":true})", "[] ]", "[1] [2]", "5 5", "null,",
+                                       "true}", R"("a" )", "[[]] \n", "1.5 x", "-0 ]", " 7 ",
+                                       "97777777777777777777777", "97777777777777777777777 x"})
+        ExpectSameAsTreeReader(document);
+}
+
 // The depth is judged from the parse itself when the text is read through, by counting brackets
 // when it is not: either way as the tree reader judges it, at every place a value can sit.
 TEST(GameDataReaderTest, JudgesNestingDepthAsTheTreeReaderWhereverTheDeepValueSits) {
