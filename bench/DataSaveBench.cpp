@@ -94,7 +94,8 @@ void DataManagerSave(benchmark::State& state) {
 void DataManagerLoadData(benchmark::State& state) {
     SaveRig rig;
     const std::size_t bytes = GameDataJson::Write(*rig.manager->GameData()).size();
-    // LoadData reads, parses, merges and ends with a Save, as at every start-up.
+    // LoadData reads, parses and merges, as at every start-up; the document is the writer's own,
+    // so it is not committed again.
     for (auto _ : state) rig.manager->LoadData();
     SetBytes(state, bytes);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,16 @@ public:
     // Copies the value under `from` to `to` exactly as it is stored, whatever its kind. False when
     // `from` is absent or the copy was not written.
     virtual bool CopyValue(const std::string& from, const std::string& to) = 0;
+
+    // Puts the text under `key` into `into` with at least `spare` bytes of capacity left after it,
+    // for a reader that looks past a text's end (a document of megabytes is then not copied once
+    // more to make room). False, `into` left alone, when the key holds no text.
+    virtual bool ReadText(const std::string& key, std::string& into, std::size_t spare) {
+        if (KindOf(key) != Kind::Text) return false;
+        into = GetString(key, "");
+        into.reserve(into.size() + spare);
+        return true;
+    }
 };
 
 }  // namespace hueleaf

@@ -26,6 +26,50 @@ bool Repeats(const Rect& uv) {
 
 bool IsAlphaSprite(const Sprite* sprite) { return sprite != nullptr && sprite->Format() == PixelFormat::Alpha8; }
 
+// The clip as whole frame pixels; false when it cuts through pixels (or cannot be listed).
+bool WholePixelClip(cairo_t* cr, std::vector<PixelRect>& rects) {
+    rects.clear();
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    bool whole = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        whole = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+                r.height == std::floor(r.height);
+        rects.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height)});
+    }
+    cairo_rectangle_list_destroy(list);
+    return whole;
+}
+
+// Copies the rows of an opaque colour raster with its top-left pixel at (x, y) straight into the
+// frame, inside the clip: what an unfaded draw of it gives, at the speed of a memory copy. False
+// (nothing drawn) when the frame is not the plain target of `cr` or the clip cuts through pixels.
+bool CopyOpaque(cairo_t* cr, const CairoSurface& raster, int x, int y, std::vector<PixelRect>& clip) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    double offsetX = 0.0, offsetY = 0.0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    if (cairo_get_group_target(cr) != target || offsetX != 0.0 || offsetY != 0.0 ||
+        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || !WholePixelClip(cr, clip))
+        return false;
+    const PixelRect frame{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+    const PixelRect placed = PixelRect{x, y, raster.Width(), raster.Height()}.Intersect(frame);
+    cairo_surface_flush(target);
+    unsigned char* pixels = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    for (const PixelRect& rect : clip) {
+        const PixelRect copied = placed.Intersect(rect);
+        for (int row = copied.y; row < copied.Bottom(); ++row)
+            std::memcpy(pixels + static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(copied.x) * 4,
+                        raster.Data() + static_cast<std::size_t>(row - y) * raster.Stride() +
+                            static_cast<std::size_t>(copied.x - x) * 4,
+                        static_cast<std::size_t>(copied.width) * 4);
+        if (!copied.Empty()) cairo_surface_mark_dirty_rectangle(target, copied.x, copied.y, copied.width, copied.height);
+    }
+    return true;
+}
+
 }  // namespace
 
 void CommandPainter::SetColor(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
@@ -200,10 +244,28 @@ void CommandPainter::DrawImage(cairo_t* cr, const DrawCommand& command, const Pr
     cairo_restore(cr);
 }
 
+RasterKey::Kind CommandPainter::SpriteKind(const DrawCommand& command) {
+    return command.gradient.enabled               ? RasterKey::Kind::Gradient
+           : IsAlphaSprite(command.sprite.get()) ? RasterKey::Kind::Shape
+                                                  : RasterKey::Kind::Tinted;
+}
+
+bool CommandPainter::HidesAll(const DrawCommand& command, const PreparedCommand& prepared,
+                              const std::vector<PixelRect>& area) {
+    if (command.op != DrawOp::Image || !command.sprite || command.fillEmpty || command.color.a < 1.0f ||
+        !command.fillPolygon.empty() || Repeats(command.uv) || SpriteKind(command) == RasterKey::Kind::Shape)
+        return false;
+    const auto coversArea = [&](const PixelRect& covered) {
+        return std::all_of(area.begin(), area.end(), [&](const PixelRect& rect) { return covered.Intersect(rect) == rect; });
+    };
+    if (!coversArea(prepared.bounds)) return false;
+    const Placed placed = PlacedRaster(PlanQuad(SpriteKind(command), command, prepared), command, true);
+    return placed.raster && placed.raster->opaque &&
+           coversArea({placed.x, placed.y, placed.raster->surface.Width(), placed.raster->surface.Height()});
+}
+
 void CommandPainter::DrawSprite(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
-    const RasterKey::Kind kind = command.gradient.enabled               ? RasterKey::Kind::Gradient
-                                 : IsAlphaSprite(command.sprite.get()) ? RasterKey::Kind::Shape
-                                                                        : RasterKey::Kind::Tinted;
+    const RasterKey::Kind kind = SpriteKind(command);
     const QuadPlan plan = PlanQuad(kind, command, prepared);
     Placed placed = PlacedRaster(plan, command, true);
     if (!placed.raster && kind != RasterKey::Kind::Gradient && _animated.NoteMiss(command.sprite.get())) {
@@ -215,6 +277,9 @@ void CommandPainter::DrawSprite(cairo_t* cr, const DrawCommand& command, const P
     if (kind == RasterKey::Kind::Shape) {
         SetColor(cr, command.color);
         cairo_mask_surface(cr, placed.raster->surface.Get(), placed.x, placed.y);
+    } else if (placed.raster->opaque && command.color.a >= 1.0f && command.fillPolygon.empty() &&
+               CopyOpaque(cr, placed.raster->surface, placed.x, placed.y, _clipRects)) {
+        // Nothing under it shows through: copied onto the frame, not blended.
     } else {
         cairo_set_source_surface(cr, placed.raster->surface.Get(), placed.x, placed.y);
         cairo_paint_with_alpha(cr, std::clamp(command.color.a, 0.0f, 1.0f));

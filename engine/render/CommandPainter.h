@@ -2,9 +2,11 @@
 #include <cairo.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/draw/DrawCommand.h"
 #include "engine/render/AnimatedSprites.h"
+#include "engine/render/PixelRect.h"
 #include "engine/render/PreparedCommand.h"
 #include "engine/render/Raster.h"
 #include "engine/render/RasterKey.h"
@@ -26,6 +28,10 @@ public:
     void BeginFrame() { _animated.BeginFrame(); }
 
     void DrawImage(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
+    // Whether the image entry, drawn now, would cover every pixel of `area` with opaque pixels of
+    // a raster already made (so nothing drawn before it there can show).
+    [[nodiscard]] bool HidesAll(const DrawCommand& command, const PreparedCommand& prepared,
+                                const std::vector<PixelRect>& area);
     void DrawText(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
     // A clip lasts until its End call; the entries drawn in between are cut by it.
     void BeginClip(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
@@ -59,6 +65,8 @@ private:
     // The planned raster, from the cache, or made now unless `onlyCached`.
     [[nodiscard]] Placed PlacedRaster(const QuadPlan& plan, const DrawCommand& command, bool onlyCached);
     [[nodiscard]] Placed QuadRaster(RasterKey::Kind kind, const DrawCommand& command, const PreparedCommand& prepared);
+    // The raster kind a sprite over its rectangle is drawn from.
+    [[nodiscard]] static RasterKey::Kind SpriteKind(const DrawCommand& command);
     // A sprite over its rectangle (no repetition): from its cached raster, or transformed.
     void DrawSprite(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
     // A shape or colour sprite resampled from its level as it is drawn (nothing is cached but the
@@ -81,6 +89,7 @@ private:
 
     RasterCache& _cache;
     AnimatedSprites _animated;
+    std::vector<PixelRect> _clipRects;  // scratch: the clip of an opaque copy
 };
 
 }  // namespace hueleaf

@@ -37,6 +37,9 @@ public:
 
 private:
     void Paint(const DrawList& list, FrameBuffer& frame);
+    // The last entry outside every clip and mask that hides all the damage under opaque pixels
+    // (a screen's backdrop); the list's size when there is none.
+    [[nodiscard]] std::size_t Backdrop(const DrawList& list);
     [[nodiscard]] bool Touches(const PixelRect& bounds) const;
 
     RasterCache _cache;

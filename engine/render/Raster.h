@@ -12,6 +12,8 @@ struct Raster {
     // The surface reads pixels it does not own (a sprite level wrapped as it is), so keeping it
     // costs no pixel memory.
     bool borrowsPixels = false;
+    // Every pixel fully covered: drawn unfaded, the raster replaces what lies under it.
+    bool opaque = false;
 };
 
 }  // namespace hueleaf

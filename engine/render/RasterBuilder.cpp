@@ -34,6 +34,15 @@ bool IsAlphaOnly(cairo_surface_t* source) {
     return source != nullptr && cairo_image_surface_get_format(source) == CAIRO_FORMAT_A8;
 }
 
+bool EveryPixelOpaque(const CairoSurface& surface) {
+    for (int y = 0; y < surface.Height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(surface.Data() + static_cast<std::size_t>(y) * surface.Stride());
+        for (int x = 0; x < surface.Width(); ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Raster RasterBuilder::Quad(const RasterKey& key, cairo_surface_t* source, const cairo_matrix_t& quad) {
@@ -82,6 +91,7 @@ Raster RasterBuilder::Quad(const RasterKey& key, cairo_surface_t* source, const 
         if (cairo_matrix_invert(&toUnit) == CAIRO_STATUS_SUCCESS) MultiplyGradient(raster.surface, key, toUnit);
     }
     cairo_surface_mark_dirty(raster.surface.Get());
+    raster.opaque = !shape && EveryPixelOpaque(raster.surface);
     return raster;
 }
 

@@ -31,27 +31,31 @@ void DataManager::LoadData() {
     auto record = std::make_shared<::hueleaf::GameData>();
     std::string storedText;
     std::string problem;
-    if (!ReadStoredDocument(*record, storedText, problem)) {
+    bool storedAsWritten = false;
+    if (!ReadStoredDocument(*record, storedText, problem, storedAsWritten)) {
         *record = ::hueleaf::GameData{};
         _saveBlocked = !KeepUnreadableDocument(problem);
     }
     _gameData = std::move(record);
+    const std::size_t pictures = _gameData->PictureDatas.size();
     UpdatePictureData();
     UpdateSettingData();
     // A document that writes back as the very text stored is not committed again: with thousands
-    // of works that commit would be most of the start-up.
+    // of works that commit would be most of the start-up. The reader mostly knows that already.
+    if (storedAsWritten && _gameData->PictureDatas.size() == pictures) return;
     if (!storedText.empty() && GameDataJson::Write(*_gameData) == storedText) return;
     Save();
 }
 
-bool DataManager::ReadStoredDocument(::hueleaf::GameData& record, std::string& storedText, std::string& problem) {
+bool DataManager::ReadStoredDocument(::hueleaf::GameData& record, std::string& storedText, std::string& problem,
+                                     bool& asWritten) {
     KeyValueStore& store = Services::Current().Store();
     switch (store.KindOf(DATA_KEY)) {
     case KeyValueStore::Kind::Absent:
         return GameDataReader::Read(GameDataJson::Write(::hueleaf::GameData{}), record, problem);
     case KeyValueStore::Kind::Text:
-        storedText = store.GetString(DATA_KEY, "");
-        return GameDataReader::Read(storedText, record, problem);
+        if (!store.ReadText(DATA_KEY, storedText, GameDataReader::kSpareBytes)) break;
+        return GameDataReader::Read(storedText, record, problem, &asWritten);
     case KeyValueStore::Kind::Integer:
         problem = "it is the number " + std::to_string(store.GetInt(DATA_KEY, 0)) + ", not a text";
         return false;

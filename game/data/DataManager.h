@@ -59,8 +59,10 @@ private:
     [[nodiscard]] bool HasRecord(const char* operation) const;
     // Reads the document under DATA_KEY (the default one when there is none); false, saying why,
     // when it is not a readable document, also when the value stored is not a text at all.
-    // `storedText` receives the stored text when there is one.
-    static bool ReadStoredDocument(::hueleaf::GameData& record, std::string& storedText, std::string& problem);
+    // `storedText` receives the stored text when there is one, `asWritten` whether it is known to
+    // be what the writer makes of the record read.
+    static bool ReadStoredDocument(::hueleaf::GameData& record, std::string& storedText, std::string& problem,
+                                   bool& asWritten);
     // Copies the stored value of DATA_KEY, of whatever kind, to a free backup key and checks the
     // copy is there.
     bool KeepUnreadableDocument(const std::string& problem);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -15,10 +16,11 @@ using Json = nlohmann::ordered_json;
 // The document is written straight into one string: a player with a thousand saved works has a
 // document of megabytes, and building a JSON tree of it first costs ten times the disk write.
 // The bytes are exactly what nlohmann's compact dump of the same tree gives (the tests hold the
-// two side by side).
+// two side by side). `Out` is the text, or a ByteCount that only adds up its length.
+template <class Out>
 class DocumentWriter {
 public:
-    explicit DocumentWriter(std::string& out) : _out(out) {}
+    explicit DocumentWriter(Out& out) : _out(out) {}
 
     void Key(const char* key, bool first = false) {
         if (!first) _out.push_back(',');
@@ -105,8 +107,42 @@ private:
         });
     }
 
-    std::string& _out;
+    Out& _out;
 };
+
+// Takes what a DocumentWriter writes and keeps only its length.
+class ByteCount {
+public:
+    void push_back(char /*c*/) { ++_size; }
+    void append(const char* text) { _size += std::strlen(text); }
+    void append(const char* begin, const char* end) { _size += static_cast<std::size_t>(end - begin); }
+    void append(const std::string& text) { _size += text.size(); }
+    [[nodiscard]] std::size_t Size() const { return _size; }
+
+private:
+    std::size_t _size = 0;
+};
+
+template <class Out>
+void WriteDocument(const GameData& data, Out& out) {
+    DocumentWriter<Out> writer(out);
+    out.push_back('{');
+    writer.Key("PictureDatas", true);
+    writer.List(data.PictureDatas, &DocumentWriter<Out>::Picture);
+    writer.Key("MyWorkDatas");
+    writer.List(data.MyWorkDatas, &DocumentWriter<Out>::Work);
+    writer.Key("IsMusicOn");
+    writer.Bool(data.IsMusicOn);
+    writer.Key("IsSoundOn");
+    writer.Bool(data.IsSoundOn);
+    writer.Key("IsVibrationOn");
+    writer.Bool(data.IsVibrationOn);
+    writer.Key("IsCompleteTutorial");
+    writer.Bool(data.IsCompleteTutorial);
+    writer.Key("IsFirstOpen");
+    writer.Bool(data.IsFirstOpen);
+    out.push_back('}');
+}
 
 // About what one layer costs in the document, to size the text once.
 constexpr std::size_t kBytesPerLayer = 64;
@@ -264,24 +300,14 @@ bool ReadWorks(const FieldReader& root, GameData& data, std::string& problem) {
 std::string GameDataJson::Write(const GameData& data) {
     std::string text;
     text.reserve(EstimateSize(data));
-    DocumentWriter writer(text);
-    text.push_back('{');
-    writer.Key("PictureDatas", true);
-    writer.List(data.PictureDatas, &DocumentWriter::Picture);
-    writer.Key("MyWorkDatas");
-    writer.List(data.MyWorkDatas, &DocumentWriter::Work);
-    writer.Key("IsMusicOn");
-    writer.Bool(data.IsMusicOn);
-    writer.Key("IsSoundOn");
-    writer.Bool(data.IsSoundOn);
-    writer.Key("IsVibrationOn");
-    writer.Bool(data.IsVibrationOn);
-    writer.Key("IsCompleteTutorial");
-    writer.Bool(data.IsCompleteTutorial);
-    writer.Key("IsFirstOpen");
-    writer.Bool(data.IsFirstOpen);
-    text.push_back('}');
+    WriteDocument(data, text);
     return text;
+}
+
+std::size_t GameDataJson::WrittenSize(const GameData& data) {
+    ByteCount count;
+    WriteDocument(data, count);
+    return count.Size();
 }
 
 std::size_t GameDataJson::NestingDepth(std::string_view text) {

@@ -22,6 +22,8 @@ public:
     static constexpr std::size_t kMaxNesting = 64;
 
     [[nodiscard]] static std::string Write(const GameData& data);
+    // Write(data).size(), without making the text.
+    [[nodiscard]] static std::size_t WrittenSize(const GameData& data);
     // False when `text` is not a readable document; `problem` then says what is wrong and where
     // (e.g. "MyWorkDatas[2].LayerDatas[0].ID is a string, not a 32-bit integer") and `data` is
     // left as it was.

@@ -18,6 +18,8 @@ namespace od = simdjson::ondemand;
 
 // Thrown when the text is not JSON; that beats every problem of kinds.
 struct NotJson {};
+// Thrown on meeting a list or object nested deeper than GameDataJson::kMaxNesting.
+struct TooDeep {};
 
 template <class T>
 T Take(simdjson::simdjson_result<T> result) {
@@ -64,6 +66,13 @@ bool IsJsonNumber(std::string_view text) {
     return i == text.size();
 }
 
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t\n\r";
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
 struct Number {
     Kind What = Kind::Fraction;
     bool IsUnsigned = false;
@@ -88,37 +97,39 @@ Number ReadNumber(Source& source) {
         }
         return {};
     }
-    std::string_view token = TokenText(source.raw_json_token());
-    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' || token.back() == '\r'))
-        token.remove_suffix(1);
+    const std::string_view token = Trimmed(TokenText(source.raw_json_token()));
     if (!IsJsonNumber(token) || !std::isfinite(std::strtod(std::string(token).c_str(), nullptr))) throw NotJson{};
     return {};
 }
 
-Kind Consume(od::value& value);
+// `depth` is how many lists and objects hold the value.
+Kind Consume(od::value& value, std::size_t depth);
 
-void ConsumeObject(od::object object) {
+void ConsumeObject(od::object object, std::size_t depth) {
     for (auto entry : object) {
         od::field field = Take(std::move(entry));
         (void)Take(field.unescaped_key());
-        Consume(field.value());
+        Consume(field.value(), depth);
     }
 }
 
-void ConsumeArray(od::array array) {
+void ConsumeArray(od::array array, std::size_t depth) {
     for (auto entry : array) {
         od::value element = Take(std::move(entry));
-        Consume(element);
+        Consume(element, depth);
     }
 }
 
 // Reads a value of any kind through to its end (so a fault anywhere in it is found) and says
 // what it was.
 template <class Source>
-Kind ConsumeAny(Source& source) {
-    switch (Take(source.type())) {
-        case od::json_type::object: ConsumeObject(Take(source.get_object())); return Kind::Object;
-        case od::json_type::array: ConsumeArray(Take(source.get_array())); return Kind::Array;
+Kind ConsumeAny(Source& source, std::size_t depth) {
+    const od::json_type type = Take(source.type());
+    if ((type == od::json_type::object || type == od::json_type::array) && depth >= GameDataJson::kMaxNesting)
+        throw TooDeep{};
+    switch (type) {
+        case od::json_type::object: ConsumeObject(Take(source.get_object()), depth + 1); return Kind::Object;
+        case od::json_type::array: ConsumeArray(Take(source.get_array()), depth + 1); return Kind::Array;
         case od::json_type::string: (void)Take(source.get_string()); return Kind::String;
         case od::json_type::boolean: (void)Take(source.get_bool()); return Kind::Boolean;
         case od::json_type::null:
@@ -129,7 +140,7 @@ Kind ConsumeAny(Source& source) {
     throw NotJson{};
 }
 
-Kind Consume(od::value& value) { return ConsumeAny(value); }
+Kind Consume(od::value& value, std::size_t depth) { return ConsumeAny(value, depth); }
 
 // Where a value sits, written out only when a problem names it.
 class Place {
@@ -140,6 +151,8 @@ public:
     [[nodiscard]] std::string Text() const {
         return _owner == nullptr ? std::string() : _owner->Of(_key) + "[" + std::to_string(_index) + "]";
     }
+    // How many lists and objects hold the values of this place's fields.
+    [[nodiscard]] std::size_t FieldDepth() const { return _owner == nullptr ? 1 : _owner->FieldDepth() + 2; }
     [[nodiscard]] std::string Of(const char* key) const {
         const std::string path = Text();
         return path.empty() ? std::string(key) : path + "." + key;
@@ -151,6 +164,20 @@ private:
     std::size_t _index = 0;
 };
 
+// Whether the text is byte for byte what GameDataJson::Write makes of what was read, so loading
+// need not write it again to find out. The reader checks what the writer decides (every object
+// has exactly the writer's keys, in its order; every text is one it writes as it is) and the
+// caller compares the length: spaces, escapes and longer spellings of numbers can only make a
+// text longer than the writer's.
+class WriterForm {
+public:
+    void Note(bool holds) { _holds = _holds && holds; }
+    [[nodiscard]] bool Holds() const { return _holds; }
+
+private:
+    bool _holds = true;
+};
+
 // The fields of one object, in reading order, each with the problem its latest value had.
 template <std::size_t N>
 class Fields {
@@ -158,18 +185,21 @@ public:
     // The keys are string literals.
     explicit constexpr Fields(std::array<std::string_view, N> keys) : _keys(keys) {}
 
-    // The field's number, N for a key the game does not know. Its earlier problem is forgotten:
-    // of a key given twice, the last one counts.
-    std::size_t Find(std::string_view key) {
-        ++_keysSeen;
+    // The number of the field's key, N for a key the game does not know. Its earlier problem is
+    // forgotten: of a key given twice, the last one counts.
+    std::size_t Find(od::field& field) {
+        const std::size_t place = _keysSeen++;
+        // The writer's order and spelling first, compared as they stand in the text: that is how
+        // every saved document comes back.
+        if (place < N && field.key().unsafe_is_equal(_keys[place])) return Found(place);
+        _inWriterOrder = false;
+        const std::string_view key = Take(field.unescaped_key());
         for (std::size_t i = 0; i < N; ++i)
-            if (key == _keys[i]) {
-                _problems[i].clear();
-                _anyKnown = true;
-                return i;
-            }
+            if (key == _keys[i]) return Found(i);
         return N;
     }
+    // Whether the keys were exactly these fields, each once, in order.
+    [[nodiscard]] bool InWriterOrder() const { return _inWriterOrder && _keysSeen == N; }
     // Whether the object had keys, yet none of them is one of these fields.
     [[nodiscard]] bool HasOnlyUnknownKeys() const { return _keysSeen > 0 && !_anyKnown; }
     [[nodiscard]] const char* Key(std::size_t field) const { return _keys[field].data(); }
@@ -182,24 +212,33 @@ public:
     }
 
 private:
+    std::size_t Found(std::size_t field) {
+        _problems[field].clear();
+        _anyKnown = true;
+        return field;
+    }
+
     std::array<std::string_view, N> _keys;
     std::array<std::string, N> _problems;
     std::size_t _keysSeen = 0;
     bool _anyKnown = false;
+    bool _inWriterOrder = true;
 };
 
 // Calls read(field, value) for each field of the object (unknown keys are read through), then
 // hands the first problem to `problem`.
 template <std::size_t N, class ReadField>
-void ReadObject(od::object& object, Fields<N>& fields, std::string& problem, ReadField read) {
+void ReadObject(od::object& object, const Place& place, Fields<N>& fields, std::string& problem, WriterForm& form,
+                ReadField read) {
     for (auto entry : object) {
         od::field field = Take(std::move(entry));
-        const std::size_t index = fields.Find(Take(field.unescaped_key()));
+        const std::size_t index = fields.Find(field);
         if (index == N)
-            Consume(field.value());
+            Consume(field.value(), place.FieldDepth());
         else
             read(index, field.value());
     }
+    form.Note(fields.InWriterOrder());
     problem = std::move(fields).First();
 }
 
@@ -208,7 +247,7 @@ void Wrong(const Place& place, const char* key, Kind kind, const char* expected,
 }
 
 void ReadInt(od::value& value, const Place& place, const char* key, std::int32_t& field, std::string& problem) {
-    if (Take(value.type()) != od::json_type::number) return Wrong(place, key, Consume(value), "a 32-bit integer", problem);
+    if (Take(value.type()) != od::json_type::number) return Wrong(place, key, Consume(value, place.FieldDepth()), "a 32-bit integer", problem);
     const Number number = ReadNumber(value);
     if (number.What != Kind::Integer) return Wrong(place, key, number.What, "a 32-bit integer", problem);
     constexpr auto kLeast = std::numeric_limits<std::int32_t>::min();
@@ -230,20 +269,32 @@ void ReadEnum(od::value& value, const Place& place, const char* key, Enum& field
 }
 
 void ReadBool(od::value& value, const Place& place, const char* key, bool& field, std::string& problem) {
-    if (Take(value.type()) != od::json_type::boolean) return Wrong(place, key, Consume(value), "true or false", problem);
+    if (Take(value.type()) != od::json_type::boolean) return Wrong(place, key, Consume(value, place.FieldDepth()), "true or false", problem);
     field = Take(value.get_bool());
 }
 
-void ReadText(od::value& value, const Place& place, const char* key, std::string& field, std::string& problem) {
-    if (Take(value.type()) != od::json_type::string) return Wrong(place, key, Consume(value), "a string", problem);
-    field = std::string(Take(value.get_string()));
+// Printable ASCII without quote or backslash: the texts the writer copies as they are.
+bool IsPlain(std::string_view text) {
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7F || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+void ReadText(od::value& value, const Place& place, const char* key, std::string& field, std::string& problem,
+              WriterForm& form) {
+    if (Take(value.type()) != od::json_type::string) return Wrong(place, key, Consume(value, place.FieldDepth()), "a string", problem);
+    const std::string_view text = Take(value.get_string());
+    form.Note(IsPlain(text));
+    field.assign(text);
 }
 
 // Calls read(object, place, problem) for each element of the list; the first problem met, in
 // element order, is kept.
 template <class ReadElement>
 void ReadList(od::value& value, const Place& owner, const char* key, std::string& problem, ReadElement read) {
-    if (Take(value.type()) != od::json_type::array) return Wrong(owner, key, Consume(value), "a list", problem);
+    if (Take(value.type()) != od::json_type::array) return Wrong(owner, key, Consume(value, owner.FieldDepth()), "a list", problem);
     std::size_t index = 0;
     for (auto entry : Take(value.get_array())) {
         od::value element = Take(std::move(entry));
@@ -253,22 +304,23 @@ void ReadList(od::value& value, const Place& owner, const char* key, std::string
             od::object object = Take(element.get_object());
             read(object, place, elementProblem);
         } else {
-            elementProblem = place.Text() + " is " + KindText(Consume(element)) + ", not an object";
+            elementProblem = place.Text() + " is " + KindText(Consume(element, owner.FieldDepth() + 1)) + ", not an object";
         }
         if (problem.empty()) problem = std::move(elementProblem);
     }
 }
 
-void ReadLayers(od::value& value, const Place& owner, std::vector<LayerData>& layers, std::string& problem) {
+void ReadLayers(od::value& value, const Place& owner, std::vector<LayerData>& layers, std::string& problem,
+                WriterForm& form) {
     layers.clear();
     ReadList(value, owner, "LayerDatas", problem, [&](od::object& object, const Place& place, std::string& why) {
         Fields<4> fields({"ID", "Color", "ColorType", "OverlayType"});
         LayerData& layer = layers.emplace_back();
-        ReadObject(object, fields, why, [&](std::size_t field, od::value& item) {
+        ReadObject(object, place, fields, why, form, [&](std::size_t field, od::value& item) {
             std::string& fieldProblem = fields.Problem(field);
             switch (field) {
                 case 0: return ReadInt(item, place, "ID", layer.ID, fieldProblem);
-                case 1: return ReadText(item, place, "Color", layer.Color, fieldProblem);
+                case 1: return ReadText(item, place, "Color", layer.Color, fieldProblem, form);
                 case 2: return ReadEnum(item, place, "ColorType", layer.ColorType, fieldProblem);
                 default: return ReadEnum(item, place, "OverlayType", layer.OverlayType, fieldProblem);
             }
@@ -276,27 +328,28 @@ void ReadLayers(od::value& value, const Place& owner, std::vector<LayerData>& la
     });
 }
 
-void ReadPicture(od::object& object, const Place& place, PictureData& picture, std::string& problem) {
+void ReadPicture(od::object& object, const Place& place, PictureData& picture, std::string& problem,
+                 WriterForm& form) {
     Fields<4> fields({"ConfigID", "IsComplete", "IsUnlock", "LayerDatas"});
-    ReadObject(object, fields, problem, [&](std::size_t field, od::value& item) {
+    ReadObject(object, place, fields, problem, form, [&](std::size_t field, od::value& item) {
         std::string& fieldProblem = fields.Problem(field);
         switch (field) {
             case 0: return ReadInt(item, place, "ConfigID", picture.ConfigID, fieldProblem);
             case 1: return ReadBool(item, place, "IsComplete", picture.IsComplete, fieldProblem);
             case 2: return ReadBool(item, place, "IsUnlock", picture.IsUnlock, fieldProblem);
-            default: return ReadLayers(item, place, picture.LayerDatas, fieldProblem);
+            default: return ReadLayers(item, place, picture.LayerDatas, fieldProblem, form);
         }
     });
 }
 
-void ReadWork(od::object& object, const Place& place, MyWorkData& work, std::string& problem) {
+void ReadWork(od::object& object, const Place& place, MyWorkData& work, std::string& problem, WriterForm& form) {
     Fields<3> fields({"ID", "ConfigID", "LayerDatas"});
-    ReadObject(object, fields, problem, [&](std::size_t field, od::value& item) {
+    ReadObject(object, place, fields, problem, form, [&](std::size_t field, od::value& item) {
         std::string& fieldProblem = fields.Problem(field);
         switch (field) {
-            case 0: return ReadText(item, place, "ID", work.ID, fieldProblem);
+            case 0: return ReadText(item, place, "ID", work.ID, fieldProblem, form);
             case 1: return ReadInt(item, place, "ConfigID", work.ConfigID, fieldProblem);
-            default: return ReadLayers(item, place, work.LayerDatas, fieldProblem);
+            default: return ReadLayers(item, place, work.LayerDatas, fieldProblem, form);
         }
     });
 }
@@ -304,11 +357,11 @@ void ReadWork(od::object& object, const Place& place, MyWorkData& work, std::str
 // Reads a list of records of type T into `entries` (replacing what an earlier key gave).
 template <class T, class ReadEntry>
 void ReadRecords(od::value& value, const char* key, std::vector<std::shared_ptr<T>>& entries, std::string& problem,
-                 ReadEntry readEntry) {
+                 WriterForm& form, ReadEntry readEntry) {
     entries.clear();
     ReadList(value, Place(), key, problem, [&](od::object& object, const Place& place, std::string& why) {
         auto entry = std::make_shared<T>();
-        readEntry(object, place, *entry, why);
+        readEntry(object, place, *entry, why, form);
         entries.push_back(std::move(entry));
     });
 }
@@ -316,16 +369,16 @@ void ReadRecords(od::value& value, const char* key, std::vector<std::shared_ptr<
 // False when the root object has keys but none of the document's: something else's object (another
 // game's, or ours from a version that renamed everything) would read as all defaults and be
 // overwritten by the next save.
-bool ReadDocument(od::object& root, GameData& data, std::string& problem) {
+bool ReadDocument(od::object& root, GameData& data, std::string& problem, WriterForm& form) {
     Fields<7> fields({"PictureDatas", "MyWorkDatas", "IsMusicOn", "IsSoundOn", "IsVibrationOn", "IsCompleteTutorial",
                       "IsFirstOpen"});
     const Place place;
     bool* const switches[] = {&data.IsMusicOn, &data.IsSoundOn, &data.IsVibrationOn, &data.IsCompleteTutorial,
                               &data.IsFirstOpen};
-    ReadObject(root, fields, problem, [&](std::size_t field, od::value& item) {
+    ReadObject(root, place, fields, problem, form, [&](std::size_t field, od::value& item) {
         std::string& fieldProblem = fields.Problem(field);
-        if (field == 0) return ReadRecords(item, "PictureDatas", data.PictureDatas, fieldProblem, ReadPicture);
-        if (field == 1) return ReadRecords(item, "MyWorkDatas", data.MyWorkDatas, fieldProblem, ReadWork);
+        if (field == 0) return ReadRecords(item, "PictureDatas", data.PictureDatas, fieldProblem, form, ReadPicture);
+        if (field == 1) return ReadRecords(item, "MyWorkDatas", data.MyWorkDatas, fieldProblem, form, ReadWork);
         ReadBool(item, place, fields.Key(field), *switches[field - 2], fieldProblem);
     });
     return !fields.HasOnlyUnknownKeys();
@@ -335,35 +388,61 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-bool GameDataReader::Read(std::string_view text, GameData& data, std::string& problem) {
-    if (GameDataJson::NestingDepth(text) > GameDataJson::kMaxNesting) {
-        problem = "it nests lists and objects deeper than " + std::to_string(GameDataJson::kMaxNesting) + " levels";
-        return false;
-    }
+static_assert(GameDataReader::kSpareBytes >= simdjson::SIMDJSON_PADDING);
+
+bool GameDataReader::Read(const std::string& text, GameData& data, std::string& problem, bool* asWritten) {
+    if (text.capacity() - text.size() >= kSpareBytes) return ReadPadded(text, data, problem, asWritten);
+    std::string padded;
+    padded.reserve(text.size() + kSpareBytes);
+    padded.assign(text);
+    return ReadPadded(padded, data, problem, asWritten);
+}
+
+bool GameDataReader::ReadPadded(std::string_view text, GameData& data, std::string& problem, bool* asWritten) {
+    const std::string_view whole = text;
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
-    const simdjson::padded_string padded(text);
+    const simdjson::padded_string_view padded(text.data(), text.size(), text.size() + kSpareBytes);
+    // Too deep a nesting is the problem named before all others, even in text that is not JSON.
+    // A text read through to its end has shown its depth on the way; only one the parse gave up
+    // on has its brackets counted.
+    bool tooDeep = false;
     od::parser parser;
     GameData read;
     std::string found;
+    WriterForm form;
     try {
         od::document document = Take(parser.iterate(padded));
+        bool isOurs = true;
+        // Anything after the document's value is not JSON. (A number at the root is read with
+        // what follows it, so the text must be that number alone.)
+        bool restToCheck = true;
         if (Take(document.type()) != od::json_type::object) {
-            found = std::string("it is ") + KindText(ConsumeAny(document)) + ", not an object";
+            const Kind kind = ConsumeAny(document, 0);
+            restToCheck = kind != Kind::Integer && kind != Kind::Fraction;
+            if (!restToCheck && !IsJsonNumber(Trimmed(text))) throw NotJson{};
+            found = std::string("it is ") + KindText(kind) + ", not an object";
         } else {
             od::object root = Take(document.get_object());
-            const bool isOurs = ReadDocument(root, read, found);
-            // Anything after the document's closing brace is not JSON.
-            const char* rest = nullptr;
-            if (document.current_location().get(rest) == simdjson::SUCCESS) throw NotJson{};
-            if (!isOurs) found = "it is an object with none of the saved game data's keys";
+            isOurs = ReadDocument(root, read, found, form);
         }
+        const char* rest = nullptr;
+        if (restToCheck && document.current_location().get(rest) == simdjson::SUCCESS) throw NotJson{};
+        if (!isOurs) found = "it is an object with none of the saved game data's keys";
     } catch (const NotJson&) {
         found = "it is not valid JSON";
+        tooDeep = GameDataJson::NestingDepth(whole) > GameDataJson::kMaxNesting;
+    } catch (const TooDeep&) {
+        tooDeep = true;
+    }
+    if (tooDeep) {
+        problem = "it nests lists and objects deeper than " + std::to_string(GameDataJson::kMaxNesting) + " levels";
+        return false;
     }
     if (!found.empty()) {
         problem = std::move(found);
         return false;
     }
+    if (asWritten != nullptr) *asWritten = form.Holds() && GameDataJson::WrittenSize(read) == whole.size();
     data = std::move(read);
     return true;
 }

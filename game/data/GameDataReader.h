@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,19 @@ namespace hueleaf {
 class GameDataReader {
 public:
     // False when `text` is not a readable document; `problem` then says what is wrong and where,
-    // and `data` is left as it was.
-    [[nodiscard]] static bool Read(std::string_view text, GameData& data, std::string& problem);
+    // and `data` is left as it was. When the document is read and `asWritten` is given, it is set
+    // to whether `text` is byte for byte GameDataJson::Write of what was read (false is also
+    // given for a few such texts the reader cannot vouch for cheaply).
+    // A text with kSpareBytes of capacity left after it is parsed where it lies; any other is
+    // first copied into a buffer with that room.
+    [[nodiscard]] static bool Read(const std::string& text, GameData& data, std::string& problem,
+                                   bool* asWritten = nullptr);
+    static constexpr std::size_t kSpareBytes = 64;
+
+private:
+    // `text` has kSpareBytes readable bytes after its end.
+    [[nodiscard]] static bool ReadPadded(std::string_view text, GameData& data, std::string& problem,
+                                         bool* asWritten);
 };
 
 }  // namespace hueleaf

@@ -57,6 +57,10 @@ std::vector<StoredPair> JournaledKeyValueStore::All() { return _inner->All(); }
 
 KeyValueStore::Kind JournaledKeyValueStore::KindOf(const std::string& key) { return _inner->KindOf(key); }
 
+bool JournaledKeyValueStore::ReadText(const std::string& key, std::string& into, std::size_t spare) {
+    return _inner->ReadText(key, into, spare);
+}
+
 bool JournaledKeyValueStore::CopyValue(const std::string& from, const std::string& to) {
     _journal.Record(kService, "CopyValue", {from, to});
     return _inner->CopyValue(from, to);

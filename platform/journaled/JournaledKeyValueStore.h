@@ -26,6 +26,7 @@ public:
     [[nodiscard]] std::vector<StoredPair> All() override;
     [[nodiscard]] Kind KindOf(const std::string& key) override;
     bool CopyValue(const std::string& from, const std::string& to) override;
+    bool ReadText(const std::string& key, std::string& into, std::size_t spare) override;
 
 private:
     std::unique_ptr<KeyValueStore> _inner;

@@ -52,6 +52,8 @@ bool ColumnIsInt(sqlite3_stmt* statement, int column) {
 
 struct SqliteKeyValueStore::Statements {
     Statement Get;
+    // The kind alone: SQLite answers typeof() without reading a long value's pages.
+    Statement Kind;
     Statement Set;
     Statement Has;
     Statement Delete;
@@ -112,6 +114,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(const std::string& 
     _statements = std::make_unique<Statements>();
     const std::pair<Statement*, const char*> prepared[] = {
         {&_statements->Get, "SELECT value FROM pairs WHERE key = ?1"},
+        {&_statements->Kind, "SELECT typeof(value) FROM pairs WHERE key = ?1"},
         {&_statements->Set,
          "INSERT INTO pairs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
         {&_statements->Has, "SELECT 1 FROM pairs WHERE key = ?1"},
@@ -205,6 +208,23 @@ std::string SqliteKeyValueStore::GetString(const std::string& key, const std::st
     return value;
 }
 
+bool SqliteKeyValueStore::ReadText(const std::string& key, std::string& into, std::size_t spare) {
+    if (!_statements) return false;
+    sqlite3_stmt* statement = _statements->Get.get();
+    BindKey(statement, key);
+    bool found = false;
+    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(statement, 0));
+        into.clear();
+        into.reserve(bytes + spare);
+        into.assign(text == nullptr ? "" : text, text == nullptr ? 0 : bytes);
+        found = true;
+    }
+    sqlite3_reset(statement);
+    return found;
+}
+
 void SqliteKeyValueStore::SetString(const std::string& key, const std::string& value) {
     if (!_statements) return;
     sqlite3_stmt* statement = _statements->Set.get();
@@ -236,13 +256,19 @@ void SqliteKeyValueStore::Flush() {
 
 KeyValueStore::Kind SqliteKeyValueStore::KindOf(const std::string& key) {
     if (!_statements) return Kind::Absent;
-    sqlite3_stmt* statement = _statements->Get.get();
+    sqlite3_stmt* statement = _statements->Kind.get();
     BindKey(statement, key);
     Kind kind = Kind::Absent;
     if (sqlite3_step(statement) == SQLITE_ROW) {
-        const int type = sqlite3_column_type(statement, 0);
-        kind = type == SQLITE_TEXT ? Kind::Text : ColumnIsInt(statement, 0) ? Kind::Integer : Kind::Other;
+        const std::string type = ColumnText(statement, 0);
+        kind = type == "text" ? Kind::Text : type == "integer" ? Kind::Integer : Kind::Other;
     }
+    sqlite3_reset(statement);
+    if (kind != Kind::Integer) return kind;
+    // An integer beyond 32 bits is not one this store hands out.
+    statement = _statements->Get.get();
+    BindKey(statement, key);
+    if (sqlite3_step(statement) != SQLITE_ROW || !ColumnIsInt(statement, 0)) kind = Kind::Other;
     sqlite3_reset(statement);
     return kind;
 }

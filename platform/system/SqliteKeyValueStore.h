@@ -42,6 +42,7 @@ public:
     [[nodiscard]] std::vector<StoredPair> All() override;
     [[nodiscard]] Kind KindOf(const std::string& key) override;
     bool CopyValue(const std::string& from, const std::string& to) override;
+    bool ReadText(const std::string& key, std::string& into, std::size_t spare) override;
 
     // False when the store fell back to memory: nothing of this run will be kept.
     [[nodiscard]] bool IsPersistent() const { return _persistent; }

@@ -294,6 +294,64 @@ TEST_F(CompositorTest, ATexturedOverlayThroughAMaskLooksTheSameInOnePassAsThroug
     ExpectColor(onePass.ColorAt(2, 2), Color::Black());
 }
 
+// An opaque picture is copied onto the frame instead of blended: still only where it lies and
+// inside its clip, and a faded one still lets what is under it through.
+TEST_F(CompositorTest, AnOpaquePictureReplacesWhatIsUnderItOnlyWithinItsRectangleAndClip) {
+    list.AddImage({}, FromTop(0, 0, 200, 100), nullptr, Color::Red());
+    list.PushClip({}, FromTop(0, 0, 50, 100));
+    list.AddImage({}, FromTop(20, 20, 60, 40), FlatSprite(6, 4, 0xFF0000FF), Color::White());
+    list.Pop();
+    list.AddImage({}, FromTop(100, 20, 60, 40), FlatSprite(6, 4, 0xFF0000FF), Color{1, 1, 1, 0.5f});
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass draws from the kept rasters
+        compositor.Invalidate();
+        Draw();
+        ExpectColor(frame.ColorAt(30, 30), {0.0f, 0.0f, 1.0f, 1.0f});
+        ExpectColor(frame.ColorAt(60, 30), Color::Red());  // cut off by the clip
+        ExpectColor(frame.ColorAt(30, 10), Color::Red());  // above the picture
+        ExpectColor(frame.ColorAt(10, 70), Color::Red());  // beside and below it
+        ExpectColor(frame.ColorAt(130, 40), {0.5f, 0.0f, 0.5f, 1.0f});
+    }
+}
+
+// Under an opaque picture filling all the damage nothing is drawn; under one that leaves any
+// pixel of it uncovered or shows through, everything is.
+TEST_F(CompositorTest, OnlyAnOpaqueBackdropCoveringTheWholeDamageHidesWhatIsUnderIt) {
+    auto holed = FlatSprite(kWidth, kHeight, 0xFF00FF00);
+    {
+        PixelBuffer pixels = holed->Level(0);
+        std::memset(&pixels.bytes[(5 * kWidth + 5) * 4], 0, 4);  // one clear pixel at (5, 5)
+        holed = Sprite::Make("holed", std::move(pixels));
+    }
+    struct Case {
+        const char* what;
+        std::shared_ptr<const Sprite> backdrop;
+        Rect where;
+        float alpha;
+        bool redShowsAt55;     // the red entry under it, at pixel (5, 5)
+        bool redShowsAt19599;  // and at pixel (195, 99)
+        std::size_t drawn;
+    };
+    const std::vector<Case> cases = {
+        {"opaque, whole frame", FlatSprite(8, 8, 0xFF00FF00), FromTop(0, 0, kWidth, kHeight), 1.0f, false, false, 1},
+        {"one clear pixel", holed, FromTop(0, 0, kWidth, kHeight), 1.0f, true, false, 2},
+        {"faded", FlatSprite(8, 8, 0xFF00FF00), FromTop(0, 0, kWidth, kHeight), 0.5f, true, true, 2},
+        {"short of the bottom row", FlatSprite(8, 8, 0xFF00FF00), FromTop(0, 0, kWidth, kHeight - 1), 1.0f, false,
+         true, 2},
+    };
+    for (const Case& entry : cases) {
+        list.Clear();
+        list.AddImage({}, FromTop(0, 0, kWidth, kHeight), nullptr, Color::Red());
+        list.AddImage({}, entry.where, entry.backdrop, Color{1, 1, 1, entry.alpha});
+        Draw();
+        compositor.Invalidate();
+        Draw();
+        EXPECT_EQ(frame.ColorAt(5, 5).r > 0.2f, entry.redShowsAt55) << entry.what;
+        EXPECT_EQ(frame.ColorAt(195, 99).r > 0.2f, entry.redShowsAt19599) << entry.what;
+        EXPECT_GT(frame.ColorAt(100, 50).g, 0.4f) << entry.what;
+        EXPECT_EQ(compositor.LastDrawnCount(), entry.drawn) << entry.what;
+    }
+}
+
 TEST_F(CompositorTest, AnUnchangedListDrawsNothing) {
     list.AddImage({}, FromTop(10, 10, 40, 40), DiscShape(32), Color::Red());
     list.AddText({}, FromTop(0, 50, 200, 50), "Hello", 30.0f, Color::White());

@@ -99,6 +99,33 @@ TEST_F(DataManagerTest, CatalogueMergeAppendsNewPicturesAndNeverTouchesExistingE
     EXPECT_EQ(GameDataJson::Write(data), Stored());
 }
 
+TEST_F(DataManagerTest, LoadingWritesTheDocumentBackOnlyWhenItsTextWouldChange) {
+    RegisterCatalogue({{1, false}});
+    const std::string picture = R"({"ConfigID":1,"IsComplete":false,"IsUnlock":true,"LayerDatas":[]})";
+    const auto document = [&](const std::string& pictures, const std::string& colour, const char* gap) {
+        return R"({"PictureDatas":[)" + pictures + R"(],"MyWorkDatas":[{"ID":"w","ConfigID":1,"LayerDatas":[)" +
+               R"({"ID":1,"Color":")" + colour + R"(","ColorType":0,"OverlayType":0}]}],"IsMusicOn":true,)" + gap +
+               R"("IsSoundOn":true,"IsVibrationOn":false,"IsCompleteTutorial":false,"IsFirstOpen":true})";
+    };
+    struct Case {
+        std::string stored;
+        bool rewritten;
+    };
+    const std::vector<Case> cases = {
+        {document(picture, "F682B0", ""), false},
+        {document(picture, "F682B0", " "), true},
+        {document(picture, R"(a\"b)", ""), false},  // a text the reader leaves to the writer to judge
+        {document("", "F682B0", ""), true},        // the catalogue adds picture 1
+    };
+    for (const Case& entry : cases) {
+        services.Store().SetString(DataManager::DATA_KEY, entry.stored);
+        const std::size_t before = Saves();
+        const GameData& data = *Loaded().GameData();
+        EXPECT_EQ(Saves() - before, entry.rewritten ? 1u : 0u) << entry.stored;
+        EXPECT_EQ(Stored(), GameDataJson::Write(data)) << entry.stored;
+    }
+}
+
 TEST_F(DataManagerTest, WithoutAPictureCatalogueTheMergeAddsNothing) {
     ConfigManager::AddTo(*GameObject::Create("Configs"));  // registered, but empty
     services.Store().SetString(DataManager::DATA_KEY, R"({"PictureDatas":[{"ConfigID":8}]})");

@@ -113,5 +113,94 @@ TEST(GameDataReaderTest, ReadsWrittenDocumentsOfManyShapesAsTheTreeReader) {
     }
 }
 
+// A document that is no object is named as such only when nothing follows it.
+TEST(GameDataReaderTest, TextAfterADocumentThatIsNoObjectMakesItNotJson) {
+    for (const std::string document : {R"("text" x)", R"(":[],"IsMusicOn":true})", "[] ]", "[1] [2]", "5 5", "null,",
+                                       "true}", R"("a" )", "[[]] \n", "1.5 x", "-0 ]", " 7 ",
+                                       "97777777777777777777777", "97777777777777777777777 x"})
+        ExpectSameAsTreeReader(document);
+}
+
+// The depth is judged from the parse itself when the text is read through, by counting brackets
+// when it is not: either way as the tree reader judges it, at every place a value can sit.
+TEST(GameDataReaderTest, JudgesNestingDepthAsTheTreeReaderWhereverTheDeepValueSits) {
+    const auto lists = [](std::size_t depth, const std::string& inside = "") {
+        return std::string(depth, '[') + inside + std::string(depth, ']');
+    };
+    const std::size_t most = GameDataJson::kMaxNesting;
+    std::vector<std::string> documents;
+    for (const std::size_t extra : {std::size_t{0}, std::size_t{1}}) {
+        documents.push_back(lists(most + extra));
+        documents.push_back(R"({"Future":)" + lists(most - 1 + extra) + "}");
+        documents.push_back(R"({"IsMusicOn":)" + lists(most - 1 + extra) + "}");
+        documents.push_back(R"({"MyWorkDatas":)" + lists(most - 1 + extra) + "}");
+        documents.push_back(R"({"MyWorkDatas":[)" + lists(most - 2 + extra) + "]}");
+        documents.push_back(R"({"MyWorkDatas":[{"ID":)" + lists(most - 3 + extra) + "}]}");
+        documents.push_back(R"({"PictureDatas":[{"LayerDatas":[)" + lists(most - 4 + extra) + "]}]}");
+        documents.push_back(R"({"PictureDatas":[{"LayerDatas":[{"Color":)" + lists(most - 5 + extra) + "}]}]}");
+        documents.push_back(R"({"PictureDatas":[{"LayerDatas":[{"Extra":)" + lists(most - 5 + extra) + "}]}]}");
+        // Deep text that is not JSON, before and after the place the parse stops.
+        documents.push_back(R"({"Future":)" + lists(most - 1 + extra, "1 2") + "}");
+        documents.push_back(R"({"Future":x,"More":)" + lists(most - 1 + extra) + "}");
+        documents.push_back("{}" + lists(most + extra));
+    }
+    // Brackets inside a text do not nest.
+    documents.push_back(R"({"Future":")" + lists(most + 10) + R"("})");
+    for (const std::string& document : documents) ExpectSameAsTreeReader(document);
+}
+
+// Loading skips its closing save when the reader says the text is the writer's own; it may say
+// so only when that holds.
+TEST(GameDataReaderTest, SaysWhetherTheTextIsExactlyWhatTheWriterMakes) {
+    GameData sample;
+    auto picture = std::make_shared<PictureData>();
+    picture->ConfigID = 7;
+    picture->IsUnlock = true;
+    picture->LayerDatas = {{1, "F682B0", ColorType::Normal, static_cast<OverlayType>(2)}};
+    sample.PictureDatas.push_back(picture);
+    auto work = std::make_shared<MyWorkData>();
+    work->ID = "w-1";
+    work->ConfigID = -12;
+    work->LayerDatas = {{3, "", static_cast<ColorType>(1), OverlayType::Normal}, {40, "00AAFF", {}, {}}};
+    sample.MyWorkDatas.push_back(work);
+    const std::string written = GameDataJson::Write(sample);
+    const auto edited = [&](const std::string& from, const std::string& to) {
+        std::string text = written;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct Case {
+        std::string text;
+        bool asWritten;
+    };
+    const std::vector<Case> cases = {
+        {GameDataJson::Write(GameData{}), true},
+        {written, true},
+        {" " + written, false},
+        {written + "\n", false},
+        {"\xEF\xBB\xBF" + written, false},
+        {edited(R"("ConfigID":7,)", R"("ConfigID": 7,)"), false},
+        {edited(R"("ConfigID":-12)", R"("ConfigID":-12 )"), false},
+        {edited(R"("IsMusicOn":true,"IsSoundOn":true)", R"("IsSoundOn":true,"IsMusicOn":true)"), false},
+        {edited(R"(,"IsFirstOpen":false)", ""), false},
+        {edited(R"("IsFirstOpen":false)", R"("IsFirstOpen":false,"Extra":1)"), false},
+        {edited(R"("IsFirstOpen":false)", R"("IsFirstOpen":true,"IsFirstOpen":false)"), false},
+        {edited(R"("ID":3,)", R"("ID":3,"ID":3,)"), false},
+        {edited(R"("Color":"F682B0")", R"("Color":"\u0046682B0")"), false},
+        {edited(R"("IsUnlock")", R"("\u0049sUnlock")"), false},
+        {edited(R"("ColorType":0,"OverlayType":0}])", R"("ColorType":-0,"OverlayType":0}])"), false},
+        {edited(R"([{"ID":1,)", R"([ {"ID":1,)"), false},
+    };
+    for (const Case& entry : cases) {
+        GameData read;
+        std::string problem;
+        bool asWritten = !entry.asWritten;
+        ASSERT_TRUE(GameDataReader::Read(entry.text, read, problem, &asWritten)) << problem << "\n" << entry.text;
+        EXPECT_EQ(asWritten, entry.asWritten) << entry.text;
+        EXPECT_EQ(GameDataJson::Write(read) == entry.text, entry.asWritten) << entry.text;
+    }
+}
+
 }  // namespace
 }  // namespace hueleaf

@@ -88,6 +88,35 @@ TEST_F(SqliteKeyValueStoreTest, EveryKindOfValueIsNamedAndCopiedAsItIsStored) {
     EXPECT_TRUE(store.HasKey("copy")) << "copying nothing leaves the target alone";
 }
 
+TEST_F(SqliteKeyValueStoreTest, ReadTextHandsOutTextsWithRoomAfterThemAndNothingElse) {
+    const std::string large(3 << 20, 'x');  // spread over many database pages
+    const struct {
+        const char* literal;
+        std::string text;  // empty: not a text
+    } cases[] = {
+        {"'{\"a\":1}'", "{\"a\":1}"}, {"''", ""}, {"-7", ""}, {"2.5", ""}, {"X'7B7D'", ""}, {"NULL", ""},
+    };
+    SqliteKeyValueStore store(file);
+    testing::SqliteFile raw(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.literal);
+        raw.Execute(std::string("INSERT OR REPLACE INTO pairs (key, value) VALUES ('k', ") + c.literal + ")");
+        std::string into = "kept";
+        const bool isText = std::string(c.literal).front() == '\'';
+        EXPECT_EQ(store.ReadText("k", into, 64), isText);
+        EXPECT_EQ(into, isText ? c.text : "kept");
+        if (isText) {
+            EXPECT_GE(into.capacity(), into.size() + 64);
+        }
+    }
+    store.SetString("large", large);
+    std::string into;
+    ASSERT_TRUE(store.ReadText("large", into, 100));
+    EXPECT_EQ(into, large);
+    EXPECT_GE(into.capacity(), large.size() + 100);
+    EXPECT_FALSE(store.ReadText("absent", into, 100));
+}
+
 TEST_F(SqliteKeyValueStoreTest, EveryWriteIsCommittedWhenTheCallReturns) {
     SqliteKeyValueStore store(file);
     store.SetString("GAME_DATA", "{\"a\":1}");
