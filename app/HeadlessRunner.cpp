@@ -9,6 +9,7 @@
 #include "app/AppRunner.h"
 #include "app/FrameTimeLog.h"
 #include "app/GameplayCommands.h"
+#include "app/ImportCommands.h"
 #include "app/OnlineServices.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
@@ -81,6 +82,7 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
     ScriptDriver driver(engine, services, device);
     driver.SetFrameTimes(frameTimes.get());
     GameplayCommands::AddTo(driver);
+    ImportCommands::AddTo(driver);
     AdCommands::AddTo(driver, *ads);
     driver.SetStopRequest([] { return StopSignals::Received() != 0; });
     if (!driver.Run(script, scriptName, errors)) return 1;

@@ -7,6 +7,7 @@ list(APPEND HUELEAF_APP_SOURCES
   DumpQuery.cpp
   FrameTimeLog.cpp
   GameplayCommands.cpp
+  ImportCommands.cpp
   HeadlessRunner.cpp
   ObjectPath.cpp
   ReminderPostRun.cpp

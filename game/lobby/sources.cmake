@@ -1,6 +1,7 @@
 # Completion screen and ad card.
 list(APPEND HUELEAF_GAME_SOURCES
   lobby/CompleteView.cpp
+  lobby/PictureImportFlow.cpp
   lobby/ItemNativeAds.cpp
 )
 # Lobby: gallery and my works, preview, export, home, first-open, settings, notices, rate-us.
