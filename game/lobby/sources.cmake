@@ -1,6 +1,7 @@
 # Completion screen and ad card.
 list(APPEND HUELEAF_GAME_SOURCES
   lobby/CompleteView.cpp
+  lobby/PictureDropListener.cpp
   lobby/PictureImportFlow.cpp
   lobby/ItemNativeAds.cpp
 )

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "platform/FileDropListener.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/SdlWindow.h"
@@ -32,6 +33,7 @@ public:
         // (--safe-area); scaled along when the window is resized.
         std::optional<Rect> SafeArea;
         std::string Title;  // empty: the product name
+        FileDropListener* Drops = nullptr;  // told of files dropped on the window; none: ignored
     };
 
     DesktopRunner();
