@@ -6,6 +6,7 @@
 #include "game/content/ConfigManager.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/content/UserCatalogue.h"
+#include "game/data/GameData.h"
 #include "game/data/DataManager.h"
 #include "game/linework/LineArtError.h"
 #include "game/linework/PictureImporter.h"
@@ -15,7 +16,7 @@
 
 namespace hueleaf {
 
-void PictureImportFlow::AddToCatalogue(const std::filesystem::path& folder) {
+void PictureImportFlow::ChangeCatalogue(const std::function<void(PictureConfigCollection&)>& change) {
     ConfigManager* manager = ConfigManager::Instance();
     if (manager == nullptr) return;
     std::vector<std::shared_ptr<const ConfigCollection>> configs = manager->Configs();
@@ -23,12 +24,41 @@ void PictureImportFlow::AddToCatalogue(const std::filesystem::path& folder) {
         const auto pictures = std::dynamic_pointer_cast<const PictureConfigCollection>(config);
         if (!pictures) continue;
         // The catalogue in use is never changed in place: screens may hold it.
-        auto grown = std::make_shared<PictureConfigCollection>(*pictures);
-        CatalogueLoader::AddUserPictures(*grown, folder, PictureGenerator::Finish);
-        config = std::move(grown);
+        auto changed = std::make_shared<PictureConfigCollection>(*pictures);
+        change(*changed);
+        config = std::move(changed);
         break;
     }
     manager->SetConfigs(std::move(configs));
+}
+
+void PictureImportFlow::ReloadLobbyIfShowing() {
+    const Scene* scene = Engine::Current().Scenes().ActiveScene();
+    if (scene && scene->GetName() == GameManager::kLobbyScene)
+        if (GameManager* game = GameManager::Instance()) game->LoadScene(GameManager::kLobbyScene, 0.0f);
+}
+
+bool PictureImportFlow::Delete(std::int32_t pictureId) {
+    if (pictureId < UserCatalogue::kFirstId) return false;
+    const std::filesystem::path& folder = UserCatalogue::Folder();
+    try {
+        if (folder.empty() || !UserCatalogue::Remove(folder, pictureId)) return false;
+    } catch (const std::exception& error) {
+        Services::Current().Toasts().ShowToast(std::string("The picture cannot be deleted: ") + error.what());
+        return false;
+    }
+    ChangeCatalogue([pictureId](PictureConfigCollection& pictures) {
+        std::erase_if(pictures.Configs, [pictureId](const PictureConfig& config) { return config.ID == pictureId; });
+    });
+    DataManager* data = DataManager::Instance();
+    if (data && data->GameData()) {
+        std::erase_if(data->GameData()->PictureDatas, [pictureId](const auto& entry) { return entry->ConfigID == pictureId; });
+        std::erase_if(data->GameData()->MyWorkDatas, [pictureId](const auto& work) { return work->ConfigID == pictureId; });
+        data->Save();
+    }
+    Services::Current().Toasts().ShowToast("The picture is deleted");
+    ReloadLobbyIfShowing();
+    return true;
 }
 
 std::string PictureImportFlow::Import(const std::filesystem::path& file, bool& imported) {
@@ -39,7 +69,9 @@ std::string PictureImportFlow::Import(const std::filesystem::path& file, bool& i
         const std::filesystem::path& folder = UserCatalogue::Folder();
         if (folder.empty()) throw LineArtError("there is no data folder to keep it in");
         const PictureImporter::Imported picture = PictureImporter::Import(file, folder);
-        AddToCatalogue(folder);
+        ChangeCatalogue([&folder](PictureConfigCollection& pictures) {
+            CatalogueLoader::AddUserPictures(pictures, folder, PictureGenerator::Finish);
+        });
         if (DataManager* data = DataManager::Instance()) {
             data->UpdatePictureData();
             data->Save();
@@ -50,9 +82,7 @@ std::string PictureImportFlow::Import(const std::filesystem::path& file, bool& i
         message = "\"" + name + "\" cannot be imported: " + error.what();
     }
     Services::Current().Toasts().ShowToast(message);
-    const Scene* scene = Engine::Current().Scenes().ActiveScene();
-    if (imported && scene && scene->GetName() == GameManager::kLobbyScene)
-        if (GameManager* game = GameManager::Instance()) game->LoadScene(GameManager::kLobbyScene, 0.0f);
+    if (imported) ReloadLobbyIfShowing();
     return message;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace hueleaf {
+
+class PictureConfigCollection;
 
 // What the game does with a file the player drops on it: makes a colourable picture of it in the
 // player's folder, adds it to the picture catalogue in use and to the saved document, and, when
@@ -14,9 +18,14 @@ public:
 
     // The message shown; `imported` says whether a picture was made.
     static std::string Import(const std::filesystem::path& file, bool& imported);
+    // Deletes one of the player's pictures for good: its files, its saved progress and its works.
+    // Shipped pictures are never deleted (false).
+    static bool Delete(std::int32_t pictureId);
 
 private:
-    static void AddToCatalogue(const std::filesystem::path& folder);
+    // Swaps the picture catalogue in use for a changed copy of it.
+    static void ChangeCatalogue(const std::function<void(PictureConfigCollection&)>& change);
+    static void ReloadLobbyIfShowing();
 };
 
 }  // namespace hueleaf

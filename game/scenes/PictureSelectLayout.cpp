@@ -182,6 +182,10 @@ PictureSelectView* PictureSelectLayout::Build() {
     GameObject* templates = GameObject::Create("Templates", root);
     templates->SetActive(false);
     auto* pictureItem = CellTemplate<PictureUIItem>("PictureItem", templates, kGalleryCell);
+    // The menu of a cell of the player's own pictures: one delete button in its corner.
+    Button* remove = K::IconButton("DeleteButton", pictureItem->GetGameObject(), "icon_delete", LayoutKit::Rgb(255, 176, 64));
+    LayoutKit::PlaceFromTop(*remove->GetRectTransform(), kGalleryCell - 84.0f, 8.0f, 76.0f, 76.0f);
+    pictureItem->SetDeleteButton(remove);
     auto* workItem = CellTemplate<MyWorkUIItem>("MyWorkItem", templates, kWorkCell);
     ItemNativeAds* adCard = BuildAdCard(templates, kGalleryCell, kGalleryCell);
 

@@ -1,0 +1,18 @@
+# After import_and_delete.script confirmed the delete: no progress entry, no work, no files.
+execute_process(COMMAND "${HUELEAF}" --data-dir "${WORK}/data" --kv-get GAME_DATA
+                RESULT_VARIABLE result OUTPUT_VARIABLE document ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "no saved document: ${errors}")
+endif()
+string(FIND "${document}" "1000000" mentioned)
+if(NOT mentioned EQUAL -1)
+  message(FATAL_ERROR "the deleted picture is still in the saved document: ${document}")
+endif()
+if(EXISTS "${WORK}/data/pictures/1000000")
+  message(FATAL_ERROR "the deleted picture's folder is still there")
+endif()
+file(READ "${WORK}/data/pictures/catalogue.json" catalogue)
+string(FIND "${catalogue}" "1000000" listed)
+if(NOT listed EQUAL -1)
+  message(FATAL_ERROR "the deleted picture is still listed: ${catalogue}")
+endif()
