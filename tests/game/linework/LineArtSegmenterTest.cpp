@@ -7,24 +7,18 @@
 #include "game/linework/LineArtError.h"
 #include "game/linework/LineArtSegmenter.h"
 #include "game/linework/LineArtTemplate.h"
+#include "tests/game/linework/LineArtFixturePages.h"
 #include "tests/game/linework/LineArtFixtures.h"
 
 namespace hueleaf {
 namespace {
 
+using testing::LineArtFixturePages;
 using testing::LineArtFixtures;
 using Draw = LineArtFixtures::Draw;
 
-constexpr int kSide = 512;
-
-struct Page {
-    const char* name;
-    Draw drawing;
-    // The same page without its gaps and noise: its paper's connected parts are the regions a
-    // player expects.
-    Draw truth;
-    int regions;
-};
+constexpr int kSide = LineArtFixturePages::kSide;
+using Page = LineArtFixturePages::Page;
 
 LineArtRegions SegmentPng(const std::string& png) {
     const LineArtDecoder::Fitted fitted = LineArtDecoder::DecodeBytes(png, LineArtTemplate::kCanvas);
@@ -79,39 +73,9 @@ TEST_P(LineArtPages, SplitIntoTheRegionsOfTheDrawingAndNoMaskCrossesALine) {
 
 
 const Draw kRing = LineArtFixtures::Ring(256, 256, 160, 4, {});
-const Draw kScanShapes = LineArtFixtures::All({LineArtFixtures::Ring(170, 256, 90, 5, {}), LineArtFixtures::Box(290, 150, 170, 200, 5)});
 
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, LineArtPages,
-    ::testing::Values(
-        // The gaps up to the limit are closed: inside and outside.
-        Page{"RingWithGapsOf1And3And6Pixels", LineArtFixtures::Ring(256, 256, 160, 4, {1, 3, 6}), kRing, 2},
-        // A gap far past the limit is an opening: one region.
-        Page{"RingWithAWideOpening", LineArtFixtures::Ring(256, 256, 160, 4, {40}),
-             LineArtFixtures::Ring(256, 256, 160, 4, {40}), 1},
-        // Two squares meeting at one corner pixel: each inside stays its own.
-        Page{"TwoShapesTouchingByOnePixel",
-             LineArtFixtures::All({LineArtFixtures::Box(80, 80, 170, 170, 3), LineArtFixtures::Box(251, 251, 170, 170, 3)}),
-             LineArtFixtures::All({LineArtFixtures::Box(80, 80, 170, 170, 3), LineArtFixtures::Box(251, 251, 170, 170, 3)}),
-             3},
-        // A frame halved by a dotted line: the dots join into a wall.
-        Page{"DottedLine",
-             LineArtFixtures::All({LineArtFixtures::Box(60, 60, 392, 392, 4), LineArtFixtures::Dots(256, 62, 256, 450, 4, 8)}),
-             LineArtFixtures::All({LineArtFixtures::Box(60, 60, 392, 392, 4), LineArtFixtures::Line(256, 60, 256, 452, 4)}),
-             3},
-        // Grey paper brightening across the page, noise, grey ink.
-        Page{"ScanWithGradientAndNoise", LineArtFixtures::ScanPaper(kSide, kSide, 150, 235, 18, 0.25, kScanShapes),
-             kScanShapes, 3},
-        // Rings inside rings: a disc, two bands and the outside.
-        Page{"RegionInRegion",
-             LineArtFixtures::All({LineArtFixtures::Ring(256, 256, 60, 4, {}), LineArtFixtures::Ring(256, 256, 130, 4, {}),
-                                   LineArtFixtures::Ring(256, 256, 200, 4, {})}),
-             LineArtFixtures::All({LineArtFixtures::Ring(256, 256, 60, 4, {}), LineArtFixtures::Ring(256, 256, 130, 4, {}),
-                                   LineArtFixtures::Ring(256, 256, 200, 4, {})}),
-             4},
-        // Letters: the paper around them and the holes of A, B (two) and O.
-        Page{"TextStrokes", LineArtFixtures::Text(40, 320, 170, "ABO"), LineArtFixtures::Text(40, 320, 170, "ABO"), 5}),
-    [](const ::testing::TestParamInfo<Page>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fixtures, LineArtPages, ::testing::ValuesIn(LineArtFixturePages::All()),
+                         [](const ::testing::TestParamInfo<Page>& param) { return std::string(param.param.name); });
 
 TEST(LineArtSegmenter, EveryPixelBelongsToARegionAndTheMasksAddUpToFullCover) {
     const LineArtRegions regions = SegmentPng(LineArtFixtures::Png(kSide, kSide, LineArtFixtures::Ring(256, 256, 160, 4, {3})));
