@@ -1,8 +1,11 @@
 // Importing a scanned colouring page (A4 at 300 dpi, 2480 x 3508, grey paper with noise) end to
-// end, file to template in the player's folder, against a plain decode of the same PNG. The goal
-// is an import under one second. peak_rss_mb is the process's peak resident memory after the runs.
+// end, file to template in the player's folder, against a plain decode of the same PNG (ratio).
+// The goal is an import under one second (goal_s). peak_MiB is the peak resident memory of a
+// process doing one import (decode_peak_MiB: one plain decode).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,7 @@
 #include "game/linework/LineArtSegmenter.h"
 #include "game/linework/LineArtTemplate.h"
 #include "game/linework/PictureImporter.h"
+#include "bench/Yardstick.h"  // SecondsOf
 #include "tests/game/linework/LineArtFixtures.h"
 
 namespace hueleaf {
@@ -45,31 +49,48 @@ const fs::path& ScanFile() {
     return file;
 }
 
-void ReportPeakMemory(benchmark::State& state) {
+// The peak resident memory, in MiB, of a child that runs `work` once: the pages it touches (the
+// parent's pages it only shares are not counted).
+template <class Work>
+double PeakMiBOfChild(Work&& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    int status = 0;
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)) return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void BM_PlainDecode(benchmark::State& state) {
-    const std::string bytes = LineArtDecoder::ReadFile(ScanFile());
-    for (auto _ : state) benchmark::DoNotOptimize(LineArtDecoder::DecodeFullSize(bytes));
-    ReportPeakMemory(state);
-}
-BENCHMARK(BM_PlainDecode)->Unit(benchmark::kMillisecond);
-
-void BM_ImportEndToEnd(benchmark::State& state) {
+void BM_ImportAgainstPlainDecode(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / "hueleaf-bench-import";
+    const std::string bytes = LineArtDecoder::ReadFile(ScanFile());
+    double importSeconds = 0, decodeSeconds = 0;
     int regions = 0;
     for (auto _ : state) {
         fs::remove_all(folder);
-        regions = PictureImporter::Import(ScanFile(), folder).Regions;
+        const double imported = bench::SecondsOf([&] { regions = PictureImporter::Import(ScanFile(), folder).Regions; });
+        const double decoded = bench::SecondsOf([&] { benchmark::DoNotOptimize(LineArtDecoder::DecodeFullSize(bytes)); });
+        importSeconds += imported;
+        decodeSeconds += decoded;
     }
-    fs::remove_all(folder);
+    state.counters["ratio"] = importSeconds / decodeSeconds;
+    state.counters["decode_s"] = decodeSeconds / static_cast<double>(state.iterations());
+    const double goalSeconds = 1.0;
+    state.counters["import_s"] = importSeconds / static_cast<double>(state.iterations());
+    state.counters["goal_s"] = goalSeconds;
+    state.counters["of_goal_time"] = state.counters["import_s"] / goalSeconds;
     state.counters["regions"] = regions;
-    ReportPeakMemory(state);
+    state.counters["peak_MiB"] = PeakMiBOfChild([&] {
+        fs::remove_all(folder);
+        (void)PictureImporter::Import(ScanFile(), folder);
+    });
+    state.counters["decode_peak_MiB"] = PeakMiBOfChild([&] { benchmark::DoNotOptimize(LineArtDecoder::DecodeFullSize(bytes)); });
+    fs::remove_all(folder);
 }
-BENCHMARK(BM_ImportEndToEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportAgainstPlainDecode)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The stages of the import on their own: fitting the page, finding regions, making the masks.
 void BM_ImportStages(benchmark::State& state) {
