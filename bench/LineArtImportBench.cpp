@@ -43,7 +43,7 @@ const fs::path& ScanFile() {
         const fs::path path = fs::temp_directory_path() / "hueleaf-bench-scan.png";
         std::ofstream(path, std::ios::binary)
             << LineArtFixtures::Png(kWidth, kHeight,
-                                    LineArtFixtures::ScanPaper(kWidth, kHeight, 175, 240, 12, 0.2, LineArtFixtures::All(flowers)));
+                                    LineArtFixtures::ScanPaper(175, 240, 12, 0.2, LineArtFixtures::All(flowers)));
         return path;
     }();
     return file;

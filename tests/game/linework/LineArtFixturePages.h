@@ -37,7 +37,7 @@ public:
             {"DottedLine", F::All({F::Box(60, 60, 392, 392, 4), F::Dots(256, 62, 256, 450, 4, 8)}),
              F::All({F::Box(60, 60, 392, 392, 4), F::Line(256, 60, 256, 452, 4)}), 3},
             // Grey paper brightening across the page, noise, grey ink.
-            {"ScanWithGradientAndNoise", F::ScanPaper(kSide, kSide, 150, 235, 18, 0.25, scanShapes), scanShapes, 3},
+            {"ScanWithGradientAndNoise", F::ScanPaper(150, 235, 18, 0.25, scanShapes), scanShapes, 3},
             // Rings inside rings: a disc, two bands and the outside.
             {"RegionInRegion", nested, nested, 4},
             // Letters: the paper around them and the holes of A, B (two) and O.

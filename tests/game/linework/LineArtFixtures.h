@@ -112,41 +112,22 @@ public:
 
     // Paper brightening from `left` to `right` across the page, with seeded noise of +-`noise`,
     // and lines in `ink` grey instead of black.
-    static Draw ScanPaper(int width, int height, int left, int right, int noise, double ink, Draw lines) {
+    static Draw ScanPaper(int left, int right, int noise, double ink, Draw lines) {
         return [=](cairo_t* cr) {
-            cairo_surface_t* target = cairo_get_target(cr);
-            cairo_surface_flush(target);
-            unsigned char* data = cairo_image_surface_get_data(target);
-            const int stride = cairo_image_surface_get_stride(target);
             std::mt19937 random(7);
             std::uniform_int_distribution<int> jitter(-noise, noise);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x) {
-                    const int value = std::clamp(left + (right - left) * x / width + jitter(random), 0, 255);
-                    reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] =
-                        0xFF000000u | static_cast<std::uint32_t>(value) * 0x010101u;
-                }
-            cairo_surface_mark_dirty(target);
+            FillGrey(cr, [&](int x, int width) { return left + (right - left) * x / width + jitter(random); });
             cairo_set_source_rgb(cr, ink, ink, ink);
             lines(cr);
         };
     }
 
     // Grain like a photograph's: every pixel the mean of three random brightnesses.
-    static Draw Grain(int width, int height) {
+    static Draw Grain() {
         return [=](cairo_t* cr) {
-            cairo_surface_t* target = cairo_get_target(cr);
-            cairo_surface_flush(target);
-            unsigned char* data = cairo_image_surface_get_data(target);
-            const int stride = cairo_image_surface_get_stride(target);
             std::mt19937 random(11);
             std::uniform_int_distribution<int> level(0, 255);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x) {
-                    const auto value = static_cast<std::uint32_t>((level(random) + level(random) + level(random)) / 3);
-                    reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] = 0xFF000000u | value * 0x010101u;
-                }
-            cairo_surface_mark_dirty(target);
+            FillGrey(cr, [&](int, int) { return (level(random) + level(random) + level(random)) / 3; });
         };
     }
 
@@ -157,6 +138,21 @@ public:
     }
 
 private:
+    // Sets every pixel of the page, row by row, to brightness(x, page width).
+    static void FillGrey(cairo_t* cr, const std::function<int(int, int)>& brightness) {
+        cairo_surface_t* target = cairo_get_target(cr);
+        cairo_surface_flush(target);
+        unsigned char* data = cairo_image_surface_get_data(target);
+        const int stride = cairo_image_surface_get_stride(target);
+        const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const auto value = static_cast<std::uint32_t>(std::clamp(brightness(x, width), 0, 255));
+                reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] = 0xFF000000u | value * 0x010101u;
+            }
+        cairo_surface_mark_dirty(target);
+    }
+
     static cairo_surface_t* Paint(int width, int height, const Draw& draw, bool transparent) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         cairo_t* cr = cairo_create(surface);

@@ -131,7 +131,7 @@ TEST_P(LineArtRefusals, SayWhatIsWrong) {
 
 // Grey noise all over, like a photograph's grain: no lines, thousands of specks.
 std::string Noise() {
-    return LineArtFixtures::Png(600, 600, LineArtFixtures::Grain(600, 600));
+    return LineArtFixtures::Png(600, 600, LineArtFixtures::Grain());
 }
 
 INSTANTIATE_TEST_SUITE_P(
