@@ -45,20 +45,23 @@ void CheckSide(std::uint32_t width, std::uint32_t height) {
                            " pixels on a side can be imported (scale it down first)");
 }
 
+// Frees libpng's reading state however the decode ends.
+struct PngReading {
+    png_image Image{};
+    PngReading() { Image.version = PNG_IMAGE_VERSION; }
+    PngReading(const PngReading&) = delete;
+    PngReading& operator=(const PngReading&) = delete;
+    ~PngReading() { png_image_free(&Image); }
+};
+
 GreyImage DecodePng(const std::string& bytes) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-        png_image_free(&image);
-        throw LineArtError(kDamaged);
-    }
+    PngReading reading;
+    png_image& image = reading.Image;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) throw LineArtError(kDamaged);
     CheckSide(image.width, image.height);
     image.format = PNG_FORMAT_GA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        png_image_free(&image);
-        throw LineArtError(kDamaged);
-    }
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) throw LineArtError(kDamaged);
     GreyImage grey{static_cast<int>(image.width), static_cast<int>(image.height), {}};
     grey.Pixels.resize(static_cast<std::size_t>(grey.Width) * grey.Height);
     // Over white paper: a transparent pixel is paper whatever colour it keeps.
@@ -100,7 +103,12 @@ GreyImage DecodeJpeg(const std::string& bytes, int atLeast, int* sourceSide) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    CheckSide(info.image_width, info.image_height);
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > LineArtDecoder::kMaxSide ||
+        info.image_height > LineArtDecoder::kMaxSide) {
+        const std::uint32_t width = info.image_width, height = info.image_height;
+        jpeg_destroy_decompress(&info);
+        CheckSide(width, height);
+    }
     info.out_color_space = JCS_GRAYSCALE;
     const unsigned longer = std::max(info.image_width, info.image_height);
     if (sourceSide) *sourceSide = static_cast<int>(longer);

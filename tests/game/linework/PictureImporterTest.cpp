@@ -102,6 +102,16 @@ TEST_F(PictureImporterTest, AnSvgIsDrawnWithoutOpeningTheFilesItPointsAt) {
     EXPECT_EQ(PictureImporter::Import(Page("frame.svg", svg), mine).Regions, 2);
 }
 
+TEST_F(PictureImporterTest, ACutShortJpegIsRefusedNotShownHalfGrey) {
+    const std::string jpeg = Jpeg(LineArtFixtures::Grey(400, 400, kRing));
+    try {
+        (void)PictureImporter::Import(Page("cut.jpg", jpeg.substr(0, jpeg.size() / 2)), mine);
+        ADD_FAILURE() << "accepted";
+    } catch (const LineArtError& error) {
+        EXPECT_STREQ(error.what(), "the file is damaged or cut short");
+    }
+}
+
 TEST_F(PictureImporterTest, ARefusedFileLeavesNothingBehind) {
     (void)PictureImporter::Import(Page("ring.png", LineArtFixtures::Png(400, 400, kRing)), mine);
     const auto before = Names();
