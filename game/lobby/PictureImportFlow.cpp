@@ -10,6 +10,7 @@
 #include "game/data/DataManager.h"
 #include "game/linework/LineArtError.h"
 #include "game/linework/PictureImporter.h"
+#include "game/lobby/MiniatureCache.h"
 #include "game/painting/PictureGenerator.h"
 #include "game/shell/GameManager.h"
 #include "platform/Services.h"
@@ -47,13 +48,18 @@ bool PictureImportFlow::Delete(std::int32_t pictureId) {
         Services::Current().Toasts().ShowToast(std::string("The picture cannot be deleted: ") + error.what());
         return false;
     }
+    MiniatureCache::Forget("picture-" + std::to_string(pictureId));
     ChangeCatalogue([pictureId](PictureConfigCollection& pictures) {
         std::erase_if(pictures.Configs, [pictureId](const PictureConfig& config) { return config.ID == pictureId; });
     });
     DataManager* data = DataManager::Instance();
     if (data && data->GameData()) {
         std::erase_if(data->GameData()->PictureDatas, [pictureId](const auto& entry) { return entry->ConfigID == pictureId; });
-        std::erase_if(data->GameData()->MyWorkDatas, [pictureId](const auto& work) { return work->ConfigID == pictureId; });
+        std::erase_if(data->GameData()->MyWorkDatas, [pictureId](const auto& work) {
+            if (work->ConfigID != pictureId) return false;
+            MiniatureCache::Forget("work-" + work->ID);
+            return true;
+        });
         data->Save();
     }
     Services::Current().Toasts().ShowToast("The picture is deleted");
