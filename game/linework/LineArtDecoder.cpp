@@ -144,14 +144,18 @@ Handle LoadSvg(const std::string& bytes) {
     return Handle(handle, g_object_unref);
 }
 
-// The drawing's own size; a drawing that gives none is taken as a square.
+// The drawing's own size, 1 to a million pixels a side; a drawing that gives none is taken as a
+// square.
 void SvgSize(RsvgHandle* handle, double& width, double& height) {
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || width <= 0 || height <= 0) {
+    // Sizes from the file are anything at all: only a sane one is taken.
+    const auto sane = [](double side) { return side >= 1 && side <= 1e6; };
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || !sane(width) || !sane(height)) {
         gboolean hasViewBox = FALSE;
         RsvgRectangle viewBox{};
         rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
-        width = hasViewBox && viewBox.width > 0 ? viewBox.width : 1000;
-        height = hasViewBox && viewBox.height > 0 ? viewBox.height : 1000;
+        const bool boxed = hasViewBox && sane(viewBox.width) && sane(viewBox.height);
+        width = boxed ? viewBox.width : 1000;
+        height = boxed ? viewBox.height : 1000;
     }
 }
 
