@@ -41,9 +41,8 @@ const fs::path& ScanFile() {
                 }
             }
         const fs::path path = fs::temp_directory_path() / "hueleaf-bench-scan.png";
-        std::ofstream(path, std::ios::binary)
-            << LineArtFixtures::Png(kWidth, kHeight,
-                                    LineArtFixtures::ScanPaper(175, 240, 12, 0.2, LineArtFixtures::All(flowers)));
+        std::ofstream(path, std::ios::binary) << LineArtFixtures::Png(
+            kWidth, kHeight, LineArtFixtures::ScanPaper(175, 240, 12, 0.2, LineArtFixtures::All(flowers)));
         return path;
     }();
     return file;
@@ -71,8 +70,10 @@ void BM_ImportAgainstPlainDecode(benchmark::State& state) {
     int regions = 0;
     for (auto _ : state) {
         fs::remove_all(folder);
-        const double imported = bench::SecondsOf([&] { regions = PictureImporter::Import(ScanFile(), folder).Regions; });
-        const double decoded = bench::SecondsOf([&] { benchmark::DoNotOptimize(LineArtDecoder::DecodeFullSize(bytes)); });
+        const double imported =
+            bench::SecondsOf([&] { regions = PictureImporter::Import(ScanFile(), folder).Regions; });
+        const double decoded =
+            bench::SecondsOf([&] { benchmark::DoNotOptimize(LineArtDecoder::DecodeFullSize(bytes)); });
         importSeconds += imported;
         decodeSeconds += decoded;
     }
@@ -87,7 +88,8 @@ void BM_ImportAgainstPlainDecode(benchmark::State& state) {
         fs::remove_all(folder);
         (void)PictureImporter::Import(ScanFile(), folder);
     });
-    state.counters["decode_peak_MiB"] = PeakMiBOfChild([&] { benchmark::DoNotOptimize(LineArtDecoder::DecodeFullSize(bytes)); });
+    state.counters["decode_peak_MiB"] =
+        PeakMiBOfChild([&] { benchmark::DoNotOptimize(LineArtDecoder::DecodeFullSize(bytes)); });
     fs::remove_all(folder);
 }
 BENCHMARK(BM_ImportAgainstPlainDecode)->Unit(benchmark::kMillisecond)->Iterations(5);

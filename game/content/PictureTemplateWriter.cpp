@@ -38,13 +38,16 @@ PictureTemplateWriter::Placed PictureTemplateWriter::Shrink(const Placed& mask, 
             int sum = 0;
             for (int dy = 0; dy < factor; ++dy)
                 for (int dx = 0; dx < factor; ++dx)
-                    sum += mask.Mask.AlphaAt((small.X + x) * factor + dx - mask.X, (small.Y + y) * factor + dy - mask.Y);
-            out.bytes[static_cast<std::size_t>(y) * out.stride + x] = static_cast<std::uint8_t>((sum + area / 2) / area);
+                    sum +=
+                        mask.Mask.AlphaAt((small.X + x) * factor + dx - mask.X, (small.Y + y) * factor + dy - mask.Y);
+            out.bytes[static_cast<std::size_t>(y) * out.stride + x] =
+                static_cast<std::uint8_t>((sum + area / 2) / area);
         }
     return small;
 }
 
-void PictureTemplateWriter::Write(const Picture& picture, const std::filesystem::path& outputDir, const std::string& name) {
+void PictureTemplateWriter::Write(const Picture& picture, const std::filesystem::path& outputDir,
+                                  const std::string& name) {
     std::filesystem::create_directories(outputDir);
     std::vector<PixelBuffer> full, mini;
     nlohmann::ordered_json regions = nlohmann::ordered_json::array();

@@ -20,7 +20,9 @@ constexpr const char* kFileName = "catalogue.json";
 
 }  // namespace
 
-std::filesystem::path UserCatalogue::FolderIn(const std::filesystem::path& dataFolder) { return dataFolder / "pictures"; }
+std::filesystem::path UserCatalogue::FolderIn(const std::filesystem::path& dataFolder) {
+    return dataFolder / "pictures";
+}
 
 void UserCatalogue::SetFolder(const std::filesystem::path& folder) { FolderSetting() = folder; }
 
@@ -38,7 +40,8 @@ std::vector<UserCatalogue::Entry> UserCatalogue::Read(const std::filesystem::pat
         const nlohmann::json json = nlohmann::json::parse(stream);
         for (const auto& item : json.at("pictures")) {
             Entry entry{item.at("ID").get<std::int32_t>(), item.value("Name", std::string())};
-            if (entry.ID < kFirstId) throw CatalogueError("the ID " + std::to_string(entry.ID) + " is below " + std::to_string(kFirstId));
+            if (entry.ID < kFirstId)
+                throw CatalogueError("the ID " + std::to_string(entry.ID) + " is below " + std::to_string(kFirstId));
             entries.push_back(std::move(entry));
         }
     } catch (const nlohmann::json::exception& problem) {
@@ -72,7 +75,8 @@ std::int32_t UserCatalogue::NextId(const std::filesystem::path& folder, const st
 
 bool UserCatalogue::Remove(const std::filesystem::path& folder, std::int32_t id) {
     std::vector<Entry> entries = Read(folder);
-    const auto found = std::find_if(entries.begin(), entries.end(), [id](const Entry& entry) { return entry.ID == id; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [id](const Entry& entry) { return entry.ID == id; });
     if (found == entries.end()) return false;
     entries.erase(found);
     // The catalogue first: a folder left behind by a failure is never listed again.

@@ -24,7 +24,8 @@ ConnectedParts ConnectedParts::Find(const std::vector<std::uint8_t>& flags, int 
                 const int nx = x + kDx[k], ny = y + kDy[k];
                 if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
                 const std::int32_t next = ny * width + nx;
-                if (flags[static_cast<std::size_t>(next)] == 0 || parts.Labels[static_cast<std::size_t>(next)] != kOutside)
+                if (flags[static_cast<std::size_t>(next)] == 0 ||
+                    parts.Labels[static_cast<std::size_t>(next)] != kOutside)
                     continue;
                 parts.Labels[static_cast<std::size_t>(next)] = label;
                 stack.push_back(next);

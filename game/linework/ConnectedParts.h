@@ -13,7 +13,8 @@ struct ConnectedParts {
 
     // `eightWay`: diagonal neighbours touch too (ink strokes); otherwise only the four sides do
     // (paper, so that a diagonal step never slips between two ink pixels).
-    [[nodiscard]] static ConnectedParts Find(const std::vector<std::uint8_t>& flags, int width, int height, bool eightWay);
+    [[nodiscard]] static ConnectedParts Find(const std::vector<std::uint8_t>& flags, int width, int height,
+                                             bool eightWay);
 };
 
 }  // namespace hueleaf

@@ -24,7 +24,8 @@ std::vector<Taps> TapsFor(int from, int to) {
             tap.First = static_cast<int>(std::floor(start));
             const int last = std::min(from - 1, static_cast<int>(std::ceil(end)) - 1);
             for (int s = tap.First; s <= last; ++s)
-                tap.Weights.push_back(static_cast<float>((std::min(end, s + 1.0) - std::max(start, double(s))) / scale));
+                tap.Weights.push_back(
+                    static_cast<float>((std::min(end, s + 1.0) - std::max(start, double(s))) / scale));
         } else {
             const double centre = std::clamp((i + 0.5) * scale - 0.5, 0.0, from - 1.0);
             tap.First = static_cast<int>(std::floor(centre));

@@ -27,8 +27,8 @@ enum class Kind { Png, Jpeg, Svg, Unknown };
 Kind KindOf(const std::string& bytes) {
     static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() >= sizeof kPng && std::memcmp(bytes.data(), kPng, sizeof kPng) == 0) return Kind::Png;
-    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xD8 &&
-        static_cast<unsigned char>(bytes[2]) == 0xFF)
+    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF)
         return Kind::Jpeg;
     // An SVG is XML text whose first element is <svg>, after any declaration or comment.
     const std::string head = bytes.substr(0, 4096);
@@ -38,11 +38,12 @@ Kind KindOf(const std::string& bytes) {
 }
 
 void CheckSide(std::uint32_t width, std::uint32_t height) {
-    if (width == 0 || height == 0) throw LineArtError(kDamaged);
+    if (width == 0 || height == 0) throw LineArtError(LineArtError::Kind::Damaged, kDamaged);
     if (width > LineArtDecoder::kMaxSide || height > LineArtDecoder::kMaxSide)
-        throw LineArtError("the image is " + std::to_string(width) + " x " + std::to_string(height) +
-                           " pixels; at most " + std::to_string(LineArtDecoder::kMaxSide) +
-                           " pixels on a side can be imported (scale it down first)");
+        throw LineArtError(LineArtError::Kind::TooBig, "the image is " + std::to_string(width) + " x " +
+                                                           std::to_string(height) + " pixels; at most " +
+                                                           std::to_string(LineArtDecoder::kMaxSide) +
+                                                           " pixels on a side can be imported (scale it down first)");
 }
 
 // Frees libpng's reading state however the decode ends.
@@ -57,11 +58,13 @@ struct PngReading {
 GreyImage DecodePng(const std::string& bytes) {
     PngReading reading;
     png_image& image = reading.Image;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) throw LineArtError(kDamaged);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        throw LineArtError(LineArtError::Kind::Damaged, kDamaged);
     CheckSide(image.width, image.height);
     image.format = PNG_FORMAT_GA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) throw LineArtError(kDamaged);
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        throw LineArtError(LineArtError::Kind::Damaged, kDamaged);
     GreyImage grey{static_cast<int>(image.width), static_cast<int>(image.height), {}};
     grey.Pixels.resize(static_cast<std::size_t>(grey.Width) * grey.Height);
     // Over white paper: a transparent pixel is paper whatever colour it keeps.
@@ -98,7 +101,7 @@ GreyImage DecodeJpeg(const std::string& bytes, int atLeast, int* sourceSide) {
     GreyImage grey;
     if (setjmp(failure.Jump)) {
         jpeg_destroy_decompress(&info);
-        throw LineArtError(kDamaged);
+        throw LineArtError(LineArtError::Kind::Damaged, kDamaged);
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
@@ -126,7 +129,7 @@ GreyImage DecodeJpeg(const std::string& bytes, int atLeast, int* sourceSide) {
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    if (failure.Warned) throw LineArtError(kDamaged);
+    if (failure.Warned) throw LineArtError(LineArtError::Kind::Damaged, kDamaged);
     return grey;
 }
 
@@ -140,7 +143,8 @@ Handle LoadSvg(const std::string& bytes) {
     // resolve against, so it is never opened.
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
     if (error) g_error_free(error);
-    if (!handle) throw LineArtError("the SVG drawing cannot be read: " + std::string(kDamaged));
+    if (!handle)
+        throw LineArtError(LineArtError::Kind::Damaged, "the SVG drawing cannot be read: " + std::string(kDamaged));
     return Handle(handle, g_object_unref);
 }
 
@@ -169,7 +173,7 @@ GreyImage RenderSvg(RsvgHandle* handle, int width, int height) {
     const bool drawn = rsvg_handle_render_document(handle, cr.get(), &viewport, &error);
     if (error) g_error_free(error);
     if (!drawn || cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        throw LineArtError("the SVG drawing cannot be drawn");
+        throw LineArtError(LineArtError::Kind::Damaged, "the SVG drawing cannot be drawn");
     cairo_surface_flush(surface.get());
     const unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
@@ -198,22 +202,25 @@ LineArtDecoder::Fitted FitRaster(const GreyImage& image, int fit, int sourceSide
 }
 
 [[noreturn]] void NotAnImage() {
-    throw LineArtError("not an image this game can read: choose a PNG, JPEG or SVG file");
+    throw LineArtError(LineArtError::Kind::NotAnImage,
+                       "not an image this game can read: choose a PNG, JPEG or SVG file");
 }
 
 }  // namespace
 
 std::string LineArtDecoder::ReadFile(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) throw LineArtError("the file cannot be opened");
+    if (!std::filesystem::is_regular_file(file, error))
+        throw LineArtError(LineArtError::Kind::Unreadable, "the file cannot be opened");
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) throw LineArtError("the file cannot be opened");
+    if (error) throw LineArtError(LineArtError::Kind::Unreadable, "the file cannot be opened");
     if (size > kMaxFileBytes)
-        throw LineArtError("the file is larger than 64 MB; save the picture smaller and import it again");
+        throw LineArtError(LineArtError::Kind::TooBig,
+                           "the file is larger than 64 MB; save the picture smaller and import it again");
     std::ifstream stream(file, std::ios::binary);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (!stream || !stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        throw LineArtError("the file cannot be read");
+        throw LineArtError(LineArtError::Kind::Unreadable, "the file cannot be read");
     return bytes;
 }
 
@@ -223,40 +230,44 @@ LineArtDecoder::Fitted LineArtDecoder::Decode(const std::filesystem::path& file,
 
 LineArtDecoder::Fitted LineArtDecoder::DecodeBytes(const std::string& bytes, int fit) {
     switch (KindOf(bytes)) {
-        case Kind::Png: {
-            const GreyImage image = DecodePng(bytes);
-            return FitRaster(image, fit, std::max(image.Width, image.Height));
-        }
-        case Kind::Jpeg: {
-            int side = 0;
-            const GreyImage image = DecodeJpeg(bytes, fit, &side);
-            return FitRaster(image, fit, side);
-        }
-        case Kind::Svg: {
-            const Handle handle = LoadSvg(bytes);
-            double width = 0, height = 0;
-            SvgSize(handle.get(), width, height);
-            int outWidth = 0, outHeight = 0;
-            FittedSize(width, height, fit, outWidth, outHeight);
-            return {RenderSvg(handle.get(), outWidth, outHeight), static_cast<int>(std::lround(std::max(width, height)))};
-        }
-        case Kind::Unknown: break;
+    case Kind::Png: {
+        const GreyImage image = DecodePng(bytes);
+        return FitRaster(image, fit, std::max(image.Width, image.Height));
+    }
+    case Kind::Jpeg: {
+        int side = 0;
+        const GreyImage image = DecodeJpeg(bytes, fit, &side);
+        return FitRaster(image, fit, side);
+    }
+    case Kind::Svg: {
+        const Handle handle = LoadSvg(bytes);
+        double width = 0, height = 0;
+        SvgSize(handle.get(), width, height);
+        int outWidth = 0, outHeight = 0;
+        FittedSize(width, height, fit, outWidth, outHeight);
+        return {RenderSvg(handle.get(), outWidth, outHeight), static_cast<int>(std::lround(std::max(width, height)))};
+    }
+    case Kind::Unknown:
+        break;
     }
     NotAnImage();
 }
 
 GreyImage LineArtDecoder::DecodeFullSize(const std::string& bytes) {
     switch (KindOf(bytes)) {
-        case Kind::Png: return DecodePng(bytes);
-        case Kind::Jpeg: return DecodeJpeg(bytes, 0, nullptr);
-        case Kind::Svg: {
-            const Handle handle = LoadSvg(bytes);
-            double width = 0, height = 0;
-            SvgSize(handle.get(), width, height);
-            return RenderSvg(handle.get(), std::clamp(static_cast<int>(std::lround(width)), 1, kMaxSide),
-                             std::clamp(static_cast<int>(std::lround(height)), 1, kMaxSide));
-        }
-        case Kind::Unknown: break;
+    case Kind::Png:
+        return DecodePng(bytes);
+    case Kind::Jpeg:
+        return DecodeJpeg(bytes, 0, nullptr);
+    case Kind::Svg: {
+        const Handle handle = LoadSvg(bytes);
+        double width = 0, height = 0;
+        SvgSize(handle.get(), width, height);
+        return RenderSvg(handle.get(), std::clamp(static_cast<int>(std::lround(width)), 1, kMaxSide),
+                         std::clamp(static_cast<int>(std::lround(height)), 1, kMaxSide));
+    }
+    case Kind::Unknown:
+        break;
     }
     NotAnImage();
 }

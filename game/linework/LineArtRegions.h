@@ -11,7 +11,7 @@ struct LineArtRegions {
     int Width = 0;
     int Height = 0;
     int RegionCount = 0;
-    std::vector<std::int32_t> Labels;  // per pixel, 0 .. RegionCount - 1, numbered in raster order
+    std::vector<std::int32_t> Labels;   // per pixel, 0 .. RegionCount - 1, numbered in raster order
     std::vector<std::uint8_t> Outline;  // per pixel, the line's coverage (255 solid ink)
 
     [[nodiscard]] std::int32_t LabelAt(int x, int y) const { return Labels[static_cast<std::size_t>(y) * Width + x]; }

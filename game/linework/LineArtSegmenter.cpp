@@ -41,7 +41,8 @@ std::vector<float> LocalMean(const GreyImage& image, int radius) {
         std::uint64_t row = 0;
         for (int x = 0; x < w; ++x) {
             row += image.At(x, y);
-            sums[static_cast<std::size_t>(y + 1) * (w + 1) + x + 1] = sums[static_cast<std::size_t>(y) * (w + 1) + x + 1] + row;
+            sums[static_cast<std::size_t>(y + 1) * (w + 1) + x + 1] =
+                sums[static_cast<std::size_t>(y) * (w + 1) + x + 1] + row;
         }
     }
     std::vector<float> mean(static_cast<std::size_t>(w) * h);
@@ -51,7 +52,8 @@ std::vector<float> LocalMean(const GreyImage& image, int radius) {
             const int x0 = std::max(0, x - radius), x1 = std::min(w, x + radius + 1);
             const auto at = [&](int sx, int sy) { return sums[static_cast<std::size_t>(sy) * (w + 1) + sx]; };
             const std::uint64_t total = at(x1, y1) + at(x0, y0) - at(x0, y1) - at(x1, y0);
-            mean[static_cast<std::size_t>(y) * w + x] = static_cast<float>(total) / static_cast<float>((x1 - x0) * (y1 - y0));
+            mean[static_cast<std::size_t>(y) * w + x] =
+                static_cast<float>(total) / static_cast<float>((x1 - x0) * (y1 - y0));
         }
     }
     return mean;
@@ -109,7 +111,7 @@ std::vector<std::int32_t> JoinSmall(const Labels& labels, const Flags& ink, cons
     for (std::int32_t r = 0; r < count; ++r)
         if (area[static_cast<std::size_t>(r)] < least) small.push_back(r);
     if (static_cast<int>(small.size()) > LineArtSegmenter::kMostSmallRegions)
-        throw LineArtError(kPhotoAdvice);
+        throw LineArtError(LineArtError::Kind::Photo, kPhotoAdvice);
     std::vector<std::vector<std::int32_t>> neighbours(static_cast<std::size_t>(count));
     const auto touch = [&](std::int32_t a, std::int32_t b) {
         if (a == b) return;
@@ -125,7 +127,9 @@ std::vector<std::int32_t> JoinSmall(const Labels& labels, const Flags& ink, cons
     std::vector<std::int32_t> parent(static_cast<std::size_t>(count));
     std::iota(parent.begin(), parent.end(), 0);
     const auto root = [&](std::int32_t r) {
-        while (parent[static_cast<std::size_t>(r)] != r) r = parent[static_cast<std::size_t>(r)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(r)])];
+        while (parent[static_cast<std::size_t>(r)] != r)
+            r = parent[static_cast<std::size_t>(r)] =
+                parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(r)])];
         return r;
     };
     std::sort(small.begin(), small.end(), [&](std::int32_t a, std::int32_t b) {
@@ -137,7 +141,8 @@ std::vector<std::int32_t> JoinSmall(const Labels& labels, const Flags& ink, cons
         std::int32_t best = -1;
         for (const std::int32_t other : neighbours[static_cast<std::size_t>(region)]) {
             const std::int32_t candidate = root(other);
-            if (candidate != self && (best < 0 || area[static_cast<std::size_t>(candidate)] > area[static_cast<std::size_t>(best)]))
+            if (candidate != self &&
+                (best < 0 || area[static_cast<std::size_t>(candidate)] > area[static_cast<std::size_t>(best)]))
                 best = candidate;
         }
         if (best < 0) continue;
@@ -195,13 +200,14 @@ LineArtRegions LineArtSegmenter::Segment(const GreyImage& image, double gap) {
     const std::vector<float> darkness = Darkness(image);
     Flags ink = InkOf(darkness, page, std::max(4, static_cast<int>(reach * reach / 4)));
     if (std::find(ink.begin(), ink.end(), 1) == ink.end())
-        throw LineArtError("the page is empty: no lines were found to colour between");
+        throw LineArtError(LineArtError::Kind::Empty, "the page is empty: no lines were found to colour between");
     const std::vector<float> distance = SquaredDistance::ToNearest(ink, page.Width, page.Height);
     Flags open(page.Count());
     for (std::size_t i = 0; i < open.size(); ++i) open[i] = !ink[i] && distance[i] > reach * reach ? 1 : 0;
     ConnectedParts starts = ConnectedParts::Find(open, page.Width, page.Height, false);
     const auto count = static_cast<std::int32_t>(starts.Sizes.size());
-    if (count == 0) throw LineArtError("the lines leave no room to colour: the page is all ink");
+    if (count == 0)
+        throw LineArtError(LineArtError::Kind::AllInk, "the lines leave no room to colour: the page is all ink");
     Labels labels = std::move(starts.Labels);
     Flags paper(page.Count());
     for (std::size_t i = 0; i < paper.size(); ++i) paper[i] = ink[i] ? 0 : 1;
@@ -212,19 +218,21 @@ LineArtRegions LineArtSegmenter::Segment(const GreyImage& image, double gap) {
         if (paper[i] && labels[i] == ConnectedParts::kOutside) ink[i] = 2;
         lines += ink[i] ? 1 : 0;
     }
-    if (lines > page.Count() * kMostLineShare / 100) throw LineArtError(kPhotoAdvice);
+    if (lines > page.Count() * kMostLineShare / 100) throw LineArtError(LineArtError::Kind::Photo, kPhotoAdvice);
     Grow(labels, page, nullptr);
-    const std::int64_t leastArea = std::max<std::int64_t>(16, std::int64_t{std::max(page.Width, page.Height) / 128} *
-                                                                   (std::max(page.Width, page.Height) / 128));
+    const std::int64_t leastArea = std::max<std::int64_t>(
+        16, std::int64_t{std::max(page.Width, page.Height) / 128} * (std::max(page.Width, page.Height) / 128));
     const std::vector<std::int32_t> representative = JoinSmall(labels, ink, page, count, leastArea);
     LineArtRegions regions;
     regions.Width = page.Width;
     regions.Height = page.Height;
     regions.RegionCount = Renumber(labels, representative);
     if (regions.RegionCount > kMostRegions)
-        throw LineArtError("the picture has " + std::to_string(regions.RegionCount) + " areas to colour, more than " +
-                           std::to_string(kMostRegions) + ": for a photo, import a line drawing of it instead; for a "
-                           "drawing, one with fewer, bolder lines");
+        throw LineArtError(LineArtError::Kind::TooManyRegions,
+                           "the picture has " + std::to_string(regions.RegionCount) + " areas to colour, more than " +
+                               std::to_string(kMostRegions) +
+                               ": for a photo, import a line drawing of it instead; for a "
+                               "drawing, one with fewer, bolder lines");
     regions.Labels = std::move(labels);
     regions.Outline = OutlineOf(darkness, ink, page);
     return regions;

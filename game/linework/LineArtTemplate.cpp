@@ -30,7 +30,8 @@ std::vector<std::uint8_t> Borders(const LineArtRegions& regions) {
             bool differs = false;
             for (int dy = -1; dy <= 1 && !differs; ++dy)
                 for (int dx = -1; dx <= 1 && !differs; ++dx) {
-                    const int nx = std::clamp(x + dx, 0, regions.Width - 1), ny = std::clamp(y + dy, 0, regions.Height - 1);
+                    const int nx = std::clamp(x + dx, 0, regions.Width - 1),
+                              ny = std::clamp(y + dy, 0, regions.Height - 1);
                     differs = regions.LabelAt(nx, ny) != own;
                 }
             border[static_cast<std::size_t>(y) * regions.Width + x] = differs ? 1 : 0;
@@ -86,7 +87,8 @@ PictureTemplateWriter::Placed OutlineMask(const LineArtRegions& regions, int lef
     placed.Y = top + box.Y0;
     placed.Mask = Alpha(box.X1 - box.X0 + 1, box.Y1 - box.Y0 + 1);
     for (int y = box.Y0; y <= box.Y1; ++y)
-        std::copy_n(regions.Outline.begin() + static_cast<std::ptrdiff_t>(y) * regions.Width + box.X0, placed.Mask.width,
+        std::copy_n(regions.Outline.begin() + static_cast<std::ptrdiff_t>(y) * regions.Width + box.X0,
+                    placed.Mask.width,
                     placed.Mask.bytes.begin() + static_cast<std::ptrdiff_t>(y - box.Y0) * placed.Mask.stride);
     return placed;
 }
@@ -111,9 +113,13 @@ LineArtTemplate::Masks LineArtTemplate::MasksOf(const LineArtRegions& regions, i
 
 void LineArtTemplate::Write(const Masks& masks, const std::filesystem::path& folder, const std::string& name,
                             const std::string& source) {
-    PictureTemplateWriter::Write(
-        {.Source = source, .Canvas = kCanvas, .Units = kUnits, .Ink = kInk, .Regions = masks.Regions, .Outline = masks.Outline},
-        folder, name);
+    PictureTemplateWriter::Write({.Source = source,
+                                  .Canvas = kCanvas,
+                                  .Units = kUnits,
+                                  .Ink = kInk,
+                                  .Regions = masks.Regions,
+                                  .Outline = masks.Outline},
+                                 folder, name);
 }
 
 }  // namespace hueleaf

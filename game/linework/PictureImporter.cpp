@@ -40,7 +40,8 @@ private:
 
 }  // namespace
 
-PictureImporter::Imported PictureImporter::Import(const std::filesystem::path& file, const std::filesystem::path& userFolder) {
+PictureImporter::Imported PictureImporter::Import(const std::filesystem::path& file,
+                                                  const std::filesystem::path& userFolder) {
     const LineArtDecoder::Fitted fitted = LineArtDecoder::Decode(file, LineArtTemplate::kCanvas);
     const LineArtRegions regions = LineArtSegmenter::Segment(
         fitted.Page, LineArtSegmenter::GapFor(std::max(fitted.Page.Width, fitted.Page.Height), fitted.SourceSide));
@@ -56,11 +57,13 @@ PictureImporter::Imported PictureImporter::Import(const std::filesystem::path& f
         folder.Keep();
         return {id, regions.RegionCount};
     } catch (const std::filesystem::filesystem_error& error) {
-        throw LineArtError(std::string("the picture cannot be saved: ") + error.code().message());
+        throw LineArtError(LineArtError::Kind::NotSaved,
+                           std::string("the picture cannot be saved: ") + error.code().message());
     } catch (const PicturePackError& error) {
-        throw LineArtError(std::string("the picture cannot be saved: ") + error.what());
+        throw LineArtError(LineArtError::Kind::NotSaved, std::string("the picture cannot be saved: ") + error.what());
     } catch (const CatalogueError& error) {
-        throw LineArtError(std::string("your pictures' list cannot be read: ") + error.what());
+        throw LineArtError(LineArtError::Kind::NotSaved,
+                           std::string("your pictures' list cannot be read: ") + error.what());
     }
 }
 

@@ -11,7 +11,8 @@ constexpr float kFar = 1e20f;
 // One line: out[q] = min over p of (q - p)^2 + in[p], by the lower envelope of parabolas.
 void Transform1D(const float* in, float* out, int count, std::vector<int>& hull, std::vector<float>& bounds) {
     const auto crossing = [in](int q, int p) {
-        return ((in[q] + static_cast<float>(q) * q) - (in[p] + static_cast<float>(p) * p)) / (2.0f * static_cast<float>(q - p));
+        return ((in[q] + static_cast<float>(q) * q) - (in[p] + static_cast<float>(p) * p)) /
+               (2.0f * static_cast<float>(q - p));
     };
     std::size_t top = 0;
     hull[0] = 0;
@@ -43,9 +44,11 @@ std::vector<float> SquaredDistance::ToNearest(const std::vector<std::uint8_t>& f
     std::vector<float> bounds(static_cast<std::size_t>(longest) + 1), in(static_cast<std::size_t>(longest)),
         out(static_cast<std::size_t>(longest));
     for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) in[static_cast<std::size_t>(y)] = field[static_cast<std::size_t>(y) * width + x];
+        for (int y = 0; y < height; ++y)
+            in[static_cast<std::size_t>(y)] = field[static_cast<std::size_t>(y) * width + x];
         Transform1D(in.data(), out.data(), height, hull, bounds);
-        for (int y = 0; y < height; ++y) field[static_cast<std::size_t>(y) * width + x] = out[static_cast<std::size_t>(y)];
+        for (int y = 0; y < height; ++y)
+            field[static_cast<std::size_t>(y) * width + x] = out[static_cast<std::size_t>(y)];
     }
     for (int y = 0; y < height; ++y) {
         float* row = field.data() + static_cast<std::size_t>(y) * width;

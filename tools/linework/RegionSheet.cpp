@@ -44,7 +44,8 @@ cairo_surface_t* RegionMap(const LineArtRegions& regions) {
             const int ink = regions.Outline[static_cast<std::size_t>(sy) * regions.Width + sx];
             std::uint32_t out = 0xFF000000u;
             for (int shift = 0; shift < 24; shift += 8)
-                out |= static_cast<std::uint32_t>(((colour >> shift) & 0xFF) * (255 - ink) / 255 + 30 * ink / 255) << shift;
+                out |= static_cast<std::uint32_t>(((colour >> shift) & 0xFF) * (255 - ink) / 255 + 30 * ink / 255)
+                       << shift;
             reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] = out;
         }
     cairo_surface_mark_dirty(tile);
@@ -68,7 +69,8 @@ void Write(const std::string& file) {
     cairo_paint(cr);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const auto& page = pages[i];
-        const std::string png = LineArtFixtures::Png(LineArtFixturePages::kSide, LineArtFixturePages::kSide, page.drawing);
+        const std::string png =
+            LineArtFixtures::Png(LineArtFixturePages::kSide, LineArtFixturePages::kSide, page.drawing);
         const LineArtDecoder::Fitted fitted = LineArtDecoder::DecodeBytes(png, LineArtTemplate::kCanvas);
         const LineArtRegions regions = LineArtSegmenter::Segment(
             fitted.Page, LineArtSegmenter::GapFor(std::max(fitted.Page.Width, fitted.Page.Height), fitted.SourceSide));
@@ -81,7 +83,8 @@ void Write(const std::string& file) {
         unsigned char* data = cairo_image_surface_get_data(drawn);
         for (int py = 0; py < kTile; ++py)
             for (int px = 0; px < kTile; ++px)
-                reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(py) * cairo_image_surface_get_stride(drawn))[px] =
+                reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(py) *
+                                                            cairo_image_surface_get_stride(drawn))[px] =
                     0xFF000000u | static_cast<std::uint32_t>(grey.At(px * side / kTile, py * side / kTile)) * 0x010101u;
         cairo_surface_mark_dirty(drawn);
         cairo_set_source_surface(cr, drawn, x, y);

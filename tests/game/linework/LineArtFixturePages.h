@@ -24,7 +24,8 @@ public:
         const F::Draw ring = F::Ring(256, 256, 160, 4, {});
         const F::Draw touching = F::All({F::Box(80, 80, 170, 170, 3), F::Box(251, 251, 170, 170, 3)});
         const F::Draw scanShapes = F::All({F::Ring(170, 256, 90, 5, {}), F::Box(290, 150, 170, 200, 5)});
-        const F::Draw nested = F::All({F::Ring(256, 256, 60, 4, {}), F::Ring(256, 256, 130, 4, {}), F::Ring(256, 256, 200, 4, {})});
+        const F::Draw nested =
+            F::All({F::Ring(256, 256, 60, 4, {}), F::Ring(256, 256, 130, 4, {}), F::Ring(256, 256, 200, 4, {})});
         const F::Draw text = F::Text(40, 320, 170, "ABO");
         return {
             // The gaps up to the limit are closed: inside and outside.

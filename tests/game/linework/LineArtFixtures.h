@@ -40,7 +40,8 @@ public:
         const int stride = cairo_image_surface_get_stride(surface);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
-                const auto pixel = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x];
+                const auto pixel =
+                    reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x];
                 grey.Pixels[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>((pixel >> 8) & 0xFF);
             }
         cairo_surface_destroy(surface);
@@ -62,7 +63,8 @@ public:
                 // The gap is measured at the outer edge of the line, where it is widest.
                 const double half = gaps[i] / (radius + line / 2) / 2;
                 const double start = static_cast<double>(i) * step + half;
-                const double end = static_cast<double>(i + 1) * step - gaps[(i + 1) % gaps.size()] / (radius + line / 2) / 2;
+                const double end =
+                    static_cast<double>(i + 1) * step - gaps[(i + 1) % gaps.size()] / (radius + line / 2) / 2;
                 cairo_new_sub_path(cr);
                 cairo_arc(cr, cx, cy, radius, start, end);
                 cairo_stroke(cr);
@@ -148,7 +150,8 @@ private:
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const auto value = static_cast<std::uint32_t>(std::clamp(brightness(x, width), 0, 255));
-                reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] = 0xFF000000u | value * 0x010101u;
+                reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] =
+                    0xFF000000u | value * 0x010101u;
             }
         cairo_surface_mark_dirty(target);
     }

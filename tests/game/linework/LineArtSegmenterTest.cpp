@@ -42,9 +42,11 @@ ConnectedParts TruthParts(const GreyImage& truth) {
 
 // Every mask's well covered pixels that fall on the truth's clear paper lie in one part of it:
 // no region reaches across a line.
-void ExpectNoMaskCrossesALine(const LineArtTemplate::Masks& masks, const LineArtRegions& regions, const GreyImage& truth) {
+void ExpectNoMaskCrossesALine(const LineArtTemplate::Masks& masks, const LineArtRegions& regions,
+                              const GreyImage& truth) {
     const ConnectedParts parts = TruthParts(truth);
-    const int left = (LineArtTemplate::kCanvas - regions.Width) / 2, top = (LineArtTemplate::kCanvas - regions.Height) / 2;
+    const int left = (LineArtTemplate::kCanvas - regions.Width) / 2,
+              top = (LineArtTemplate::kCanvas - regions.Height) / 2;
     const double scale = static_cast<double>(truth.Width) / regions.Width;
     for (const auto& region : masks.Regions) {
         std::set<std::int32_t> reached;
@@ -71,18 +73,20 @@ TEST_P(LineArtPages, SplitIntoTheRegionsOfTheDrawingAndNoMaskCrossesALine) {
     ExpectNoMaskCrossesALine(masks, regions, LineArtFixtures::Grey(kSide, kSide, page.truth));
 }
 
-
 const Draw kRing = LineArtFixtures::Ring(256, 256, 160, 4, {});
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LineArtPages, ::testing::ValuesIn(LineArtFixturePages::All()),
                          [](const ::testing::TestParamInfo<Page>& param) { return std::string(param.param.name); });
 
 TEST(LineArtSegmenter, EveryPixelBelongsToARegionAndTheMasksAddUpToFullCover) {
-    const LineArtRegions regions = SegmentPng(LineArtFixtures::Png(kSide, kSide, LineArtFixtures::Ring(256, 256, 160, 4, {3})));
+    const LineArtRegions regions =
+        SegmentPng(LineArtFixtures::Png(kSide, kSide, LineArtFixtures::Ring(256, 256, 160, 4, {3})));
     const LineArtTemplate::Masks masks = LineArtTemplate::MasksOf(regions);
-    const int left = (LineArtTemplate::kCanvas - regions.Width) / 2, top = (LineArtTemplate::kCanvas - regions.Height) / 2;
+    const int left = (LineArtTemplate::kCanvas - regions.Width) / 2,
+              top = (LineArtTemplate::kCanvas - regions.Height) / 2;
     // Across the ring's line and its closed gap, cover sums to full: no seam under a fill.
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1024, 1024 - 640}, {1024 + 640, 1024}, {1024, 1024}, {200, 200}}) {
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{1024, 1024 - 640}, {1024 + 640, 1024}, {1024, 1024}, {200, 200}}) {
         int sum = 0;
         for (const auto& region : masks.Regions) sum += region.Mask.AlphaAt(x - region.X, y - region.Y);
         EXPECT_NEAR(sum, 255, 3) << "at " << x << "," << y;
@@ -115,6 +119,7 @@ struct Refusal {
     const char* name;
     std::function<std::string()> file;
     const char* says;
+    LineArtError::Kind kind;  // which few words the toast gives
 };
 
 class LineArtRefusals : public ::testing::TestWithParam<Refusal> {};
@@ -126,23 +131,27 @@ TEST_P(LineArtRefusals, SayWhatIsWrong) {
         ADD_FAILURE() << "accepted, with " << regions.RegionCount << " regions";
     } catch (const LineArtError& error) {
         EXPECT_NE(std::string(error.what()).find(refusal.says), std::string::npos) << error.what();
+        EXPECT_EQ(error.WhatKind(), refusal.kind) << error.Brief();
     }
 }
 
 // Grey noise all over, like a photograph's grain: no lines, thousands of specks.
-std::string Noise() {
-    return LineArtFixtures::Png(600, 600, LineArtFixtures::Grain());
-}
+std::string Noise() { return LineArtFixtures::Png(600, 600, LineArtFixtures::Grain()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LineArtRefusals,
-    ::testing::Values(
-        Refusal{"NotAnImage", [] { return std::string("Dear diary, today I coloured a castle."); }, "not an image"},
-        Refusal{"TruncatedPng", [] { return LineArtFixtures::Png(kSide, kSide, kRing).substr(0, 400); }, "damaged or cut short"},
-        Refusal{"TooWide", [] { return LineArtFixtures::Png(9000, 4, [](cairo_t*) {}); }, "at most 8192 pixels"},
-        Refusal{"EmptyPage", [] { return LineArtFixtures::Png(300, 300, [](cairo_t*) {}); }, "empty"},
-        Refusal{"AllInk", [] { return LineArtFixtures::Png(300, 300, [](cairo_t* cr) { cairo_paint(cr); }); }, "all ink"},
-        Refusal{"PhotoLikeNoise", Noise, "photo"}),
+    ::testing::Values(Refusal{"NotAnImage", [] { return std::string("Dear diary, today I coloured a castle."); },
+                              "not an image", LineArtError::Kind::NotAnImage},
+                      Refusal{"TruncatedPng", [] { return LineArtFixtures::Png(kSide, kSide, kRing).substr(0, 400); },
+                              "damaged or cut short", LineArtError::Kind::Damaged},
+                      Refusal{"TooWide", [] { return LineArtFixtures::Png(9000, 4, [](cairo_t*) {}); },
+                              "at most 8192 pixels", LineArtError::Kind::TooBig},
+                      Refusal{"EmptyPage", [] { return LineArtFixtures::Png(300, 300, [](cairo_t*) {}); }, "empty",
+                              LineArtError::Kind::Empty},
+                      Refusal{"AllInk",
+                              [] { return LineArtFixtures::Png(300, 300, [](cairo_t* cr) { cairo_paint(cr); }); },
+                              "all ink", LineArtError::Kind::AllInk},
+                      Refusal{"PhotoLikeNoise", Noise, "photo", LineArtError::Kind::Photo}),
     [](const ::testing::TestParamInfo<Refusal>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -43,7 +43,8 @@ std::string Jpeg(const GreyImage& image) {
     jpeg_set_quality(&info, 85, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(image.Pixels.data() + static_cast<std::size_t>(info.next_scanline) * image.Width);
+        JSAMPROW row =
+            const_cast<JSAMPROW>(image.Pixels.data() + static_cast<std::size_t>(info.next_scanline) * image.Width);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -94,11 +95,12 @@ TEST_F(PictureImporterTest, EachImportGetsTheNextIdAndAFolderTheLoaderReads) {
 TEST_F(PictureImporterTest, AnSvgIsDrawnWithoutOpeningTheFilesItPointsAt) {
     // The ring exists only as a PNG the drawing points at; drawn, it would add a region.
     Save(folder / "ring.png", LineArtFixtures::Png(400, 400, kRing));
-    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-                            "width='400' height='400'><rect x='20' y='20' width='360' height='360' fill='none' "
-                            "stroke='black' stroke-width='4'/><image x='0' y='0' width='400' height='400' xlink:href='" +
-                            (folder / "ring.png").string() + "'/><image width='400' height='400' xlink:href='file://" +
-                            (folder / "ring.png").string() + "'/></svg>";
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+        "width='400' height='400'><rect x='20' y='20' width='360' height='360' fill='none' "
+        "stroke='black' stroke-width='4'/><image x='0' y='0' width='400' height='400' xlink:href='" +
+        (folder / "ring.png").string() + "'/><image width='400' height='400' xlink:href='file://" +
+        (folder / "ring.png").string() + "'/></svg>";
     EXPECT_EQ(PictureImporter::Import(Page("frame.svg", svg), mine).Regions, 2);
 }
 
@@ -115,8 +117,9 @@ TEST_F(PictureImporterTest, ACutShortJpegIsRefusedNotShownHalfGrey) {
 TEST_F(PictureImporterTest, ARefusedFileLeavesNothingBehind) {
     (void)PictureImporter::Import(Page("ring.png", LineArtFixtures::Png(400, 400, kRing)), mine);
     const auto before = Names();
-    EXPECT_THROW((void)PictureImporter::Import(Page("empty.png", LineArtFixtures::Png(300, 300, [](cairo_t*) {})), mine),
-                 LineArtError);
+    EXPECT_THROW(
+        (void)PictureImporter::Import(Page("empty.png", LineArtFixtures::Png(300, 300, [](cairo_t*) {})), mine),
+        LineArtError);
     EXPECT_THROW((void)PictureImporter::Import(folder / "missing.png", mine), LineArtError);
     EXPECT_EQ(Names(), before);
     EXPECT_EQ(UserCatalogue::Read(mine).size(), 1u);
