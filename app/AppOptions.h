@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "platform/LocalDateTime.h"
@@ -43,6 +44,8 @@ struct AppOptions {
     // --events: print the last N recorded analytics events and exit.
     std::optional<int> EventsCount;
     bool Help = false;
+    // import FILE...: make colourable pictures of these files, print their IDs and exit.
+    std::vector<std::string> ImportFiles;
 };
 
 }  // namespace hueleaf

@@ -11,6 +11,9 @@
 #include "engine/render/RenderLog.h"
 #include "game/base/Logger.h"
 #include "game/content/CatalogueLoader.h"
+#include "game/content/UserCatalogue.h"
+#include "game/linework/LineArtError.h"
+#include "game/linework/PictureImporter.h"
 #include "game/lobby/MiniatureCache.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/DataFolder.h"
@@ -25,6 +28,7 @@ std::filesystem::path AppRunner::PrepareDataFolder(const AppOptions& options) {
     if (!DataFolder::Ensure(folder)) return {};
     // The lobby keeps its drawn cell miniatures beside the store.
     MiniatureCache::SetDataFolder(folder);
+    UserCatalogue::SetFolder(UserCatalogue::FolderIn(folder));
     return folder;
 }
 
@@ -93,12 +97,32 @@ int AppRunner::PrintRecordedEvents(const AppOptions& options, std::ostream& out,
     return 0;
 }
 
+int AppRunner::ImportPictures(const AppOptions& options, std::ostream& out, std::ostream& errors) {
+    const std::filesystem::path folder = PrepareDataFolder(options);
+    if (folder.empty()) {
+        errors << "hueleaf: the data folder cannot be used; pick another with --data-dir DIR\n";
+        return 1;
+    }
+    int status = 0;
+    for (const std::string& file : options.ImportFiles) {
+        try {
+            const PictureImporter::Imported picture = PictureImporter::Import(file, UserCatalogue::Folder());
+            out << file << ": picture " << picture.Id << ", " << picture.Regions << " regions\n";
+        } catch (const LineArtError& error) {
+            errors << "hueleaf: " << file << ": " << error.what() << "\n";
+            status = 1;
+        }
+    }
+    return status;
+}
+
 int AppRunner::Run(const AppOptions& options, std::ostream& out, std::ostream& errors) {
     if (options.Help) {
         out << CommandLine::Usage();
         return 0;
     }
     if (options.KvGetKey) return PrintStoredValue(options, out, errors);
+    if (!options.ImportFiles.empty()) return ImportPictures(options, out, errors);
     if (options.PostReminderId) return ReminderPostRun::Run(options, errors);
     if (options.EventsCount) return PrintRecordedEvents(options, out, errors);
     if (options.Headless) return HeadlessRunner::Run(options, errors);

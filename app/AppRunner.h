@@ -26,6 +26,7 @@ public:
 private:
     static int PrintStoredValue(const AppOptions& options, std::ostream& out, std::ostream& errors);
     static int PrintRecordedEvents(const AppOptions& options, std::ostream& out, std::ostream& errors);
+    static int ImportPictures(const AppOptions& options, std::ostream& out, std::ostream& errors);
 };
 
 }  // namespace hueleaf

@@ -167,6 +167,12 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
             flag->second();
             continue;
         }
+        if (argument == "import") {
+            // Every argument after it is a file to import.
+            options.ImportFiles.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+            if (options.ImportFiles.empty()) return Error{"import needs at least one PNG, JPEG or SVG file"};
+            break;
+        }
         if (argument == "--events") {
             // The count is optional: a following whole number is taken as it.
             int count = kDefaultEventCount;
@@ -212,7 +218,10 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
 
 std::string CommandLine::Usage() {
     return "Usage: hueleaf [options]\n"
+           "       hueleaf [--data-dir DIR] import FILE...\n"
            "\n"
+           "  import FILE...        make colourable pictures of PNG, JPEG or SVG line art, add them to\n"
+           "                        \"My pictures\" and print each one's ID and number of regions\n"
            "  --headless            run without a window on the virtual clock (1/61 s per frame)\n"
            "  --script FILE         run the driver script FILE (with --headless; \"-\" reads standard input)\n"
            "  --data-dir DIR        keep saved data in DIR instead of the default data folder\n"

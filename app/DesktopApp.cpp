@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/InstallLayout.h"
 #include "platform/Services.h"
+#include "game/lobby/PictureDropListener.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/SdlAudioPlayer.h"
 #include "platform/desktop/SdlVibrator.h"
@@ -63,12 +64,15 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
     // The window first: without a display there is nothing else worth starting.
     DesktopRunner runner;
     std::string error;
+    // A line-art file dropped on the window becomes one of the player's pictures.
+    PictureDropListener drops;
     if (!runner.Open({.Width = options.Width,
                       .Height = options.Height,
                       .SafeArea = options.SafeArea,
                       .Title = {},
                       .PlacementFolder = dataFolder,
-                      .SizeAsked = options.SizeGiven},
+                      .SizeAsked = options.SizeGiven,
+                      .Drops = &drops},
                      error)) {
         errors << "hueleaf: " << error << "\n";
         return 1;

@@ -10,6 +10,7 @@
 #include "app/FrameTimeLog.h"
 #include "app/ExportCommands.h"
 #include "app/GameplayCommands.h"
+#include "app/ImportCommands.h"
 #include "app/OnlineServices.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
@@ -82,6 +83,7 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
     ScriptDriver driver(engine, services, device);
     driver.SetFrameTimes(frameTimes.get());
     GameplayCommands::AddTo(driver);
+    ImportCommands::AddTo(driver);
     AdCommands::AddTo(driver, *ads);
     ExportCommands::AddTo(driver);
     driver.SetStopRequest([] { return StopSignals::Received() != 0; });

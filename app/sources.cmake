@@ -8,6 +8,7 @@ list(APPEND HUELEAF_APP_SOURCES
   ExportCommands.cpp
   FrameTimeLog.cpp
   GameplayCommands.cpp
+  ImportCommands.cpp
   HeadlessRunner.cpp
   ObjectPath.cpp
   ReminderPostRun.cpp

@@ -10,6 +10,8 @@ enum class PictureTheme : std::int32_t {
     Princess = 1,
     Anime = 2,
     Mermaid = 3,
+    // The player's own imported pictures ("My pictures").
+    Mine = 4,
 };
 
 }  // namespace hueleaf

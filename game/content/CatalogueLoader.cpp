@@ -18,6 +18,8 @@
 #include "game/content/PictureConfigCollection.h"
 #include "game/content/PicturePack.h"
 #include "game/content/PictureTemplateBuilder.h"
+#include "game/content/UserCatalogue.h"
+#include "platform/Log.h"
 
 namespace hueleaf {
 
@@ -100,9 +102,12 @@ std::filesystem::path CatalogueLoader::AssetDirectory() {
 }
 
 std::vector<std::shared_ptr<const ConfigCollection>> CatalogueLoader::LoadAll(const PictureTemplate::Finisher& finish,
-                                                                             const std::filesystem::path& assetDir) {
+                                                                             const std::filesystem::path& assetDir,
+                                                                             const std::filesystem::path& userFolder) {
     const std::filesystem::path catalogues = assetDir / "catalogues";
-    return {LoadPictures(catalogues / "pictures.json", assetDir / "pictures", finish),
+    std::shared_ptr<PictureConfigCollection> pictures = LoadPictures(catalogues / "pictures.json", assetDir / "pictures", finish);
+    if (!userFolder.empty()) AddUserPictures(*pictures, userFolder, finish);
+    return {std::move(pictures),
             LoadColorGroups(catalogues / "colors.json"),
             LoadOverlays(catalogues / "overlays.json", assetDir / "overlays")};
 }
@@ -117,6 +122,9 @@ std::shared_ptr<PictureConfigCollection> CatalogueLoader::LoadPictures(const std
         config.ID = entry.at("ID").get<std::int32_t>();
         // Saved progress is keyed by the ID: two pictures sharing one would share their colours.
         if (!seen.insert(config.ID).second) throw EntryError{"the ID " + std::to_string(config.ID) + " is used twice"};
+        if (config.ID >= UserCatalogue::kFirstId)
+            throw EntryError{"the ID " + std::to_string(config.ID) + " is one of the player's own pictures (from " +
+                             std::to_string(UserCatalogue::kFirstId) + " up)"};
         config.Source = entry.at("Template").get<std::string>();
         config.IsAds = entry.value("IsAds", false);
         config.Theme = ReadEnum(entry, "Theme", kThemes, PictureTheme::All);
@@ -126,6 +134,34 @@ std::shared_ptr<PictureConfigCollection> CatalogueLoader::LoadPictures(const std
         collection->Configs.push_back(std::move(config));
     });
     return collection;
+}
+
+void CatalogueLoader::AddUserPictures(PictureConfigCollection& collection, const std::filesystem::path& folder,
+                                      const PictureTemplate::Finisher& finish) {
+    // The player's files must never stop the game: a damaged one is left out, with a log line.
+    std::vector<UserCatalogue::Entry> entries;
+    try {
+        entries = UserCatalogue::Read(folder);
+    } catch (const CatalogueError& error) {
+        Log::Error(std::string("the player's pictures are left out: ") + error.what());
+        return;
+    }
+    for (const UserCatalogue::Entry& entry : entries) {
+        if (collection.GetPicture(entry.ID) != nullptr) continue;
+        PictureConfig config;
+        config.ID = entry.ID;
+        config.Source = "mine/" + entry.Name;
+        config.Theme = PictureTheme::Mine;
+        try {
+            const std::filesystem::path manifest = folder / (UserCatalogue::TemplateOf(entry.ID) + ".json");
+            config.Template = PictureTemplateBuilder::Load(manifest, config.ID, finish);
+            config.TemplateHash = HashOfFile(manifest);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("the player's picture ") + std::to_string(entry.ID) + " is left out: " + error.what());
+            continue;
+        }
+        collection.Configs.push_back(std::move(config));
+    }
 }
 
 std::shared_ptr<BaseColorButtonConfigCollection> CatalogueLoader::LoadColorGroups(const std::filesystem::path& file) {

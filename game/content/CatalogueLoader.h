@@ -7,6 +7,7 @@
 #include "game/content/CatalogueError.h"
 #include "game/content/ConfigCollection.h"
 #include "game/content/PictureTemplate.h"
+#include "game/content/UserCatalogue.h"
 
 namespace hueleaf {
 
@@ -22,12 +23,16 @@ public:
     [[nodiscard]] static std::filesystem::path AssetDirectory();
 
     // The three catalogues, in the order ConfigManager should search them. Every picture tree is
-    // run through `finish` when it is built.
+    // run through `finish` when it is built. The player's own pictures of `userFolder` (see
+    // UserCatalogue) follow the shipped ones; a damaged one is left out, never an error.
     [[nodiscard]] static std::vector<std::shared_ptr<const ConfigCollection>> LoadAll(
-        const PictureTemplate::Finisher& finish, const std::filesystem::path& assetDir = AssetDirectory());
+        const PictureTemplate::Finisher& finish, const std::filesystem::path& assetDir = AssetDirectory(),
+        const std::filesystem::path& userFolder = UserCatalogue::Folder());
 
     [[nodiscard]] static std::shared_ptr<PictureConfigCollection> LoadPictures(
         const std::filesystem::path& file, const std::filesystem::path& templateDir, const PictureTemplate::Finisher& finish);
+    static void AddUserPictures(PictureConfigCollection& collection, const std::filesystem::path& folder,
+                                const PictureTemplate::Finisher& finish);
     [[nodiscard]] static std::shared_ptr<BaseColorButtonConfigCollection> LoadColorGroups(
         const std::filesystem::path& file);
     [[nodiscard]] static std::shared_ptr<OverlaySpriteConfigCollection> LoadOverlays(

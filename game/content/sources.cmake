@@ -10,4 +10,6 @@ list(APPEND HUELEAF_GAME_SOURCES
   content/PicturePack.cpp
   content/PictureTemplate.cpp
   content/PictureTemplateBuilder.cpp
+  content/PictureTemplateWriter.cpp
+  content/UserCatalogue.cpp
 )

@@ -9,7 +9,11 @@
 #include "game/content/PictureConfig.h"
 #include "game/data/PictureData.h"
 #include "game/lobby/ClickFeedback.h"
+#include "game/base/UIManager.h"
+#include "game/content/UserCatalogue.h"
 #include "game/lobby/MiniatureSnapshot.h"
+#include "game/lobby/PictureImportFlow.h"
+#include "game/painting/DeleteAskView.h"
 #include "game/painting/Picture.h"
 #include "game/shell/GameManager.h"
 
@@ -22,8 +26,11 @@ void PictureUIItem::SetLayout(Button* button, RectTransform* pictureContainer) {
     _pictureContainer = pictureContainer;
 }
 
+void PictureUIItem::SetDeleteButton(Button* button) { _deleteButton.SetButton(button); }
+
 void PictureUIItem::Init(const PictureConfig& config) {
     _theme = config.Theme;
+    if (Button* remove = _deleteButton.Get()) remove->GetGameObject()->SetActive(config.ID >= UserCatalogue::kFirstId);
     _cell.Prepare(config, _pictureContainer.Get());
     MiniatureSnapshot::Attach(*GetGameObject(), _cell);
 }
@@ -44,9 +51,26 @@ void PictureUIItem::OnClick() {
     ScreenCollaborators::ShowAdUnit([id] { GameManager::Instance()->PlayPaint(id, false, nullptr); }, "select");
 }
 
-void PictureUIItem::OnEnable() { _button.Bind([this] { OnClick(); }); }
+void PictureUIItem::OnDeleteClick() {
+    auto* ask = UIManager::Instance()->GetView<DeleteAskView>();
+    if (ask == nullptr || !_cell.IsPrepared()) return;
+    ClickFeedback::Play();
+    const std::int32_t id = _cell.PictureId();
+    _deleteQuestion.Ask(*ask, [id](bool isAccept) {
+        if (isAccept) PictureImportFlow::Delete(id);
+    });
+}
 
-void PictureUIItem::OnDisable() { _button.Unbind(); }
+void PictureUIItem::OnEnable() {
+    _button.Bind([this] { OnClick(); });
+    _deleteButton.Bind([this] { OnDeleteClick(); });
+}
+
+void PictureUIItem::OnDisable() {
+    _button.Unbind();
+    _deleteButton.Unbind();
+    _deleteQuestion.Withdraw();
+}
 
 void PictureUIItem::DescribeState(StateWriter& writer) const {
     writer.Set("theme", static_cast<int>(_theme));

@@ -5,6 +5,7 @@
 #include "game/lobby/ButtonBinding.h"
 #include "game/lobby/CellPicture.h"
 #include "game/lobby/ProgressBadge.h"
+#include "game/painting/DeleteQuestion.h"
 
 namespace hueleaf {
 
@@ -22,6 +23,8 @@ public:
     void Init(const PictureConfig& config);
     void LoadPictureData(const PictureData& pictureData);
     void OnClick();
+    // The cell's menu of one of the player's own pictures: delete it, once confirmed.
+    void OnDeleteClick();
 
     [[nodiscard]] PictureTheme Theme() const { return _theme; }
     // The cell's picture copy, made on the first call; none before Init.
@@ -30,6 +33,8 @@ public:
     // Set in the layout.
     void SetLayout(Button* button, RectTransform* pictureContainer);
     void SetBadge(ProgressBadge* badge) { _badge = badge; }
+    // The delete button, shown on the cells of the player's own pictures only.
+    void SetDeleteButton(Button* button);
 
     void DescribeState(StateWriter& writer) const override;
 
@@ -40,6 +45,8 @@ protected:
 private:
     ButtonBinding _button;
     Ref<ProgressBadge> _badge;
+    ButtonBinding _deleteButton;
+    DeleteQuestion _deleteQuestion;
     Ref<RectTransform> _pictureContainer;
     // Made lazily, also from the const look-up.
     mutable CellPicture _cell;

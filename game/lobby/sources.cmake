@@ -3,6 +3,8 @@ list(APPEND HUELEAF_GAME_SOURCES
   lobby/CompleteView.cpp
   lobby/FullSizeExporter.cpp
   lobby/FullSizePicture.cpp
+  lobby/PictureDropListener.cpp
+  lobby/PictureImportFlow.cpp
   lobby/ItemNativeAds.cpp
 )
 # Lobby: gallery and my works, preview, export, home, first-open, settings, notices, rate-us.

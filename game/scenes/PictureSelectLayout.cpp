@@ -107,10 +107,12 @@ Item* CellTemplate(const std::string& name, GameObject* holder, float size) {
     return item;
 }
 
-ThemeSelectButton* ThemeTab(GameObject* row, PictureTheme theme, const std::string& label, float x, const Color& face) {
-    // 40, not 44: "Mermaid" must keep clear of the pill's ends on a small phone too.
-    Button* button = K::PillButton(label + "Theme", row, label, face, 40);
-    LayoutKit::PlaceFromTop(*button->GetRectTransform(), x, 0.0f, 230.0f, 96.0f);
+// Five tabs share the row: 188 wide, 198 apart.
+ThemeSelectButton* ThemeTab(GameObject* row, PictureTheme theme, const std::string& name, const std::string& label,
+                            int column, const Color& face, int textSize = 32) {
+    // Small enough that "Princess" keeps clear of the pill's ends on a small phone too.
+    Button* button = K::PillButton(name + "Theme", row, label, face, textSize);
+    LayoutKit::PlaceFromTop(*button->GetRectTransform(), 198.0f * static_cast<float>(column), 0.0f, 188.0f, 96.0f);
     Image* marker = K::ArtImage("Selected", button->GetGameObject(), K::Art("tab_marker"), Color::White());
     LayoutKit::Stretch(*marker->GetRectTransform());
     marker->SetRaycastTarget(false);
@@ -217,10 +219,12 @@ PictureSelectView* PictureSelectLayout::Build() {
     GameObject* row = GameObject::Create("ThemeRow", gallery);
     LayoutKit::PlaceFromTop(*row->GetRectTransform(), 50.0f, 220.0f, 980.0f, 96.0f);
     std::vector<Ref<ThemeSelectButton>> tabs{
-        ThemeTab(row, PictureTheme::All, "All", 0.0f, LayoutKit::Rgb(240, 150, 90)),
-        ThemeTab(row, PictureTheme::Princess, "Princess", 250.0f, K::Rose()),
-        ThemeTab(row, PictureTheme::Anime, "Anime", 500.0f, LayoutKit::Rgb(170, 130, 230)),
-        ThemeTab(row, PictureTheme::Mermaid, "Mermaid", 750.0f, LayoutKit::Rgb(72, 190, 190)),
+        ThemeTab(row, PictureTheme::All, "All", "All", 0, LayoutKit::Rgb(240, 150, 90)),
+        ThemeTab(row, PictureTheme::Princess, "Princess", "Princess", 1, K::Rose()),
+        ThemeTab(row, PictureTheme::Anime, "Anime", "Anime", 2, LayoutKit::Rgb(170, 130, 230)),
+        ThemeTab(row, PictureTheme::Mermaid, "Mermaid", "Mermaid", 3, LayoutKit::Rgb(72, 190, 190)),
+        // The player's own imported pictures.
+        ThemeTab(row, PictureTheme::Mine, "Mine", "My pictures", 4, LayoutKit::Rgb(120, 170, 90), 26),
     };
     ScrollRect* pictureScroll = Grid("PictureScroll", gallery, 340.0f, kGalleryCell, kGalleryColumns);
 
@@ -235,6 +239,10 @@ PictureSelectView* PictureSelectLayout::Build() {
     GameObject* templates = GameObject::Create("Templates", root);
     templates->SetActive(false);
     auto* pictureItem = CellTemplate<PictureUIItem>("PictureItem", templates, kGalleryCell);
+    // The menu of a cell of the player's own pictures: one delete button in its corner.
+    Button* remove = K::IconButton("DeleteButton", pictureItem->GetGameObject(), "icon_delete", LayoutKit::Rgb(255, 176, 64));
+    LayoutKit::PlaceFromTop(*remove->GetRectTransform(), kGalleryCell - 84.0f, 8.0f, 76.0f, 76.0f);
+    pictureItem->SetDeleteButton(remove);
     auto* workItem = CellTemplate<MyWorkUIItem>("MyWorkItem", templates, kWorkCell);
     ItemNativeAds* adCard = BuildAdCard(templates, kGalleryCell, kGalleryCell);
 

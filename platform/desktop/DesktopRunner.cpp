@@ -23,6 +23,7 @@ bool DesktopRunner::Open(const Options& options, std::string& error) {
     // The game draws its own cursor feedback nowhere; keep the system's, and let a touch screen
     // be a touch screen rather than a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     _window = SdlWindow::Open(_options.Title.empty() ? build::kProductName : _options.Title, _options.Width,
                               _options.Height, error);
     if (!_window) return false;
@@ -83,6 +84,12 @@ void DesktopRunner::PumpEvents(Engine& engine) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             _quit = true;
+            continue;
+        }
+        if (event.type == SDL_DROPFILE) {
+            const std::string path = event.drop.file ? event.drop.file : "";
+            SDL_free(event.drop.file);
+            if (_options.Drops && !path.empty()) _options.Drops->FileDropped(path);
             continue;
         }
         if (event.type == SDL_WINDOWEVENT && event.window.windowID == _window->WindowId()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "platform/FileDropListener.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/SdlWindow.h"
@@ -37,6 +38,7 @@ public:
         // remembered). The remembered size is used unless the size was asked for.
         std::filesystem::path PlacementFolder;
         bool SizeAsked = false;
+        FileDropListener* Drops = nullptr;  // told of files dropped on the window; none: ignored
     };
 
     DesktopRunner();

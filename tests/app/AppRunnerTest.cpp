@@ -18,6 +18,7 @@
 #include "game/data/DataManager.h"
 #include "platform/system/EventQueue.h"
 #include "platform/system/SqliteKeyValueStore.h"
+#include "tests/game/linework/LineArtFixtures.h"
 
 namespace hueleaf {
 namespace {
@@ -45,6 +46,21 @@ protected:
     std::ostringstream out;
     std::ostringstream errors;
 };
+
+TEST_F(AppRunnerTest, ImportPrintsEachPicturesIdAndRegionsAndSaysWhichFileWasRefused) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "ring.png", std::ios::binary)
+        << testing::LineArtFixtures::Png(300, 300, testing::LineArtFixtures::Ring(150, 150, 100, 4, {2}));
+    std::ofstream(folder / "notes.txt") << "not a picture";
+    AppOptions options;
+    options.DataDir = (folder / "data").string();
+    options.ImportFiles = {(folder / "ring.png").string(), (folder / "notes.txt").string(), (folder / "ring.png").string()};
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_EQ(out.str(), (folder / "ring.png").string() + ": picture 1000000, 2 regions\n" + (folder / "ring.png").string() +
+                             ": picture 1000001, 2 regions\n");
+    EXPECT_EQ(errors.str(), "hueleaf: " + (folder / "notes.txt").string() +
+                                ": not an image this game can read: choose a PNG, JPEG or SVG file\n");
+}
 
 TEST_F(AppRunnerTest, KvGetPrintsStoredTextsAndNumbers) {
     std::filesystem::create_directories(folder);

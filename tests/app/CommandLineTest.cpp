@@ -62,6 +62,9 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
     EXPECT_FALSE(options.KvGetKey.has_value());
     EXPECT_EQ(ParseOk({"--kv-get", "GAME_DATA"}).KvGetKey, "GAME_DATA");
     EXPECT_TRUE(ParseOk({"--help"}).Help);
+    const AppOptions importing = ParseOk({"--data-dir", "/tmp/d", "import", "page.png", "my drawing.svg"});
+    EXPECT_EQ(importing.DataDir, "/tmp/d");
+    EXPECT_EQ(importing.ImportFiles, (std::vector<std::string>{"page.png", "my drawing.svg"}));
 }
 
 struct BadCase {
@@ -72,6 +75,7 @@ struct BadCase {
 TEST(CommandLineTest, MistakesSayWhichArgumentAndWhy) {
     const BadCase cases[] = {
         {{"--fullscreen"}, "\"--fullscreen\""},
+        {{"import"}, "import needs at least one PNG, JPEG or SVG file"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--data-dir", ""}, "--data-dir expects a folder, not an empty text"},
         {{"--album-dir", ""}, "--album-dir expects a folder, not an empty text"},

@@ -74,6 +74,8 @@ list(APPEND HUELEAF_GAME_TESTS
   game/painting/PictureTapCacheTest.cpp
   game/painting/PictureTapFinderTest.cpp
   game/painting/PictureTest.cpp
+  game/linework/LineArtSegmenterTest.cpp
+  game/linework/PictureImporterTest.cpp
   game/content/CatalogueLoaderTest.cpp
   game/content/ColorGroupConfigTest.cpp
   game/content/ConfigManagerTest.cpp

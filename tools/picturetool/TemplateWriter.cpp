@@ -1,84 +1,18 @@
 #include "tools/picturetool/TemplateWriter.h"
 
-#include <fstream>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "game/content/PicturePack.h"
 #include "tools/picturetool/SvgPicture.h"
-#include "tools/picturetool/ToolError.h"
 
 namespace hueleaf::tools {
 
-namespace {
-
-int FloorDiv(int value, int by) { return value >= 0 ? value / by : -((-value + by - 1) / by); }
-
-nlohmann::ordered_json Box(const PictureMasks::Placed& mask) {
-    return nlohmann::ordered_json::array({mask.X, mask.Y, mask.Mask.width, mask.Mask.height});
-}
-
-}  // namespace
-
-PictureMasks::Placed TemplateWriter::Shrink(const PictureMasks::Placed& mask, int factor) {
-    PictureMasks::Placed small;
-    small.Id = mask.Id;
-    small.Label = mask.Label;
-    small.X = FloorDiv(mask.X, factor);
-    small.Y = FloorDiv(mask.Y, factor);
-    const int endX = FloorDiv(mask.X + mask.Mask.width + factor - 1, factor);
-    const int endY = FloorDiv(mask.Y + mask.Mask.height + factor - 1, factor);
-    PixelBuffer& out = small.Mask;
-    out.format = PixelFormat::Alpha8;
-    out.width = endX - small.X;
-    out.height = endY - small.Y;
-    out.stride = out.width;
-    out.bytes.assign(static_cast<std::size_t>(out.width) * out.height, 0);
-    const int area = factor * factor;
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) {
-            int sum = 0;
-            for (int dy = 0; dy < factor; ++dy)
-                for (int dx = 0; dx < factor; ++dx)
-                    sum += mask.Mask.AlphaAt((small.X + x) * factor + dx - mask.X, (small.Y + y) * factor + dy - mask.Y);
-            out.bytes[static_cast<std::size_t>(y) * out.stride + x] = static_cast<std::uint8_t>((sum + area / 2) / area);
-        }
-    return small;
-}
-
 void TemplateWriter::Write(const SvgPicture& picture, const PictureMasks& masks, const std::filesystem::path& outputDir,
                            const std::string& name, const std::string& source) {
-    std::filesystem::create_directories(outputDir);
-    std::vector<PixelBuffer> full, mini;
-    nlohmann::ordered_json regions = nlohmann::ordered_json::array();
-    auto add = [&](const PictureMasks::Placed& mask) {
-        const PictureMasks::Placed small = Shrink(mask, kMiniatureFactor);
-        full.push_back(mask.Mask);
-        mini.push_back(small.Mask);
-        return nlohmann::ordered_json{{"element", mask.Id}, {"box", Box(mask)}, {"miniBox", Box(small)}};
-    };
-    for (const auto& region : masks.Regions) regions.push_back(add(region));
-    nlohmann::ordered_json outline = add(masks.Outline);
-    const std::string fullPack = name + ".full.pack", miniPack = name + ".mini.pack";
-    PicturePack::Write(outputDir / fullPack, full);
-    PicturePack::Write(outputDir / miniPack, mini);
-    const nlohmann::ordered_json manifest = {
-        {"version", 1},
-        {"source", source},
-        {"canvas", masks.CanvasSize},
-        {"units", SvgPicture::kViewBoxSize},
-        {"miniatureFactor", kMiniatureFactor},
-        {"ink", picture.Ink()},
-        {"full", fullPack},
-        {"miniature", miniPack},
-        {"regions", regions},
-        {"outline", outline},
-    };
-    // The manifest is written last: its presence says the packs beside it are complete.
-    std::ofstream stream(outputDir / (name + ".json"), std::ios::trunc);
-    stream << manifest.dump(1) << '\n';
-    if (!stream) throw ToolError((outputDir / (name + ".json")).string(), "cannot be written");
+    PictureTemplateWriter::Write({.Source = source,
+                                  .Canvas = masks.CanvasSize,
+                                  .Units = SvgPicture::kViewBoxSize,
+                                  .Ink = picture.Ink(),
+                                  .Regions = masks.Regions,
+                                  .Outline = masks.Outline},
+                                 outputDir, name);
 }
 
 }  // namespace hueleaf::tools

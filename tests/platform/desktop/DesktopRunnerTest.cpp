@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "platform/Services.h"
+
 namespace hueleaf {
 namespace {
 
@@ -24,6 +31,35 @@ TEST(DesktopRunnerTest, SafeAreaScalesWithTheWindow) {
         EXPECT_EQ(DesktopRunner::ScaledSafeArea(options, c.pixelWidth, c.pixelHeight), c.expected)
             << c.pixelWidth << "x" << c.pixelHeight;
     }
+}
+
+struct RecordingDrops : FileDropListener {
+    void FileDropped(const std::string& path) override { paths.push_back(path); }
+    std::vector<std::string> paths;
+};
+
+void PushDrop(const char* path) {
+    SDL_Event event{};
+    event.type = SDL_DROPFILE;
+    event.drop.file = SDL_strdup(path);
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+TEST(DesktopRunnerTest, FilesDroppedOnTheWindowReachTheListenerInOrder) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    RecordingDrops drops;
+    DesktopRunner runner;
+    std::string error;
+    ASSERT_TRUE(runner.Open({.Width = 270, .Height = 480, .SafeArea = {}, .Title = {}, .Drops = &drops}, error)) << error;
+    Services services;
+    Engine engine;
+    PushDrop("/home/player/Pictures/castle page.png");
+    PushDrop("/tmp/b.svg");
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_EQ(runner.Run(engine), 0);
+    EXPECT_EQ(drops.paths, (std::vector<std::string>{"/home/player/Pictures/castle page.png", "/tmp/b.svg"}));
 }
 
 }  // namespace

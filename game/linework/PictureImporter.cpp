@@ -1,0 +1,70 @@
+#include "game/linework/PictureImporter.h"
+
+#include <system_error>
+
+#include "game/content/CatalogueError.h"
+#include "game/content/PicturePack.h"
+#include "game/content/UserCatalogue.h"
+#include "game/linework/LineArtDecoder.h"
+#include "game/linework/LineArtError.h"
+#include "game/linework/LineArtSegmenter.h"
+#include "game/linework/LineArtTemplate.h"
+
+namespace hueleaf {
+
+namespace {
+
+// Removes the folder unless it was handed on.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(std::filesystem::path path) : _path(std::move(path)) {
+        std::error_code error;
+        std::filesystem::remove_all(_path, error);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() {
+        std::error_code error;
+        if (!_path.empty()) std::filesystem::remove_all(_path, error);
+    }
+    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
+    void MoveTo(const std::filesystem::path& place) {
+        std::filesystem::rename(_path, place);
+        _path = place;
+    }
+    void Keep() { _path.clear(); }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace
+
+PictureImporter::Imported PictureImporter::Import(const std::filesystem::path& file,
+                                                  const std::filesystem::path& userFolder) {
+    const LineArtDecoder::Fitted fitted = LineArtDecoder::Decode(file, LineArtTemplate::kCanvas);
+    const LineArtRegions regions = LineArtSegmenter::Segment(
+        fitted.Page, LineArtSegmenter::GapFor(std::max(fitted.Page.Width, fitted.Page.Height), fitted.SourceSide));
+    const LineArtTemplate::Masks masks = LineArtTemplate::MasksOf(regions);
+    try {
+        std::vector<UserCatalogue::Entry> entries = UserCatalogue::Read(userFolder);
+        const std::int32_t id = UserCatalogue::NextId(userFolder, entries);
+        TemporaryFolder folder(userFolder / (".import-" + std::to_string(id)));
+        LineArtTemplate::Write(masks, folder.Path(), UserCatalogue::kTemplateName, "mine/" + file.filename().string());
+        folder.MoveTo(userFolder / std::to_string(id));
+        entries.push_back({id, file.filename().string()});
+        UserCatalogue::Write(userFolder, entries);
+        folder.Keep();
+        return {id, regions.RegionCount};
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw LineArtError(LineArtError::Kind::NotSaved,
+                           std::string("the picture cannot be saved: ") + error.code().message());
+    } catch (const PicturePackError& error) {
+        throw LineArtError(LineArtError::Kind::NotSaved, std::string("the picture cannot be saved: ") + error.what());
+    } catch (const CatalogueError& error) {
+        throw LineArtError(LineArtError::Kind::NotSaved,
+                           std::string("your pictures' list cannot be read: ") + error.what());
+    }
+}
+
+}  // namespace hueleaf

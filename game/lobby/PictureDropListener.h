@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/FileDropListener.h"
+
+namespace hueleaf {
+
+// Imports every file dropped on the window as one of the player's pictures (PictureImportFlow).
+class PictureDropListener : public FileDropListener {
+public:
+    void FileDropped(const std::string& path) override;
+};
+
+}  // namespace hueleaf
