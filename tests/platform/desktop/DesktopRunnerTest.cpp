@@ -50,7 +50,8 @@ TEST(DesktopRunnerTest, FilesDroppedOnTheWindowReachTheListenerInOrder) {
     RecordingDrops drops;
     DesktopRunner runner;
     std::string error;
-    ASSERT_TRUE(runner.Open({.Width = 270, .Height = 480, .SafeArea = {}, .Title = {}, .Drops = &drops}, error)) << error;
+    ASSERT_TRUE(runner.Open({.Width = 270, .Height = 480, .SafeArea = {}, .Title = {},
+                             .PlacementFolder = {}, .SizeAsked = false, .Drops = &drops}, error)) << error;
     Services services;
     Engine engine;
     PushDrop("/home/player/Pictures/castle page.png");
