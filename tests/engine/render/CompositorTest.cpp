@@ -185,9 +185,16 @@ TEST_F(CompositorTest, TurnedAndScaledSpritesLandWhereTheirTransformPutsThem) {
     ExpectColor(frame.ColorAt(100 + 18, 50 - 18), Color::Black());  // an unturned corner would be here
 }
 
-// A sprite that grows and turns a little every frame, as a praise pop-up does.
-Affine2D PopUpFrame(int frame) {
+// A sprite that grows and turns a little every frame.
+Affine2D GrowingAndTurning(int frame) {
     return Affine2D::TRS({100.0f, 50.0f, 0.0f}, 3.0f * static_cast<float>(frame), {1.0f + 0.05f * frame, 1.0f + 0.05f * frame, 1.0f});
+}
+
+// A sprite leaning at a fixed angle that shrinks and rises by fractions of a pixel every frame,
+// as a praise pop-up does.
+Affine2D ShrinkingAtASteadyLean(int frame) {
+    const float scale = 2.0f - 0.04f * static_cast<float>(frame);
+    return Affine2D::TRS({100.0f, 40.0f + 0.37f * static_cast<float>(frame), 0.0f}, -17.0f, {scale, scale, 1.0f});
 }
 
 struct AnimatedCase {
@@ -196,41 +203,78 @@ struct AnimatedCase {
     Color tint;
 };
 
-TEST_F(CompositorTest, AnAnimatedSpriteIsDrawnThroughItsTransformWithoutARasterPerFrame) {
+struct Motion {
+    const char* name;
+    Affine2D (*at)(int frame);
+    // How far an edge pixel may be from the sprite drawn still: a turning sprite is resampled
+    // once, straight from its level; one at a steady lean comes from a raster of it, resampled
+    // twice, so its edges are softer.
+    float edgeTolerance;
+};
+
+// The most any channel of any pixel differs between two frames.
+float WorstDifference(const FrameBuffer& a, const FrameBuffer& b) {
+    float worst = 0.0f;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color p = a.ColorAt(x, y), q = b.ColorAt(x, y);
+            worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    return worst;
+}
+
+// The middle of what is drawn, weighted by brightness, in frame pixels.
+Vector2 Centroid(const FrameBuffer& frame) {
+    double sum = 0.0, x = 0.0, y = 0.0;
+    for (int row = 0; row < kHeight; ++row)
+        for (int column = 0; column < kWidth; ++column) {
+            const Color c = frame.ColorAt(column, row);
+            const double weight = c.r + c.g + c.b;
+            sum += weight;
+            x += weight * column;
+            y += weight * row;
+        }
+    return sum > 0.0 ? Vector2{static_cast<float>(x / sum), static_cast<float>(y / sum)} : Vector2{};
+}
+
+TEST_F(CompositorTest, AnAnimatedSpriteIsDrawnWithoutARasterPerFrameAndLooksAsIfDrawnStill) {
     const AnimatedCase cases[] = {
         {"alpha shape", DiscShape(64), Color::Red()},
         {"colour sprite", FlatSprite(32, 32, 0xFFFFFFFF), Color::White()},
         {"tinted colour sprite", FlatSprite(32, 32, 0xFFFFFFFF), Color{0.2f, 0.9f, 0.4f, 1.0f}},
     };
+    const Motion motions[] = {{"growing and turning", GrowingAndTurning, 48.0f / 255.0f},
+                              {"shrinking at a steady lean", ShrinkingAtASteadyLean, 112.0f / 255.0f}};
     constexpr int kFrames = 24;
-    for (const AnimatedCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Compositor animated;
-        animated.SetClearColor(Color::Black());
-        for (int i = 0; i < kFrames; ++i) {
-            list.Clear();
-            list.AddImage(PopUpFrame(i), {-15, -15, 30, 30}, c.sprite, c.tint);
-            animated.Composite(list, frame);
-            // The same placement drawn once, from a raster made for it, must look the same.
-            FrameBuffer reference{kWidth, kHeight};
-            Compositor still;
-            still.SetClearColor(Color::Black());
-            still.Composite(list, reference);
-            int differing = 0;
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x) {
-                    const Color a = frame.ColorAt(x, y), b = reference.ColorAt(x, y);
-                    const float most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                    differing += most > 48.0f / 255.0f ? 1 : 0;  // edges may shift by an eighth of a pixel
-                }
-            EXPECT_EQ(differing, 0) << "frame " << i;
-            ExpectColor(frame.ColorAt(100, 50), c.tint);
+    for (const Motion& motion : motions)
+        for (const AnimatedCase& c : cases) {
+            SCOPED_TRACE(std::string(motion.name) + ", " + c.name);
+            Compositor animated;
+            animated.SetClearColor(Color::Black());
+            for (int i = 0; i < kFrames; ++i) {
+                list.Clear();
+                list.AddImage(motion.at(i), {-15, -15, 30, 30}, c.sprite, c.tint);
+                animated.Composite(list, frame);
+                // The same placement drawn once, from a raster made for it, must look the same:
+                // edges a little off, the sprite where it belongs (within the eighth of a pixel
+                // the still raster rounds its place to).
+                FrameBuffer reference{kWidth, kHeight};
+                Compositor still;
+                still.SetClearColor(Color::Black());
+                still.Composite(list, reference);
+                EXPECT_LE(WorstDifference(frame, reference), motion.edgeTolerance) << "frame " << i;
+                const Vector2 drawn = Centroid(frame), expected = Centroid(reference);
+                EXPECT_NEAR(drawn.x, expected.x, 0.1f) << "frame " << i;
+                EXPECT_NEAR(drawn.y, expected.y, 0.1f) << "frame " << i;
+                const Vector2 middle = motion.at(i).Apply({0.0f, 0.0f});
+                ExpectColor(frame.ColorAt(static_cast<int>(middle.x), static_cast<int>(kHeight - middle.y)), c.tint);
+            }
+            // The sprite level (and its tinted copy), rasters of the first frames before it was
+            // seen moving, and of a leaning sprite one raster for each time its size halved:
+            // not one raster per frame.
+            EXPECT_LE(animated.Cache().Count(), 5u);
+            EXPECT_LT(animated.Cache().Misses(), static_cast<std::size_t>(kFrames) / 2);
         }
-        // The sprite level (and its tinted copy), plus rasters of the first frames before it was
-        // seen moving: not one raster per frame.
-        EXPECT_LE(animated.Cache().Count(), 4u);
-        EXPECT_LT(animated.Cache().Misses(), static_cast<std::size_t>(kFrames) / 2);
-    }
 }
 
 TEST_F(CompositorTest, TiledSpriteRepeatsAcrossTheRectangle) {
