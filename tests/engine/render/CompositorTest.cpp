@@ -388,6 +388,81 @@ TEST_F(CompositorTest, MovingAClipRedrawsWhatItShowedAndNowShows) {
     ExpectColor(frame.ColorAt(125, 50), Color::Red());
 }
 
+struct CoverCase {
+    const char* name;
+    std::shared_ptr<const Sprite> sprite;
+    Color tint;
+    Rect changeAt;  // where an entry changes colour
+    bool above;     // that entry is drawn after the cover, not before it
+    bool shows;     // whether the change can be seen
+};
+
+TEST_F(CompositorTest, AChangeUnderAnOpaqueEntryDrawnAfterItRedrawsNothing) {
+    // Rounded corners: transparent within 12 pixels of each corner of a 100 x 100 sprite.
+    PixelBuffer card;
+    card.width = card.height = 100;
+    card.stride = 400;
+    card.format = PixelFormat::Argb32Premultiplied;
+    card.bytes.resize(400 * 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool corner = (x < 12 || x >= 88) && (y < 12 || y >= 88);
+            const std::uint32_t argb = corner ? 0u : 0xFFFFFFFFu;
+            std::memcpy(&card.bytes[static_cast<std::size_t>(y * 400 + 4 * x)], &argb, 4);
+        }
+    const auto rounded = Sprite::Make("card", std::move(card));
+    const auto opaque = FlatSprite(8, 8, 0xFFFFFFFF), seeThrough = FlatSprite(8, 8, 0x80808080);
+    const Rect middle = FromTop(40, 40, 20, 20), corner = FromTop(0, 0, 8, 8);
+    const CoverCase cases[] = {
+        {"opaque", opaque, Color::White(), middle, false, false},
+        {"opaque, the change drawn over it", opaque, Color::White(), middle, true, true},
+        {"see-through", seeThrough, Color::White(), middle, false, true},
+        {"opaque but faded", opaque, {1, 1, 1, 0.5f}, middle, false, true},
+        {"plain colour", nullptr, Color{0.0f, 0.0f, 1.0f, 1.0f}, middle, false, false},
+        {"rounded card, in the middle", rounded, Color::White(), middle, false, false},
+        {"rounded card, at a corner", rounded, Color::White(), corner, false, true},
+    };
+    for (const CoverCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto build = [&](const Color& below) {
+            DrawList drawn;
+            drawn.AddImage({}, FromTop(0, 0, 200, 100), nullptr, Color{0.5f, 0.5f, 0.5f, 1.0f});
+            if (!c.above) drawn.AddImage({}, c.changeAt, nullptr, below);
+            drawn.AddImage({}, FromTop(0, 0, 100, 100), c.sprite, c.tint);
+            if (c.above) drawn.AddImage({}, c.changeAt, nullptr, below);
+            drawn.AddImage({}, FromTop(150, 20, 20, 20), nullptr, Color::Red());  // unchanged, beside it
+            return drawn;
+        };
+        Compositor incremental;
+        incremental.Composite(build(Color{0.0f, 1.0f, 0.0f, 1.0f}), frame);
+        const std::vector<PixelRect> redrawn = incremental.Composite(build(Color{1.0f, 1.0f, 0.0f, 1.0f}), frame);
+        EXPECT_EQ(!redrawn.empty(), c.shows);
+        // Whatever was redrawn, the frame shows what a fresh drawing of the list shows.
+        FrameBuffer fresh(kWidth, kHeight);
+        Compositor once;
+        once.Composite(build(Color{1.0f, 1.0f, 0.0f, 1.0f}), fresh);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) ASSERT_EQ(frame.PixelAt(x, y), fresh.PixelAt(x, y)) << x << ", " << y;
+    }
+}
+
+TEST_F(CompositorTest, NothingUnderAnOpaqueEntryCoveringTheDamageIsDrawn) {
+    const auto disc = DiscShape(32), veil = FlatSprite(8, 8, 0xFF204060);
+    auto build = [&](const Color& top) {
+        list.Clear();
+        for (int i = 0; i < 5; ++i) list.AddImage({}, FromTop(10.0f * i, 0, 60, 60), disc, Color{0.0f, 1.0f, 0.0f, 1.0f});
+        list.AddImage({}, FromTop(0, 0, 200, 100), veil, Color::White());
+        list.AddImage({}, FromTop(80, 30, 40, 40), disc, top);
+    };
+    build(Color::Red());
+    Draw();
+    build(Color{0.0f, 0.0f, 1.0f, 1.0f});
+    Draw();
+    EXPECT_EQ(compositor.LastDrawnCount(), 2u);  // the veil, then the changed disc
+    ExpectColor(frame.ColorAt(100, 50), Color{0.0f, 0.0f, 1.0f, 1.0f});
+    ExpectColor(frame.ColorAt(5, 5), {0x20 / 255.0f, 0x40 / 255.0f, 0x60 / 255.0f, 1.0f});
+}
+
 TEST_F(CompositorTest, ANewFrameSizeRedrawsEverything) {
     list.AddImage({}, FromTop(0, 0, 20, 20), nullptr, Color::Red());
     Draw();
