@@ -463,6 +463,25 @@ TEST_F(CompositorTest, NothingUnderAnOpaqueEntryCoveringTheDamageIsDrawn) {
     ExpectColor(frame.ColorAt(5, 5), {0x20 / 255.0f, 0x40 / 255.0f, 0x60 / 255.0f, 1.0f});
 }
 
+TEST_F(CompositorTest, ARasterKeepsOnlyThePartThatShows) {
+    // A 100 x 100 sprite, see-through but for a red 10 x 10 square at (60, 20) from its top left.
+    PixelBuffer pixels;
+    pixels.width = pixels.height = 100;
+    pixels.stride = 400;
+    pixels.format = PixelFormat::Argb32Premultiplied;
+    pixels.bytes.assign(400 * 100, 0);
+    const std::uint32_t red = 0xFFFF0000;
+    for (int y = 20; y < 30; ++y)
+        for (int x = 60; x < 70; ++x) std::memcpy(&pixels.bytes[static_cast<std::size_t>(y * 400 + 4 * x)], &red, 4);
+    list.AddImage({}, FromTop(50.25f, 0.5f, 100, 100), Sprite::Make("dot", std::move(pixels)), Color::White());
+    Draw();
+    // The raster holds the square and its blended edge, not the whole picture.
+    EXPECT_LT(compositor.Cache().Bytes(), 20u * 20u * 4u);
+    ExpectColor(frame.ColorAt(50 + 65, 25), Color::Red());
+    ExpectColor(frame.ColorAt(50 + 55, 25), Color::Black());
+    ExpectColor(frame.ColorAt(50 + 65, 15), Color::Black());
+}
+
 TEST_F(CompositorTest, ANewFrameSizeRedrawsEverything) {
     list.AddImage({}, FromTop(0, 0, 20, 20), nullptr, Color::Red());
     Draw();
