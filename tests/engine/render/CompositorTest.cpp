@@ -482,6 +482,43 @@ TEST_F(CompositorTest, ARasterKeepsOnlyThePartThatShows) {
     ExpectColor(frame.ColorAt(50 + 65, 15), Color::Black());
 }
 
+TEST_F(CompositorTest, ASpriteWithSeeThroughMarginsRedrawsAllItTouchesAsItMoves) {
+    // A 64 x 64 sprite, see-through but for a white disc in its middle, sliding, growing and
+    // leaning over a striped ground: every frame, drawn over the last, matches the same frame
+    // drawn whole by a compositor that has seen the same frames.
+    PixelBuffer pixels;
+    pixels.width = pixels.height = 64;
+    pixels.stride = 256;
+    pixels.format = PixelFormat::Argb32Premultiplied;
+    pixels.bytes.assign(256 * 64, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (std::hypot(x + 0.5f - 32.0f, y + 0.5f - 32.0f) < 12.0f) {
+                const std::uint32_t white = 0xFFFFFFFF;
+                std::memcpy(&pixels.bytes[static_cast<std::size_t>(y * 256 + 4 * x)], &white, 4);
+            }
+    const auto dot = Sprite::Make("dot", std::move(pixels));
+    const auto stripes = FlatSprite(2, 2, 0xFF306090);
+    FrameBuffer whole(kWidth, kHeight);
+    Compositor redrawingAll;
+    redrawingAll.SetClearColor(Color::Black());
+    for (int i = 0; i < 12; ++i) {
+        list.Clear();
+        for (int band = 0; band < 10; ++band)
+            list.AddImage({}, FromTop(20.0f * band, 0, 10, 100), stripes, Color::White());
+        const float scale = 1.0f + 0.1f * static_cast<float>(i);
+        list.AddImage(Affine2D::TRS({40.0f + 7.3f * i, 50.0f, 0.0f}, i < 6 ? 0.0f : 15.0f, {scale, scale, 1.0f}),
+                      {-32, -32, 64, 64}, dot, Color::White());
+        Draw();
+        redrawingAll.Invalidate();
+        redrawingAll.Composite(list, whole);
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) differing += frame.PixelAt(x, y) != whole.PixelAt(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "frame " << i;
+    }
+}
+
 TEST_F(CompositorTest, ANewFrameSizeRedrawsEverything) {
     list.AddImage({}, FromTop(0, 0, 20, 20), nullptr, Color::Red());
     Draw();
