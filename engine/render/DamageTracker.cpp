@@ -101,15 +101,17 @@ void DamageTracker::CollectEntries(const DrawList& list, const std::vector<Prepa
 }
 
 void DamageTracker::AddUncovered(const PixelRect& bounds, std::size_t after, std::size_t Cover::*place,
-                                 std::vector<PixelRect>& damage) const {
-    std::vector<PixelRect> pieces{bounds};
+                                 std::vector<PixelRect>& damage) {
+    const std::size_t first = damage.size();
+    damage.push_back(bounds);
     for (const Cover& cover : _covers) {
         if (cover.*place <= after || !cover.hides.Intersects(bounds)) continue;
-        std::vector<PixelRect> left;
-        for (const PixelRect& piece : pieces) {
+        _pieces.clear();
+        for (std::size_t i = first; i < damage.size(); ++i) {
+            const PixelRect& piece = damage[i];
             const PixelRect hidden = piece.Intersect(cover.hides);
             if (hidden.Empty()) {
-                left.push_back(piece);
+                _pieces.push_back(piece);
                 continue;
             }
             // What is left of the piece: the bands above and below the hidden part, and beside it.
@@ -118,11 +120,11 @@ void DamageTracker::AddUncovered(const PixelRect& bounds, std::size_t after, std
                                        {piece.x, hidden.y, hidden.x - piece.x, hidden.height},
                                        {hidden.Right(), hidden.y, piece.Right() - hidden.Right(), hidden.height}};
             for (const PixelRect& band : bands)
-                if (!band.Empty()) left.push_back(band);
+                if (!band.Empty()) _pieces.push_back(band);
         }
-        pieces.swap(left);
+        damage.resize(first);
+        damage.insert(damage.end(), _pieces.begin(), _pieces.end());
     }
-    damage.insert(damage.end(), pieces.begin(), pieces.end());
 }
 
 std::vector<PixelRect> DamageTracker::Update(const DrawList& list, const std::vector<PreparedCommand>& prepared,

@@ -44,12 +44,13 @@ private:
     };
     // Adds `bounds`, less what the covers drawn after place `after` (in the frame `place` reads) hide.
     void AddUncovered(const PixelRect& bounds, std::size_t after, std::size_t Cover::*place,
-                      std::vector<PixelRect>& damage) const;
+                      std::vector<PixelRect>& damage);
 
     std::vector<Entry> _previous;
     std::vector<Entry> _current;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> _previousByFingerprint;
     std::vector<Cover> _covers;
+    std::vector<PixelRect> _pieces;  // scratch for AddUncovered
 };
 
 }  // namespace hueleaf
