@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/draw/DrawList.h"
 #include "engine/render/FrameBuffer.h"
@@ -25,6 +26,21 @@ std::shared_ptr<const Sprite> FlatSprite(int width, int height, std::uint32_t ar
     pixels.bytes.resize(static_cast<std::size_t>(pixels.stride) * height);
     for (std::size_t i = 0; i < pixels.bytes.size(); i += 4) std::memcpy(&pixels.bytes[i], &argb, 4);
     return Sprite::Make("flat", std::move(pixels));
+}
+
+// A square colour sprite `size` pixels wide, each pixel's premultiplied ARGB from `paint`.
+std::shared_ptr<const Sprite> PaintedSprite(int size, const std::function<std::uint32_t(int x, int y)>& paint) {
+    PixelBuffer pixels;
+    pixels.width = pixels.height = size;
+    pixels.stride = size * 4;
+    pixels.format = PixelFormat::Argb32Premultiplied;
+    pixels.bytes.resize(static_cast<std::size_t>(pixels.stride) * size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const std::uint32_t argb = paint(x, y);
+            std::memcpy(&pixels.bytes[static_cast<std::size_t>(y * pixels.stride + 4 * x)], &argb, 4);
+        }
+    return Sprite::Make("painted", std::move(pixels));
 }
 
 // An alpha shape: a disc filling the sprite (alpha 255 inside, 0 outside).
@@ -398,19 +414,10 @@ struct CoverCase {
 };
 
 TEST_F(CompositorTest, AChangeUnderAnOpaqueEntryDrawnAfterItRedrawsNothing) {
-    // Rounded corners: transparent within 12 pixels of each corner of a 100 x 100 sprite.
-    PixelBuffer card;
-    card.width = card.height = 100;
-    card.stride = 400;
-    card.format = PixelFormat::Argb32Premultiplied;
-    card.bytes.resize(400 * 100);
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x) {
-            const bool corner = (x < 12 || x >= 88) && (y < 12 || y >= 88);
-            const std::uint32_t argb = corner ? 0u : 0xFFFFFFFFu;
-            std::memcpy(&card.bytes[static_cast<std::size_t>(y * 400 + 4 * x)], &argb, 4);
-        }
-    const auto rounded = Sprite::Make("card", std::move(card));
+    // Cut corners: transparent within 12 pixels of each corner of a 100 x 100 sprite.
+    const auto rounded = PaintedSprite(100, [](int x, int y) {
+        return (x < 12 || x >= 88) && (y < 12 || y >= 88) ? 0u : 0xFFFFFFFFu;
+    });
     const auto opaque = FlatSprite(8, 8, 0xFFFFFFFF), seeThrough = FlatSprite(8, 8, 0x80808080);
     const Rect middle = FromTop(40, 40, 20, 20), corner = FromTop(0, 0, 8, 8);
     const CoverCase cases[] = {
@@ -419,8 +426,8 @@ TEST_F(CompositorTest, AChangeUnderAnOpaqueEntryDrawnAfterItRedrawsNothing) {
         {"see-through", seeThrough, Color::White(), middle, false, true},
         {"opaque but faded", opaque, {1, 1, 1, 0.5f}, middle, false, true},
         {"plain colour", nullptr, Color{0.0f, 0.0f, 1.0f, 1.0f}, middle, false, false},
-        {"rounded card, in the middle", rounded, Color::White(), middle, false, false},
-        {"rounded card, at a corner", rounded, Color::White(), corner, false, true},
+        {"card with cut corners, in the middle", rounded, Color::White(), middle, false, false},
+        {"card with cut corners, at a corner", rounded, Color::White(), corner, false, true},
     };
     for (const CoverCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -465,15 +472,10 @@ TEST_F(CompositorTest, NothingUnderAnOpaqueEntryCoveringTheDamageIsDrawn) {
 
 TEST_F(CompositorTest, ARasterKeepsOnlyThePartThatShows) {
     // A 100 x 100 sprite, see-through but for a red 10 x 10 square at (60, 20) from its top left.
-    PixelBuffer pixels;
-    pixels.width = pixels.height = 100;
-    pixels.stride = 400;
-    pixels.format = PixelFormat::Argb32Premultiplied;
-    pixels.bytes.assign(400 * 100, 0);
-    const std::uint32_t red = 0xFFFF0000;
-    for (int y = 20; y < 30; ++y)
-        for (int x = 60; x < 70; ++x) std::memcpy(&pixels.bytes[static_cast<std::size_t>(y * 400 + 4 * x)], &red, 4);
-    list.AddImage({}, FromTop(50.25f, 0.5f, 100, 100), Sprite::Make("dot", std::move(pixels)), Color::White());
+    const auto dot = PaintedSprite(100, [](int x, int y) {
+        return x >= 60 && x < 70 && y >= 20 && y < 30 ? 0xFFFF0000u : 0u;
+    });
+    list.AddImage({}, FromTop(50.25f, 0.5f, 100, 100), dot, Color::White());
     Draw();
     // The raster holds the square and its blended edge, not the whole picture.
     EXPECT_LT(compositor.Cache().Bytes(), 20u * 20u * 4u);
@@ -486,18 +488,9 @@ TEST_F(CompositorTest, ASpriteWithSeeThroughMarginsRedrawsAllItTouchesAsItMoves)
     // A 64 x 64 sprite, see-through but for a white disc in its middle, sliding, growing and
     // leaning over a striped ground: every frame, drawn over the last, matches the same frame
     // drawn whole by a compositor that has seen the same frames.
-    PixelBuffer pixels;
-    pixels.width = pixels.height = 64;
-    pixels.stride = 256;
-    pixels.format = PixelFormat::Argb32Premultiplied;
-    pixels.bytes.assign(256 * 64, 0);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            if (std::hypot(x + 0.5f - 32.0f, y + 0.5f - 32.0f) < 12.0f) {
-                const std::uint32_t white = 0xFFFFFFFF;
-                std::memcpy(&pixels.bytes[static_cast<std::size_t>(y * 256 + 4 * x)], &white, 4);
-            }
-    const auto dot = Sprite::Make("dot", std::move(pixels));
+    const auto dot = PaintedSprite(64, [](int x, int y) {
+        return std::hypot(x + 0.5f - 32.0f, y + 0.5f - 32.0f) < 12.0f ? 0xFFFFFFFFu : 0u;
+    });
     const auto stripes = FlatSprite(2, 2, 0xFF306090);
     FrameBuffer whole(kWidth, kHeight);
     Compositor redrawingAll;
