@@ -231,13 +231,15 @@ void BM_GameplaySceneBuildAndActivation(benchmark::State& state) {
     GameManager::Instance()->BackToLobby();
     RunUntil(rig.engine, [&] { return rig.InScene(GameManager::kLobbyScene); });
     RunSeconds(rig.engine, 1.0);
-    double total = 0.0;
+    double total = 0.0, cpu = 0.0;
     for (auto _ : state) {
         // From the choice of a picture until the colouring screen has run its first frame.
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         GameManager::Instance()->PlayPaint(rig.pictureId, false, nullptr);
         RunUntil(rig.engine, [&] { return rig.InScene(GameManager::kGameplayScene); });
         rig.Frame();
+        cpu += ThreadCpuSeconds() - cpuStart;
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         RunSeconds(rig.engine, 1.0);
@@ -246,9 +248,11 @@ void BM_GameplaySceneBuildAndActivation(benchmark::State& state) {
         RunSeconds(rig.engine, 1.0);
         state.ResumeTiming();
     }
-    const double mean = total / static_cast<double>(state.iterations());
-    state.counters["seconds"] = mean;
-    state.counters["share_of_overlay"] = mean / kPlayOverlaySeconds;
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["seconds"] = total / iterations;
+    state.counters["share_of_overlay"] = total / iterations / kPlayOverlaySeconds;
+    // The thread's CPU time beside it: the same on an idle machine, steadier on a busy one.
+    state.counters["cpu_share_of_overlay"] = cpu / iterations / kPlayOverlaySeconds;
     state.counters["goal_share_of_overlay"] = kSceneBuildGoal;
 }
 

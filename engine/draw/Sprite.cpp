@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace hueleaf {
 
@@ -38,6 +39,67 @@ PixelBuffer HalfSize(const PixelBuffer& source) {
     return half;
 }
 
+// A level's pixels blend into their neighbours' when halved and resampled: an inset opaque part
+// is kept this many full-size pixels clear of the see-through ones.
+constexpr int kOpaqueMargin = 2;
+
+bool Opaque(const PixelBuffer& pixels, int x, int y) { return pixels.AlphaAt(x, y) == 255; }
+
+bool AllOpaque(const PixelBuffer& pixels) {
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::uint8_t* row = pixels.bytes.data() + static_cast<std::size_t>(y) * pixels.stride;
+        unsigned all = 0xFF;
+        if (pixels.format == PixelFormat::Alpha8) {
+            for (int x = 0; x < pixels.width; ++x) all &= row[x];
+        } else {
+            for (int x = 0; x < pixels.width; ++x) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, row + 4 * x, 4);
+                all &= pixel >> 24;
+            }
+        }
+        if (all != 0xFF) return false;
+    }
+    return true;
+}
+
+// The smallest inset from all four edges leaving only opaque pixels, or -1 when none does. A row
+// needs an inset as large as the see-through pixels nearest its middle on either side.
+int OpaqueInset(const PixelBuffer& pixels) {
+    const int middle = pixels.width / 2;
+    const int most = std::min(pixels.width, pixels.height) / 2;
+    std::vector<int> need(static_cast<std::size_t>(pixels.height));
+    for (int y = 0; y < pixels.height; ++y) {
+        if (!Opaque(pixels, middle, y)) {
+            need[static_cast<std::size_t>(y)] = most + 1;
+            continue;
+        }
+        int left = middle, right = middle;
+        while (left > 0 && Opaque(pixels, left - 1, y)) --left;
+        while (right + 1 < pixels.width && Opaque(pixels, right + 1, y)) ++right;
+        need[static_cast<std::size_t>(y)] = std::max(left, pixels.width - 1 - right);
+    }
+    for (int inset = 0; inset < most; ++inset) {
+        bool fits = true;
+        for (int y = inset; y < pixels.height - inset && fits; ++y) fits = need[static_cast<std::size_t>(y)] <= inset;
+        if (fits) return inset;
+    }
+    return -1;
+}
+
+Rect OpaquePart(const PixelBuffer& pixels) {
+    if (AllOpaque(pixels)) return {0.0f, 0.0f, 1.0f, 1.0f};
+    if (pixels.format == PixelFormat::Alpha8) return {};
+    const int inset = OpaqueInset(pixels);
+    if (inset < 0) return {};
+    const int margin = inset + kOpaqueMargin;
+    const int width = pixels.width - 2 * margin, height = pixels.height - 2 * margin;
+    if (width <= 0 || height <= 0) return {};
+    const float w = static_cast<float>(pixels.width), h = static_cast<float>(pixels.height);
+    return {static_cast<float>(margin) / w, static_cast<float>(margin) / h, static_cast<float>(width) / w,
+            static_cast<float>(height) / h};
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string name, PixelBuffer full) : _name(std::move(name)) {
@@ -45,6 +107,7 @@ Sprite::Sprite(std::string name, PixelBuffer full) : _name(std::move(name)) {
     if (full.stride < full.width * BytesPerPixel(full.format) ||
         full.bytes.size() < static_cast<std::size_t>(full.stride) * full.height)
         throw std::invalid_argument("Sprite \"" + _name + "\" has a pixel buffer smaller than its size");
+    _opaqueUV = OpaquePart(full);
     _levels.push_back(std::move(full));
     while (_levels.back().width > kSmallestLevelSide && _levels.back().height > kSmallestLevelSide)
         _levels.push_back(HalfSize(_levels.back()));

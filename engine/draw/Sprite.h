@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/draw/PixelBuffer.h"
 
 namespace hueleaf {
@@ -26,6 +27,12 @@ public:
     [[nodiscard]] float AlphaAtUV(float u, float v) const;
     // Bytes of pixel data held (all levels).
     [[nodiscard]] std::size_t ByteSize() const;
+    // Where every pixel is fully opaque, in normalised coordinates (u right, v up): drawn without
+    // a fade, that part hides whatever is below it. The whole unit square for a sprite without a
+    // single see-through pixel; for one with see-through edges (rounded corners, a soft rim) a
+    // rectangle inset from all sides, kept clear of the edges' blend in the smaller levels; empty
+    // when there is none (shapes are never searched beyond checking for full opacity).
+    [[nodiscard]] const Rect& OpaqueUV() const { return _opaqueUV; }
 
     static std::shared_ptr<const Sprite> Make(std::string name, PixelBuffer full) {
         return std::make_shared<const Sprite>(std::move(name), std::move(full));
@@ -34,6 +41,7 @@ public:
 private:
     std::string _name;
     std::vector<PixelBuffer> _levels;
+    Rect _opaqueUV{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace hueleaf

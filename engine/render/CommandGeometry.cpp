@@ -9,6 +9,9 @@ namespace hueleaf {
 
 namespace {
 
+// Frame pixels kept clear of an opaque entry's edges before it counts as hiding what is below.
+constexpr int kOpaqueMargin = 3;
+
 // The frame pixels around points mapped by a matrix, gathered one point at a time (no list).
 class PointBounds {
 public:
@@ -90,6 +93,7 @@ void CommandGeometry::Prepare(const DrawList& list, int frameHeight, TextRasteri
         switch (command.op) {
         case DrawOp::Image:
             prepared.bounds = FillBounds(command, prepared.device);
+            prepared.hides = OpaqueInterior(command, prepared.device);
             break;
         case DrawOp::Text:
             PrepareText(command, text, prepared);
@@ -118,6 +122,33 @@ PixelRect CommandGeometry::FillBounds(const DrawCommand& command, const cairo_ma
     const Rect& r = command.rect;
     for (const Vector2& p : command.fillPolygon) bounds.Add(r.x + p.x * r.width, r.y + p.y * r.height);
     return bounds.Pixels();
+}
+
+PixelRect CommandGeometry::OpaqueInterior(const DrawCommand& command, const cairo_matrix_t& device) {
+    if (command.fillEmpty || !command.fillPolygon.empty() || command.gradient.enabled || command.color.a < 1.0f ||
+        !IsUpright(device))
+        return {};
+    Rect own = command.rect;
+    if (command.sprite) {
+        // The sprite's opaque part where the entry shows the whole sprite once; a sprite shown in
+        // part or repeated counts only when it is opaque throughout.
+        const Rect& opaque = command.sprite->OpaqueUV();
+        const Rect unit{0.0f, 0.0f, 1.0f, 1.0f};
+        if (opaque.width <= 0.0f || opaque.height <= 0.0f || (command.uv != unit && opaque != unit)) return {};
+        if (command.uv == unit)
+            own = {own.x + opaque.x * own.width, own.y + opaque.y * own.height, opaque.width * own.width,
+                   opaque.height * own.height};
+    }
+    double left = own.x, top = own.yMax(), right = own.xMax(), bottom = own.y;
+    cairo_matrix_transform_point(&device, &left, &top);
+    cairo_matrix_transform_point(&device, &right, &bottom);
+    // Pixels wholly inside, less a margin: a raster's edges are placed to an eighth of a pixel,
+    // and resampling from a smaller level blends a level pixel or two further in.
+    auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); };
+    const int x0 = pixel(std::ceil(left)) + kOpaqueMargin, y0 = pixel(std::ceil(top)) + kOpaqueMargin;
+    const int x1 = pixel(std::floor(right)) - kOpaqueMargin, y1 = pixel(std::floor(bottom)) - kOpaqueMargin;
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void CommandGeometry::PrepareText(const DrawCommand& command, TextRasterizer& text, PreparedCommand& prepared) {

@@ -38,6 +38,9 @@ public:
 
 private:
     static void PrepareText(const DrawCommand& command, TextRasterizer& text, PreparedCommand& prepared);
+    // The whole frame pixels an image entry paints fully opaque (none when anything of it lets
+    // what is below show through: a fade, a gradient, a partial fill, a turn, transparent pixels).
+    [[nodiscard]] static PixelRect OpaqueInterior(const DrawCommand& command, const cairo_matrix_t& device);
     [[nodiscard]] static PixelRect FillBounds(const DrawCommand& command, const cairo_matrix_t& device);
 };
 

@@ -16,6 +16,13 @@ namespace {
 constexpr double kSubpixelSteps = 8.0;
 // A repeating picture larger than this on screen is not worth a tile of its own.
 constexpr long long kMaxTilePixels = 2048LL * 2048LL;
+// The turn of a steadily turned sprite is kept to this fraction: finer would make a new raster
+// for rounding noise, coarser would show (a 500-pixel sprite lands within a tenth of a pixel).
+constexpr double kShapeSteps = 4096.0;
+// A turned raster is enlarged onto the frame by at most this much.
+constexpr double kMostTurnedEnlargement = 1.5;
+// A sprite stretched more than this much along one axis than the other is not worth a turned raster.
+constexpr double kMaxTurnedGrowth = 4.0;
 
 bool Repeats(const Rect& uv) {
     const float left = std::min(uv.x, uv.x + uv.width), right = std::max(uv.x, uv.x + uv.width);
@@ -190,6 +197,78 @@ void CommandPainter::DrawTransformed(cairo_t* cr, const DrawCommand& command, co
     cairo_pattern_destroy(pattern);
 }
 
+bool CommandPainter::PlanTurned(const DrawCommand& command, const cairo_matrix_t& quad, QuadPlan& plan) {
+    const PixelBuffer& level = command.sprite->Level(plan.key.level);
+    // Frame pixels per level pixel along the sprite's own two axes. The raster has at least the
+    // level's detail along the finer axis, more in steps of two where the frame shows the sprite
+    // larger than that by more than a little, so a sprite that grows or shrinks keeps its raster
+    // until its size about halves or doubles.
+    const double across = std::hypot(quad.xx, quad.yx) / (std::abs(static_cast<double>(command.uv.width)) * level.width);
+    const double up = std::hypot(quad.xy, quad.yy) / (std::abs(static_cast<double>(command.uv.height)) * level.height);
+    const double scale = std::min(across, up);
+    if (!(scale > 0.0) || std::max(across, up) / scale > kMaxTurnedGrowth) return false;
+    double resolution = 1.0;
+    while (resolution * kMostTurnedEnlargement < scale) resolution *= 2.0;
+    const double rasterPixels = resolution * resolution * across * up / (scale * scale) * level.width * level.height;
+    if (rasterPixels > static_cast<double>(kMaxTilePixels)) return false;
+    auto step = [perUnit = resolution / scale](double v) {
+        return static_cast<float>(std::round(v * perUnit * kShapeSteps) / kShapeSteps);
+    };
+    plan.key.quad = {step(quad.xx), step(quad.yx), step(quad.xy), step(quad.yy), 0.0f, 0.0f};
+    const auto& q = plan.key.quad;
+    cairo_matrix_init(&plan.quad, q[0], q[1], q[2], q[3], 0.0, 0.0);
+    plan.x = plan.y = 0;
+    return true;
+}
+
+bool CommandPainter::ScaleOnto(const cairo_matrix_t& quad, const QuadPlan& plan, const Placed& placed,
+                               cairo_matrix_t& toRaster) {
+    // Frame pixels to raster pixels: the unit square back from the frame, then out to the raster.
+    toRaster = quad;
+    if (cairo_matrix_invert(&toRaster) != CAIRO_STATUS_SUCCESS) return false;
+    cairo_matrix_multiply(&toRaster, &toRaster, &plan.quad);
+    toRaster.x0 -= placed.x;
+    toRaster.y0 -= placed.y;
+    // What is left is a scale but for the turn's rounding: drop that, holding the raster's middle
+    // in place, so cairo resamples along the rows.
+    cairo_matrix_t toFrame = toRaster;
+    if (cairo_matrix_invert(&toFrame) != CAIRO_STATUS_SUCCESS) return false;
+    const double middleX = placed.raster->surface.Width() / 2.0, middleY = placed.raster->surface.Height() / 2.0;
+    double x = middleX, y = middleY;
+    cairo_matrix_transform_point(&toFrame, &x, &y);
+    cairo_matrix_init(&toRaster, toRaster.xx, 0.0, 0.0, toRaster.yy, middleX - toRaster.xx * x, middleY - toRaster.yy * y);
+    return toRaster.xx > 0.0 && toRaster.yy > 0.0;
+}
+
+bool CommandPainter::DrawSteadilyTurned(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared,
+                                        const RasterKey& key) {
+    if (CommandGeometry::IsUpright(prepared.device)) return false;
+    const cairo_matrix_t quad = CommandGeometry::QuadMatrix(prepared.device, command.rect);
+    QuadPlan plan;
+    plan.key = key;
+    if (!PlanTurned(command, quad, plan)) return false;
+    const auto& q = plan.key.quad;
+    const bool steady = _animated.NoteShape(command.sprite.get(), {q[0], q[1], q[2], q[3]});
+    const Placed placed = PlacedRaster(plan, command, !steady);
+    cairo_matrix_t toRaster;
+    if (!placed.raster || !ScaleOnto(quad, plan, placed, toRaster)) return false;
+
+    // Only the frame pixels the raster covers, on whole pixels so the clip stays a region.
+    const double left = -toRaster.x0 / toRaster.xx, top = -toRaster.y0 / toRaster.yy;
+    const double right = left + placed.raster->surface.Width() / toRaster.xx;
+    const double bottom = top + placed.raster->surface.Height() / toRaster.yy;
+    cairo_rectangle(cr, std::floor(left) - 1.0, std::floor(top) - 1.0, std::ceil(right) - std::floor(left) + 2.0,
+                    std::ceil(bottom) - std::floor(top) + 2.0);
+    cairo_clip(cr);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(placed.raster->surface.Get());
+    cairo_pattern_set_matrix(pattern, &toRaster);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);  // the raster holds the edges' coverage
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+    Blend(cr, pattern, key.kind == RasterKey::Kind::Shape, command.color);
+    cairo_pattern_destroy(pattern);
+    return true;
+}
+
 std::shared_ptr<const Raster> CommandPainter::TileRaster(const DrawCommand& command, std::size_t level, int width,
                                                          int height, bool bakeAlpha) {
     RasterKey key;
@@ -250,26 +329,12 @@ RasterKey::Kind CommandPainter::SpriteKind(const DrawCommand& command) {
                                                   : RasterKey::Kind::Tinted;
 }
 
-bool CommandPainter::HidesAll(const DrawCommand& command, const PreparedCommand& prepared,
-                              const std::vector<PixelRect>& area) {
-    if (command.op != DrawOp::Image || !command.sprite || command.fillEmpty || command.color.a < 1.0f ||
-        !command.fillPolygon.empty() || Repeats(command.uv) || SpriteKind(command) == RasterKey::Kind::Shape)
-        return false;
-    const auto coversArea = [&](const PixelRect& covered) {
-        return std::all_of(area.begin(), area.end(), [&](const PixelRect& rect) { return covered.Intersect(rect) == rect; });
-    };
-    if (!coversArea(prepared.bounds)) return false;
-    const Placed placed = PlacedRaster(PlanQuad(SpriteKind(command), command, prepared), command, true);
-    return placed.raster && placed.raster->opaque &&
-           coversArea({placed.x, placed.y, placed.raster->surface.Width(), placed.raster->surface.Height()});
-}
-
 void CommandPainter::DrawSprite(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
     const RasterKey::Kind kind = SpriteKind(command);
     const QuadPlan plan = PlanQuad(kind, command, prepared);
     Placed placed = PlacedRaster(plan, command, true);
     if (!placed.raster && kind != RasterKey::Kind::Gradient && _animated.NoteMiss(command.sprite.get())) {
-        DrawTransformed(cr, command, prepared, plan.key.level);
+        if (!DrawSteadilyTurned(cr, command, prepared, plan.key)) DrawTransformed(cr, command, prepared, plan.key.level);
         return;
     }
     if (!placed.raster) placed = PlacedRaster(plan, command, false);

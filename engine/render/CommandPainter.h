@@ -20,7 +20,8 @@ class RasterCache;
 // an 8-bit mask filled with a solid, colour pictures are blended with their alpha, repeating
 // pictures are filled from a screen-sized tile. A sprite on the move (scaled, turned or shifted
 // anew every frame) would need a new raster each frame: it is drawn straight from its sprite
-// level through the transform instead.
+// level through the transform instead, or, while its turn holds steady and only its size and
+// place change, from one raster of it turned, scaled onto the frame.
 class CommandPainter {
 public:
     explicit CommandPainter(RasterCache& cache) : _cache(cache) {}
@@ -28,10 +29,6 @@ public:
     void BeginFrame() { _animated.BeginFrame(); }
 
     void DrawImage(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
-    // Whether the image entry, drawn now, would cover every pixel of `area` with opaque pixels of
-    // a raster already made (so nothing drawn before it there can show).
-    [[nodiscard]] bool HidesAll(const DrawCommand& command, const PreparedCommand& prepared,
-                                const std::vector<PixelRect>& area);
     void DrawText(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
     // A clip lasts until its End call; the entries drawn in between are cut by it.
     void BeginClip(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
@@ -72,6 +69,18 @@ private:
     // A shape or colour sprite resampled from its level as it is drawn (nothing is cached but the
     // level itself, tinted when the tint is not white).
     void DrawTransformed(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared, std::size_t level);
+    // An animated sprite that is turned (or mirrored or stretched) the same way as in the frame
+    // before: drawn from a raster of it in that shape at its level's resolution, only scaled and
+    // moved onto the frame, which resamples upright and so costs a fraction of going through the
+    // turn. False (nothing drawn) for an upright sprite or one whose shape changed.
+    bool DrawSteadilyTurned(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared,
+                            const RasterKey& key);
+    // The raster of the sprite in the shape `quad` (the unit square's map to the frame) gives it,
+    // at its level's resolution or finer: `plan` gets its key and map. False when not worth it.
+    static bool PlanTurned(const DrawCommand& command, const cairo_matrix_t& quad, QuadPlan& plan);
+    // The map from frame pixels onto a turned raster placed for `quad`: a scale and a shift.
+    static bool ScaleOnto(const cairo_matrix_t& quad, const QuadPlan& plan, const Placed& placed,
+                          cairo_matrix_t& toRaster);
     [[nodiscard]] std::shared_ptr<const Raster> TileRaster(const DrawCommand& command, std::size_t level, int width,
                                                            int height, bool bakeAlpha = false);
     // The upright, screen-sized tile of a repeating picture and the pattern matrix laying it on

@@ -42,38 +42,38 @@ bool Compositor::Touches(const PixelRect& bounds) const {
     return false;
 }
 
-std::size_t Compositor::Backdrop(const DrawList& list) {
+std::optional<std::size_t> Compositor::LastHidingAll(const DrawList& list) const {
+    PixelRect damage;
+    for (const PixelRect& dirty : _dirty) damage = damage.Union(dirty);
+    std::optional<std::size_t> last;
     const auto& commands = list.Commands();
-    std::size_t backdrop = commands.size();
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const DrawCommand& command = commands[i];
-        if (command.op == DrawOp::PushClip || command.op == DrawOp::PushMask)
-            i = _prepared[i].pop;  // what a clip or mask holds covers only part of it
-        else if (command.op == DrawOp::Image && _painter.HidesAll(command, _prepared[i], _dirty))
-            backdrop = i;
+        const DrawOp op = commands[i].op;
+        if (op == DrawOp::PushClip || op == DrawOp::PushMask)
+            i = _prepared[i].pop;  // what is inside is cut by the clip or mask
+        else if (op == DrawOp::Image && _prepared[i].hides.Intersect(damage) == damage)
+            last = i;
     }
-    return backdrop;
+    return last;
 }
 
 void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
     cairo_t* cr = cairo_create(frame.Surface());
     for (const PixelRect& dirty : _dirty) cairo_rectangle(cr, dirty.x, dirty.y, dirty.width, dirty.height);
     cairo_clip(cr);
-    // Under an opaque picture that fills the damage (a screen's backdrop) nothing shows: drawing
-    // starts with it, and the clear colour is not painted first.
-    const auto& commands = list.Commands();
-    const std::size_t backdrop = Backdrop(list);
-    const std::size_t first = backdrop < commands.size() ? backdrop : 0;
-    if (backdrop == commands.size()) {
+    // Under an opaque entry that covers all the damage nothing shows, not even the clear colour.
+    const std::optional<std::size_t> hiding = LastHidingAll(list);
+    if (!hiding) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_rgba(cr, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
 
+    const auto& commands = list.Commands();
     std::vector<std::size_t>& open = _open;
     open.clear();
-    for (std::size_t i = first; i < commands.size(); ++i) {
+    for (std::size_t i = hiding.value_or(0); i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
         const PreparedCommand& prepared = _prepared[i];
         switch (command.op) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -37,9 +38,9 @@ public:
 
 private:
     void Paint(const DrawList& list, FrameBuffer& frame);
-    // The last entry outside every clip and mask that hides all the damage under opaque pixels
-    // (a screen's backdrop); the list's size when there is none.
-    [[nodiscard]] std::size_t Backdrop(const DrawList& list);
+    // The last entry outside every clip and mask that hides all the damage (what comes before it
+    // cannot show), or none.
+    [[nodiscard]] std::optional<std::size_t> LastHidingAll(const DrawList& list) const;
     [[nodiscard]] bool Touches(const PixelRect& bounds) const;
 
     RasterCache _cache;

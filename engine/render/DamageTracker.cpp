@@ -92,10 +92,38 @@ void DamageTracker::CollectEntries(const DrawList& list, const std::vector<Prepa
             Hasher h;
             h.Add(context.fingerprint);
             h.Add(Fingerprint(command));
-            _current.push_back({h.Value(), bounds, command.sprite});
+            const PixelRect hides = contexts.size() == 1 ? prepared[i].hides : PixelRect{};
+            _current.push_back({h.Value(), bounds, hides, command.sprite});
             break;
         }
         }
+    }
+}
+
+void DamageTracker::AddUncovered(const PixelRect& bounds, std::size_t after, std::size_t Cover::*place,
+                                 std::vector<PixelRect>& damage) {
+    const std::size_t first = damage.size();
+    damage.push_back(bounds);
+    for (const Cover& cover : _covers) {
+        if (cover.*place <= after || !cover.hides.Intersects(bounds)) continue;
+        _pieces.clear();
+        for (std::size_t i = first; i < damage.size(); ++i) {
+            const PixelRect& piece = damage[i];
+            const PixelRect hidden = piece.Intersect(cover.hides);
+            if (hidden.Empty()) {
+                _pieces.push_back(piece);
+                continue;
+            }
+            // What is left of the piece: the bands above and below the hidden part, and beside it.
+            const PixelRect bands[] = {{piece.x, piece.y, piece.width, hidden.y - piece.y},
+                                       {piece.x, hidden.Bottom(), piece.width, piece.Bottom() - hidden.Bottom()},
+                                       {piece.x, hidden.y, hidden.x - piece.x, hidden.height},
+                                       {hidden.Right(), hidden.y, piece.Right() - hidden.Right(), hidden.height}};
+            for (const PixelRect& band : bands)
+                if (!band.Empty()) _pieces.push_back(band);
+        }
+        damage.resize(first);
+        damage.insert(damage.end(), _pieces.begin(), _pieces.end());
     }
 }
 
@@ -105,32 +133,34 @@ std::vector<PixelRect> DamageTracker::Update(const DrawList& list, const std::ve
     for (auto& [fingerprint, indices] : _previousByFingerprint) indices.clear();
     for (std::uint32_t i = 0; i < _previous.size(); ++i) _previousByFingerprint[_previous[i].fingerprint].push_back(i);
 
-    std::vector<PixelRect> damage;
     std::vector<bool> matched(_previous.size(), false);
+    std::vector<long> matches(_current.size(), -1);
+    for (std::size_t k = 0; k < _current.size(); ++k) {
+        auto found = _previousByFingerprint.find(_current[k].fingerprint);
+        if (found == _previousByFingerprint.end()) continue;
+        for (std::uint32_t candidate : found->second)
+            if (!matched[candidate]) {
+                matches[k] = candidate;
+                matched[candidate] = true;
+                break;
+            }
+    }
+    _covers.clear();
+    for (std::size_t k = 0; k < _current.size(); ++k)
+        if (matches[k] >= 0 && !_current[k].hides.Empty())
+            _covers.push_back({k, static_cast<std::size_t>(matches[k]), _current[k].hides});
+
+    std::vector<PixelRect> damage;
     long highestMatched = -1;
-    for (const Entry& entry : _current) {
-        auto found = _previousByFingerprint.find(entry.fingerprint);
-        long match = -1;
-        if (found != _previousByFingerprint.end()) {
-            auto& candidates = found->second;
-            for (std::uint32_t& candidate : candidates)
-                if (!matched[candidate]) {
-                    match = candidate;
-                    matched[candidate] = true;
-                    break;
-                }
-        }
-        if (match < 0) {
-            damage.push_back(entry.bounds);
-            continue;
-        }
-        // Drawn in a different order relative to an entry matched before it: what lies where the
-        // two overlap may have changed.
-        if (match < highestMatched) damage.push_back(entry.bounds);
+    for (std::size_t k = 0; k < _current.size(); ++k) {
+        const long match = matches[k];
+        // New, or drawn in a different order relative to an entry matched before it: what lies
+        // where the two overlap may have changed.
+        if (match < 0 || match < highestMatched) AddUncovered(_current[k].bounds, k, &Cover::current, damage);
         highestMatched = std::max(highestMatched, match);
     }
     for (std::size_t i = 0; i < _previous.size(); ++i)
-        if (!matched[i]) damage.push_back(_previous[i].bounds);
+        if (!matched[i]) AddUncovered(_previous[i].bounds, i, &Cover::previous, damage);
     // Drop fingerprints that have not been seen for a frame, so the map does not grow forever.
     std::erase_if(_previousByFingerprint, [](const auto& item) { return item.second.empty(); });
     std::swap(_previous, _current);

@@ -92,7 +92,46 @@ Raster RasterBuilder::Quad(const RasterKey& key, cairo_surface_t* source, const 
     }
     cairo_surface_mark_dirty(raster.surface.Get());
     raster.opaque = !shape && EveryPixelOpaque(raster.surface);
+    // An opaque raster has nothing see-through to cut.
+    Trim(raster);
     return raster;
+}
+
+void RasterBuilder::Trim(Raster& raster) {
+    const CairoSurface& surface = raster.surface;
+    const bool shape = cairo_image_surface_get_format(surface.Get()) == CAIRO_FORMAT_A8;
+    const int width = surface.Width(), height = surface.Height();
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = surface.Data() + static_cast<std::size_t>(y) * surface.Stride();
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel = 0;
+            if (shape)
+                pixel = row[x];
+            else
+                std::memcpy(&pixel, row + 4 * x, 4);
+            if (pixel == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) left = top = right = bottom = 0;  // nothing shows: one clear pixel is enough
+    const int keptWidth = right - left + 1, keptHeight = bottom - top + 1;
+    if (static_cast<long long>(keptWidth) * keptHeight * 4 > static_cast<long long>(width) * height * 3) return;
+    CairoSurface kept(shape ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32, keptWidth, keptHeight);
+    if (!kept.Valid()) return;
+    cairo_surface_flush(kept.Get());
+    const std::size_t bytesPerPixel = shape ? 1 : 4;
+    for (int y = 0; y < keptHeight; ++y)
+        std::memcpy(kept.Data() + static_cast<std::size_t>(y) * kept.Stride(),
+                    surface.Data() + static_cast<std::size_t>(y + top) * surface.Stride() + left * bytesPerPixel,
+                    keptWidth * bytesPerPixel);
+    cairo_surface_mark_dirty(kept.Get());
+    raster.surface = std::move(kept);
+    raster.originX += left;
+    raster.originY += top;
 }
 
 Raster RasterBuilder::Tile(const RasterKey& key, cairo_surface_t* source, int width, int height) {

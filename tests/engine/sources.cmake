@@ -17,6 +17,7 @@ list(APPEND HUELEAF_ENGINE_TESTS
   engine/ui/UITweensTest.cpp
 )
 list(APPEND HUELEAF_ENGINE_TESTS
+  engine/draw/SpriteTest.cpp
   engine/render/AnimatedSpritesTest.cpp
   engine/render/CompositorTest.cpp
   engine/render/RasterCacheTest.cpp

@@ -28,5 +28,24 @@ TEST(AnimatedSpritesTest, OnlyMissesInSeparateRecentFramesMarkASpriteAsMoving) {
     EXPECT_TRUE(sprites.NoteMiss(SpriteAt(2)));
 }
 
+TEST(AnimatedSpritesTest, ASteadyShapeIsOneSeenInTheFrameBeforeByTheSpritesFirstCopy) {
+    const AnimatedSprites::Shape lean{0.9f, -0.4f, 0.4f, 0.9f}, other{0.8f, -0.6f, 0.6f, 0.8f};
+    AnimatedSprites sprites;
+    sprites.BeginFrame();
+    EXPECT_FALSE(sprites.NoteShape(SpriteAt(1), lean)) << "never missed: not followed";
+    (void)sprites.NoteMiss(SpriteAt(1));
+    EXPECT_FALSE(sprites.NoteShape(SpriteAt(1), lean)) << "first shape seen";
+    sprites.BeginFrame();
+    (void)sprites.NoteMiss(SpriteAt(1));
+    EXPECT_TRUE(sprites.NoteShape(SpriteAt(1), lean)) << "the same shape a frame later";
+    EXPECT_FALSE(sprites.NoteShape(SpriteAt(1), lean)) << "a second copy in the same frame";
+    sprites.BeginFrame();
+    (void)sprites.NoteMiss(SpriteAt(1));
+    EXPECT_FALSE(sprites.NoteShape(SpriteAt(1), other)) << "turned since";
+    sprites.BeginFrame();
+    (void)sprites.NoteMiss(SpriteAt(1));
+    EXPECT_TRUE(sprites.NoteShape(SpriteAt(1), other));
+}
+
 }  // namespace
 }  // namespace hueleaf

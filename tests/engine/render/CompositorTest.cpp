@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/draw/DrawList.h"
 #include "engine/render/FrameBuffer.h"
@@ -25,6 +26,21 @@ std::shared_ptr<const Sprite> FlatSprite(int width, int height, std::uint32_t ar
     pixels.bytes.resize(static_cast<std::size_t>(pixels.stride) * height);
     for (std::size_t i = 0; i < pixels.bytes.size(); i += 4) std::memcpy(&pixels.bytes[i], &argb, 4);
     return Sprite::Make("flat", std::move(pixels));
+}
+
+// A square colour sprite `size` pixels wide, each pixel's premultiplied ARGB from `paint`.
+std::shared_ptr<const Sprite> PaintedSprite(int size, const std::function<std::uint32_t(int x, int y)>& paint) {
+    PixelBuffer pixels;
+    pixels.width = pixels.height = size;
+    pixels.stride = size * 4;
+    pixels.format = PixelFormat::Argb32Premultiplied;
+    pixels.bytes.resize(static_cast<std::size_t>(pixels.stride) * size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const std::uint32_t argb = paint(x, y);
+            std::memcpy(&pixels.bytes[static_cast<std::size_t>(y * pixels.stride + 4 * x)], &argb, 4);
+        }
+    return Sprite::Make("painted", std::move(pixels));
 }
 
 // An alpha shape: a disc filling the sprite (alpha 255 inside, 0 outside).
@@ -185,9 +201,16 @@ TEST_F(CompositorTest, TurnedAndScaledSpritesLandWhereTheirTransformPutsThem) {
     ExpectColor(frame.ColorAt(100 + 18, 50 - 18), Color::Black());  // an unturned corner would be here
 }
 
-// A sprite that grows and turns a little every frame, as a praise pop-up does.
-Affine2D PopUpFrame(int frame) {
+// A sprite that grows and turns a little every frame.
+Affine2D GrowingAndTurning(int frame) {
     return Affine2D::TRS({100.0f, 50.0f, 0.0f}, 3.0f * static_cast<float>(frame), {1.0f + 0.05f * frame, 1.0f + 0.05f * frame, 1.0f});
+}
+
+// A sprite leaning at a fixed angle that shrinks and rises by fractions of a pixel every frame,
+// as a praise pop-up does.
+Affine2D ShrinkingAtASteadyLean(int frame) {
+    const float scale = 2.0f - 0.04f * static_cast<float>(frame);
+    return Affine2D::TRS({100.0f, 40.0f + 0.37f * static_cast<float>(frame), 0.0f}, -17.0f, {scale, scale, 1.0f});
 }
 
 struct AnimatedCase {
@@ -196,41 +219,78 @@ struct AnimatedCase {
     Color tint;
 };
 
-TEST_F(CompositorTest, AnAnimatedSpriteIsDrawnThroughItsTransformWithoutARasterPerFrame) {
+struct Motion {
+    const char* name;
+    Affine2D (*at)(int frame);
+    // How far an edge pixel may be from the sprite drawn still: a turning sprite is resampled
+    // once, straight from its level; one at a steady lean comes from a raster of it, resampled
+    // twice, so its edges are softer.
+    float edgeTolerance;
+};
+
+// The most any channel of any pixel differs between two frames.
+float WorstDifference(const FrameBuffer& a, const FrameBuffer& b) {
+    float worst = 0.0f;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color p = a.ColorAt(x, y), q = b.ColorAt(x, y);
+            worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    return worst;
+}
+
+// The middle of what is drawn, weighted by brightness, in frame pixels.
+Vector2 Centroid(const FrameBuffer& frame) {
+    double sum = 0.0, x = 0.0, y = 0.0;
+    for (int row = 0; row < kHeight; ++row)
+        for (int column = 0; column < kWidth; ++column) {
+            const Color c = frame.ColorAt(column, row);
+            const double weight = c.r + c.g + c.b;
+            sum += weight;
+            x += weight * column;
+            y += weight * row;
+        }
+    return sum > 0.0 ? Vector2{static_cast<float>(x / sum), static_cast<float>(y / sum)} : Vector2{};
+}
+
+TEST_F(CompositorTest, AnAnimatedSpriteIsDrawnWithoutARasterPerFrameAndLooksAsIfDrawnStill) {
     const AnimatedCase cases[] = {
         {"alpha shape", DiscShape(64), Color::Red()},
         {"colour sprite", FlatSprite(32, 32, 0xFFFFFFFF), Color::White()},
         {"tinted colour sprite", FlatSprite(32, 32, 0xFFFFFFFF), Color{0.2f, 0.9f, 0.4f, 1.0f}},
     };
+    const Motion motions[] = {{"growing and turning", GrowingAndTurning, 48.0f / 255.0f},
+                              {"shrinking at a steady lean", ShrinkingAtASteadyLean, 112.0f / 255.0f}};
     constexpr int kFrames = 24;
-    for (const AnimatedCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Compositor animated;
-        animated.SetClearColor(Color::Black());
-        for (int i = 0; i < kFrames; ++i) {
-            list.Clear();
-            list.AddImage(PopUpFrame(i), {-15, -15, 30, 30}, c.sprite, c.tint);
-            animated.Composite(list, frame);
-            // The same placement drawn once, from a raster made for it, must look the same.
-            FrameBuffer reference{kWidth, kHeight};
-            Compositor still;
-            still.SetClearColor(Color::Black());
-            still.Composite(list, reference);
-            int differing = 0;
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x) {
-                    const Color a = frame.ColorAt(x, y), b = reference.ColorAt(x, y);
-                    const float most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                    differing += most > 48.0f / 255.0f ? 1 : 0;  // edges may shift by an eighth of a pixel
-                }
-            EXPECT_EQ(differing, 0) << "frame " << i;
-            ExpectColor(frame.ColorAt(100, 50), c.tint);
+    for (const Motion& motion : motions)
+        for (const AnimatedCase& c : cases) {
+            SCOPED_TRACE(std::string(motion.name) + ", " + c.name);
+            Compositor animated;
+            animated.SetClearColor(Color::Black());
+            for (int i = 0; i < kFrames; ++i) {
+                list.Clear();
+                list.AddImage(motion.at(i), {-15, -15, 30, 30}, c.sprite, c.tint);
+                animated.Composite(list, frame);
+                // The same placement drawn once, from a raster made for it, must look the same:
+                // edges a little off, the sprite where it belongs (within the eighth of a pixel
+                // the still raster rounds its place to).
+                FrameBuffer reference{kWidth, kHeight};
+                Compositor still;
+                still.SetClearColor(Color::Black());
+                still.Composite(list, reference);
+                EXPECT_LE(WorstDifference(frame, reference), motion.edgeTolerance) << "frame " << i;
+                const Vector2 drawn = Centroid(frame), expected = Centroid(reference);
+                EXPECT_NEAR(drawn.x, expected.x, 0.1f) << "frame " << i;
+                EXPECT_NEAR(drawn.y, expected.y, 0.1f) << "frame " << i;
+                const Vector2 middle = motion.at(i).Apply({0.0f, 0.0f});
+                ExpectColor(frame.ColorAt(static_cast<int>(middle.x), static_cast<int>(kHeight - middle.y)), c.tint);
+            }
+            // The sprite level (and its tinted copy), rasters of the first frames before it was
+            // seen moving, and of a leaning sprite one raster for each time its size halved:
+            // not one raster per frame.
+            EXPECT_LE(animated.Cache().Count(), 5u);
+            EXPECT_LT(animated.Cache().Misses(), static_cast<std::size_t>(kFrames) / 2);
         }
-        // The sprite level (and its tinted copy), plus rasters of the first frames before it was
-        // seen moving: not one raster per frame.
-        EXPECT_LE(animated.Cache().Count(), 4u);
-        EXPECT_LT(animated.Cache().Misses(), static_cast<std::size_t>(kFrames) / 2);
-    }
 }
 
 TEST_F(CompositorTest, TiledSpriteRepeatsAcrossTheRectangle) {
@@ -400,6 +460,114 @@ TEST_F(CompositorTest, MovingAClipRedrawsWhatItShowedAndNowShows) {
     Draw();
     ExpectColor(frame.ColorAt(25, 50), Color::Black());
     ExpectColor(frame.ColorAt(125, 50), Color::Red());
+}
+
+struct CoverCase {
+    const char* name;
+    std::shared_ptr<const Sprite> sprite;
+    Color tint;
+    Rect changeAt;  // where an entry changes colour
+    bool above;     // that entry is drawn after the cover, not before it
+    bool shows;     // whether the change can be seen
+};
+
+TEST_F(CompositorTest, AChangeUnderAnOpaqueEntryDrawnAfterItRedrawsNothing) {
+    // Cut corners: transparent within 12 pixels of each corner of a 100 x 100 sprite.
+    const auto rounded = PaintedSprite(100, [](int x, int y) {
+        return (x < 12 || x >= 88) && (y < 12 || y >= 88) ? 0u : 0xFFFFFFFFu;
+    });
+    const auto opaque = FlatSprite(8, 8, 0xFFFFFFFF), seeThrough = FlatSprite(8, 8, 0x80808080);
+    const Rect middle = FromTop(40, 40, 20, 20), corner = FromTop(0, 0, 8, 8);
+    const CoverCase cases[] = {
+        {"opaque", opaque, Color::White(), middle, false, false},
+        {"opaque, the change drawn over it", opaque, Color::White(), middle, true, true},
+        {"see-through", seeThrough, Color::White(), middle, false, true},
+        {"opaque but faded", opaque, {1, 1, 1, 0.5f}, middle, false, true},
+        {"plain colour", nullptr, Color{0.0f, 0.0f, 1.0f, 1.0f}, middle, false, false},
+        {"card with cut corners, in the middle", rounded, Color::White(), middle, false, false},
+        {"card with cut corners, at a corner", rounded, Color::White(), corner, false, true},
+    };
+    for (const CoverCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto build = [&](const Color& below) {
+            DrawList drawn;
+            drawn.AddImage({}, FromTop(0, 0, 200, 100), nullptr, Color{0.5f, 0.5f, 0.5f, 1.0f});
+            if (!c.above) drawn.AddImage({}, c.changeAt, nullptr, below);
+            drawn.AddImage({}, FromTop(0, 0, 100, 100), c.sprite, c.tint);
+            if (c.above) drawn.AddImage({}, c.changeAt, nullptr, below);
+            drawn.AddImage({}, FromTop(150, 20, 20, 20), nullptr, Color::Red());  // unchanged, beside it
+            return drawn;
+        };
+        Compositor incremental;
+        incremental.Composite(build(Color{0.0f, 1.0f, 0.0f, 1.0f}), frame);
+        const std::vector<PixelRect> redrawn = incremental.Composite(build(Color{1.0f, 1.0f, 0.0f, 1.0f}), frame);
+        EXPECT_EQ(!redrawn.empty(), c.shows);
+        // Whatever was redrawn, the frame shows what a fresh drawing of the list shows.
+        FrameBuffer fresh(kWidth, kHeight);
+        Compositor once;
+        once.Composite(build(Color{1.0f, 1.0f, 0.0f, 1.0f}), fresh);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) ASSERT_EQ(frame.PixelAt(x, y), fresh.PixelAt(x, y)) << x << ", " << y;
+    }
+}
+
+TEST_F(CompositorTest, NothingUnderAnOpaqueEntryCoveringTheDamageIsDrawn) {
+    const auto disc = DiscShape(32), veil = FlatSprite(8, 8, 0xFF204060);
+    auto build = [&](const Color& top) {
+        list.Clear();
+        for (int i = 0; i < 5; ++i) list.AddImage({}, FromTop(10.0f * i, 0, 60, 60), disc, Color{0.0f, 1.0f, 0.0f, 1.0f});
+        list.AddImage({}, FromTop(0, 0, 200, 100), veil, Color::White());
+        list.AddImage({}, FromTop(80, 30, 40, 40), disc, top);
+    };
+    build(Color::Red());
+    Draw();
+    build(Color{0.0f, 0.0f, 1.0f, 1.0f});
+    Draw();
+    EXPECT_EQ(compositor.LastDrawnCount(), 2u);  // the veil, then the changed disc
+    ExpectColor(frame.ColorAt(100, 50), Color{0.0f, 0.0f, 1.0f, 1.0f});
+    ExpectColor(frame.ColorAt(5, 5), {0x20 / 255.0f, 0x40 / 255.0f, 0x60 / 255.0f, 1.0f});
+}
+
+TEST_F(CompositorTest, ARasterKeepsOnlyThePartThatShows) {
+    // A 100 x 100 sprite, see-through but for a red 10 x 10 square at (60, 20) from its top left.
+    const auto dot = PaintedSprite(100, [](int x, int y) {
+        return x >= 60 && x < 70 && y >= 20 && y < 30 ? 0xFFFF0000u : 0u;
+    });
+    list.AddImage({}, FromTop(50.25f, 0.5f, 100, 100), dot, Color::White());
+    Draw();
+    // The raster holds the square and its blended edge, not the whole picture.
+    EXPECT_LT(compositor.Cache().Bytes(), 20u * 20u * 4u);
+    ExpectColor(frame.ColorAt(50 + 65, 25), Color::Red());
+    ExpectColor(frame.ColorAt(50 + 55, 25), Color::Black());
+    ExpectColor(frame.ColorAt(50 + 65, 15), Color::Black());
+}
+
+TEST_F(CompositorTest, ASpriteWithSeeThroughMarginsRedrawsAllItTouchesAsItMoves) {
+    // A 64 x 64 sprite, see-through but for a white disc in its middle, sliding, growing and
+    // leaning over a striped ground: every frame, drawn over the last, matches the same frame
+    // drawn whole by a compositor that has seen the same frames.
+    const auto dot = PaintedSprite(64, [](int x, int y) {
+        return std::hypot(x + 0.5f - 32.0f, y + 0.5f - 32.0f) < 12.0f ? 0xFFFFFFFFu : 0u;
+    });
+    const auto stripes = FlatSprite(2, 2, 0xFF306090);
+    FrameBuffer whole(kWidth, kHeight);
+    Compositor redrawingAll;
+    redrawingAll.SetClearColor(Color::Black());
+    for (int i = 0; i < 12; ++i) {
+        list.Clear();
+        for (int band = 0; band < 10; ++band)
+            list.AddImage({}, FromTop(20.0f * band, 0, 10, 100), stripes, Color::White());
+        const float scale = 1.0f + 0.1f * static_cast<float>(i);
+        list.AddImage(Affine2D::TRS({40.0f + 7.3f * i, 50.0f, 0.0f}, i < 6 ? 0.0f : 15.0f, {scale, scale, 1.0f}),
+                      {-32, -32, 64, 64}, dot, Color::White());
+        Draw();
+        redrawingAll.Invalidate();
+        redrawingAll.Composite(list, whole);
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) differing += frame.PixelAt(x, y) != whole.PixelAt(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "frame " << i;
+    }
 }
 
 TEST_F(CompositorTest, ANewFrameSizeRedrawsEverything) {
