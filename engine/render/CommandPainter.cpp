@@ -329,6 +329,20 @@ RasterKey::Kind CommandPainter::SpriteKind(const DrawCommand& command) {
                                                   : RasterKey::Kind::Tinted;
 }
 
+bool CommandPainter::HidesAll(const DrawCommand& command, const PreparedCommand& prepared,
+                              const std::vector<PixelRect>& area) {
+    if (command.op != DrawOp::Image || !command.sprite || command.fillEmpty || command.color.a < 1.0f ||
+        !command.fillPolygon.empty() || Repeats(command.uv) || SpriteKind(command) == RasterKey::Kind::Shape)
+        return false;
+    const auto coversArea = [&](const PixelRect& covered) {
+        return std::all_of(area.begin(), area.end(), [&](const PixelRect& rect) { return covered.Intersect(rect) == rect; });
+    };
+    if (!coversArea(prepared.bounds)) return false;
+    const Placed placed = PlacedRaster(PlanQuad(SpriteKind(command), command, prepared), command, true);
+    return placed.raster && placed.raster->opaque &&
+           coversArea({placed.x, placed.y, placed.raster->surface.Width(), placed.raster->surface.Height()});
+}
+
 void CommandPainter::DrawSprite(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
     const RasterKey::Kind kind = SpriteKind(command);
     const QuadPlan plan = PlanQuad(kind, command, prepared);

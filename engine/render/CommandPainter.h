@@ -29,6 +29,10 @@ public:
     void BeginFrame() { _animated.BeginFrame(); }
 
     void DrawImage(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
+    // Whether the image entry, drawn now, would cover every pixel of `area` with opaque pixels of
+    // a raster already made (so nothing drawn before it there can show), up to its very edges.
+    [[nodiscard]] bool HidesAll(const DrawCommand& command, const PreparedCommand& prepared,
+                                const std::vector<PixelRect>& area);
     void DrawText(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
     // A clip lasts until its End call; the entries drawn in between are cut by it.
     void BeginClip(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);

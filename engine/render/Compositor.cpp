@@ -42,7 +42,7 @@ bool Compositor::Touches(const PixelRect& bounds) const {
     return false;
 }
 
-std::optional<std::size_t> Compositor::LastHidingAll(const DrawList& list) const {
+std::optional<std::size_t> Compositor::LastHidingAll(const DrawList& list) {
     PixelRect damage;
     for (const PixelRect& dirty : _dirty) damage = damage.Union(dirty);
     std::optional<std::size_t> last;
@@ -51,7 +51,8 @@ std::optional<std::size_t> Compositor::LastHidingAll(const DrawList& list) const
         const DrawOp op = commands[i].op;
         if (op == DrawOp::PushClip || op == DrawOp::PushMask)
             i = _prepared[i].pop;  // what is inside is cut by the clip or mask
-        else if (op == DrawOp::Image && _prepared[i].hides.Intersect(damage) == damage)
+        else if (op == DrawOp::Image && (_prepared[i].hides.Intersect(damage) == damage ||
+                                         _painter.HidesAll(commands[i], _prepared[i], _dirty)))
             last = i;
     }
     return last;

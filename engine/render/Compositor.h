@@ -39,8 +39,9 @@ public:
 private:
     void Paint(const DrawList& list, FrameBuffer& frame);
     // The last entry outside every clip and mask that hides all the damage (what comes before it
-    // cannot show), or none.
-    [[nodiscard]] std::optional<std::size_t> LastHidingAll(const DrawList& list) const;
+    // cannot show), or none: by the opaque interior its geometry promises, or, for a backdrop
+    // that reaches the frame's edges, by the opaque raster it is drawn from.
+    [[nodiscard]] std::optional<std::size_t> LastHidingAll(const DrawList& list);
     [[nodiscard]] bool Touches(const PixelRect& bounds) const;
 
     RasterCache _cache;
