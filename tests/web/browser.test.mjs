@@ -1,0 +1,100 @@
+// The web build in headless Chromium, as a player meets it: the page starts the game, a real
+// click opens the first starter picture, two more clicks pick a colour and fill a region (seen
+// on a screenshot), and after a reload the region still has its colour (IndexedDB kept it).
+// Needs the site built by scripts/web/build.sh; HUELEAF_WEB_SITE names another folder and
+// CHROMIUM another browser.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+import { serve } from "../../platform/web/serve.mjs";
+import { layout } from "./layout.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.env.HUELEAF_WEB_SITE ?? join(here, "../../build-web/site");
+const shots = process.env.HUELEAF_WEB_SHOTS;
+
+function chromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
+}
+
+async function launch(profile) {
+  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync"];
+  // Chromium refuses to start as root with its sandbox on; players are never root.
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  return puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args,
+                            defaultViewport: { width: layout.width, height: layout.height, deviceScaleFactor: 1 } });
+}
+
+// The colour of one pixel of a screenshot of the page.
+async function pixel(page, [x, y]) {
+  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 }, encoding: "base64" });
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + data;
+    await image.decode();
+    const canvas = new OffscreenCanvas(1, 1);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(0, 0, 1, 1).data.slice(0, 3));
+  }, png);
+}
+
+const close = (a, b, slack = 12) => a.every((value, i) => Math.abs(value - b[i]) <= slack);
+
+// Waits until the pixel has the colour (the game animates between screens).
+async function waitForColour(page, point, colour, what, seconds = 60) {
+  let seen = [];
+  for (const end = Date.now() + seconds * 1000; Date.now() < end; ) {
+    seen = await pixel(page, point);
+    if (close(seen, colour)) return;
+    await new Promise((done) => setTimeout(done, 250));
+  }
+  assert.fail(`${what}: pixel ${point} is ${seen}, expected ${colour}`);
+}
+
+async function shoot(page, name) {
+  if (shots) writeFileSync(join(shots, name), await page.screenshot());
+}
+
+test("a region painted in the browser is still painted after a reload", { timeout: 240000 }, async () => {
+  const server = await serve(site);
+  const address = `http://127.0.0.1:${server.address().port}/?seed=7`;
+  const profile = mkdtempSync(join(tmpdir(), "hueleaf-chromium-"));
+  const browser = await launch(profile);
+  try {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.goto(address);
+    await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the lobby");
+    await shoot(page, "lobby.png");
+    await page.mouse.click(...layout.starterCell);
+    await waitForColour(page, layout.gameplayProbe, layout.gameplayColour, "the picture");
+    const before = await pixel(page, layout.region);
+    await page.mouse.click(...layout.colourButton);
+    await page.mouse.click(...layout.region);
+    await waitForColour(page, layout.region, layout.paint, "the painted region");
+    assert.ok(!close(before, layout.paint), `the region was already ${before} before painting`);
+    await shoot(page, "painted.png");
+    // Saved to IndexedDB once the copy after the painting frame is done.
+    await page.waitForFunction(() => Module.hueleafData && Module.hueleafData.saved(), { timeout: 30000 });
+
+    await page.reload();
+    await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the lobby after the reload");
+    await page.mouse.click(...layout.starterCell);
+    await waitForColour(page, layout.region, layout.paint, "the region after the reload");
+    await shoot(page, "reloaded.png");
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+});
