@@ -1,6 +1,7 @@
 #include "platform/web/WebRunner.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,11 +31,21 @@ void Frame(void* argument) {
     if (!loop->Runner->Step(*loop->Game, delta)) emscripten_cancel_main_loop();
     WebDataFolder::PersistChanges();
 }
+
+// A hidden tab is the browser's "app in the background" (also the first thing a closing or
+// reloading tab says): the game stores what it has, and the copy to IndexedDB starts at once.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* argument) {
+    auto* loop = static_cast<Loop*>(argument);
+    loop->Game->SetPaused(event->hidden != 0);
+    WebDataFolder::PersistChanges();
+    return EM_FALSE;
+}
 }  // namespace
 
 void WebRunner::Start(DesktopRunner& runner, Engine& engine) {
     static Loop loop;
     loop = Loop{&runner, &engine, 0.0};
+    emscripten_set_visibilitychange_callback(&loop, EM_FALSE, OnVisibility);
     // Frame rate 0: the browser's animation frames; "simulate an infinite loop" leaves main here.
     emscripten_set_main_loop_arg(Frame, &loop, 0, 1);
     std::abort();  // not reached: the call above unwinds to the browser

@@ -1,6 +1,7 @@
 // The web build in headless Chromium, as a player meets it: the page starts the game, a real
 // click opens the first starter picture, two more clicks pick a colour and fill a region (seen
-// on a screenshot), and after a reload the region still has its colour (IndexedDB kept it).
+// on a screenshot), the back button leaves the picture, and after a reload the picture opens with
+// the region still in its colour (IndexedDB kept it).
 // Needs the site built by scripts/web/build.sh; HUELEAF_WEB_SITE names another folder and
 // CHROMIUM another browser.
 import { test } from "node:test";
@@ -46,6 +47,7 @@ async function pixel(page, [x, y]) {
   }, png);
 }
 
+const pause = (seconds) => new Promise((done) => setTimeout(done, seconds * 1000));
 const close = (a, b, slack = 12) => a.every((value, i) => Math.abs(value - b[i]) <= slack);
 
 // Waits until the pixel has the colour (the game animates between screens).
@@ -54,9 +56,11 @@ async function waitForColour(page, point, colour, what, seconds = 60) {
   for (const end = Date.now() + seconds * 1000; Date.now() < end; ) {
     seen = await pixel(page, point);
     if (close(seen, colour)) return;
-    await new Promise((done) => setTimeout(done, 250));
+    await pause(0.25);
   }
-  assert.fail(`${what}: pixel ${point} is ${seen}, expected ${colour}`);
+  await shoot(page, "failed.png");
+  const canvas = await page.evaluate(() => { const c = document.getElementById("canvas"); const d = c.getContext("2d").getImageData(30, 50, 1, 1).data; return [c.width, c.height, Array.from(d), Module.SDL2 && Module.SDL2.w, Module.SDL2 && Module.SDL2.h, Module.SDL2 && Module.SDL2.ctxCanvas === c, document.visibilityState]; });
+  assert.fail(`${what}: pixel ${point} is ${seen}, expected ${colour}; canvas ${canvas}; the page said: ${page.hueleafErrors.join(" | ")}`);
 }
 
 async function shoot(page, name) {
@@ -65,30 +69,43 @@ async function shoot(page, name) {
 
 test("a region painted in the browser is still painted after a reload", { timeout: 240000 }, async () => {
   const server = await serve(site);
-  const address = `http://127.0.0.1:${server.address().port}/?seed=7`;
+  // No ads: the house network's app-open ad would cover the first screen.
+  const address = `http://127.0.0.1:${server.address().port}/?seed=7&ads=off`;
   const profile = mkdtempSync(join(tmpdir(), "hueleaf-chromium-"));
   const browser = await launch(profile);
   try {
     const page = await browser.newPage();
     const errors = [];
+    page.hueleafErrors = errors;
     page.on("pageerror", (error) => errors.push(error.message));
+    page.on("console", (message) => {
+      if (process.env.HUELEAF_WEB_LOG) console.log(message.type(), message.text());
+      if (message.type() === "error" && !message.text().startsWith("[Error]")) errors.push(message.text());
+    });
     await page.goto(address);
     await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the lobby");
     await shoot(page, "lobby.png");
     await page.mouse.click(...layout.starterCell);
     await waitForColour(page, layout.gameplayProbe, layout.gameplayColour, "the picture");
+    // The colouring screen takes taps once its opening has played (a little over a second).
+    await pause(layout.openingSeconds);
     const before = await pixel(page, layout.region);
     await page.mouse.click(...layout.colourButton);
     await page.mouse.click(...layout.region);
     await waitForColour(page, layout.region, layout.paint, "the painted region");
     assert.ok(!close(before, layout.paint), `the region was already ${before} before painting`);
     await shoot(page, "painted.png");
-    // Saved to IndexedDB once the copy after the painting frame is done.
+    // Back to the first-visit screen, which stores the picture; saved once the copy of the data
+    // folder to IndexedDB is done.
+    await page.mouse.click(...layout.backButton);
+    await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the way back");
     await page.waitForFunction(() => Module.hueleafData && Module.hueleafData.saved(), { timeout: 30000 });
 
     await page.reload();
     await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the lobby after the reload");
     await page.mouse.click(...layout.starterCell);
+    await waitForColour(page, layout.gameplayProbe, layout.gameplayColour, "the picture after the reload");
+    await pause(layout.openingSeconds);
     await waitForColour(page, layout.region, layout.paint, "the region after the reload");
     await shoot(page, "reloaded.png");
     assert.deepEqual(errors, []);
