@@ -23,7 +23,7 @@ best() {
     local start end
     start=$(date +%s.%N)
     # shellcheck disable=SC2086
-    "$program" --headless --data-dir "$work/data" --album-dir "$work/album" $options --script "$script" > /dev/null
+    "$program" --headless --data-dir "$work/data" --album-dir "$work/album" $options --script "$script" > /dev/null 2>&1
     end=$(date +%s.%N)
     best=$(echo "$start $end $best" | awk '{t = $2 - $1; if ($3 == "" || t < $3) print t; else print $3}')
   done

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/web/WebDataFolder.h"
+#include "platform/web/WebPage.h"
 
 namespace hueleaf {
 
@@ -28,6 +29,7 @@ void Frame(void* argument) {
     const double now = emscripten_get_now();
     const double delta = loop->LastMs == 0.0 ? 0.0 : std::min((now - loop->LastMs) / 1000.0, kLongestFrame);
     loop->LastMs = now;
+    if (WebPage::TakeResized() && loop->Runner->Window() != nullptr) loop->Runner->Window()->RequestRepaint();
     if (!loop->Runner->Step(*loop->Game, delta)) emscripten_cancel_main_loop();
     WebDataFolder::PersistChanges();
 }

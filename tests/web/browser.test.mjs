@@ -6,62 +6,17 @@
 // CHROMIUM another browser.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
 import { serve } from "../../platform/web/serve.mjs";
+import { close, launch, pause, pixel, waitForColour } from "./browser.mjs";
 import { layout } from "./layout.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.HUELEAF_WEB_SITE ?? join(here, "../../build-web/site");
 const shots = process.env.HUELEAF_WEB_SHOTS;
-
-function chromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
-}
-
-async function launch(profile) {
-  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync"];
-  // Chromium refuses to start as root with its sandbox on; players are never root.
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args,
-                            defaultViewport: { width: layout.width, height: layout.height, deviceScaleFactor: 1 } });
-}
-
-// The colour of one pixel of a screenshot of the page.
-async function pixel(page, [x, y]) {
-  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 }, encoding: "base64" });
-  return page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = "data:image/png;base64," + data;
-    await image.decode();
-    const canvas = new OffscreenCanvas(1, 1);
-    const context = canvas.getContext("2d");
-    context.drawImage(image, 0, 0);
-    return Array.from(context.getImageData(0, 0, 1, 1).data.slice(0, 3));
-  }, png);
-}
-
-const pause = (seconds) => new Promise((done) => setTimeout(done, seconds * 1000));
-const close = (a, b, slack = 12) => a.every((value, i) => Math.abs(value - b[i]) <= slack);
-
-// Waits until the pixel has the colour (the game animates between screens).
-async function waitForColour(page, point, colour, what, seconds = 60) {
-  let seen = [];
-  for (const end = Date.now() + seconds * 1000; Date.now() < end; ) {
-    seen = await pixel(page, point);
-    if (close(seen, colour)) return;
-    await pause(0.25);
-  }
-  await shoot(page, "failed.png");
-  const canvas = await page.evaluate(() => { const c = document.getElementById("canvas"); const d = c.getContext("2d").getImageData(30, 50, 1, 1).data; return [c.width, c.height, Array.from(d), Module.SDL2 && Module.SDL2.w, Module.SDL2 && Module.SDL2.h, Module.SDL2 && Module.SDL2.ctxCanvas === c, document.visibilityState]; });
-  assert.fail(`${what}: pixel ${point} is ${seen}, expected ${colour}; canvas ${canvas}; the page said: ${page.hueleafErrors.join(" | ")}`);
-}
 
 async function shoot(page, name) {
   if (shots) writeFileSync(join(shots, name), await page.screenshot());
@@ -77,6 +32,7 @@ test("a region painted in the browser is still painted after a reload", { timeou
     const page = await browser.newPage();
     const errors = [];
     page.hueleafErrors = errors;
+    page.hueleafOnFailure = () => shoot(page, "failed.png");
     page.on("pageerror", (error) => errors.push(error.message));
     page.on("console", (message) => {
       if (process.env.HUELEAF_WEB_LOG) console.log(message.type(), message.text());

@@ -3,6 +3,9 @@
 export const layout = {
   width: 540,
   height: 960,
+  // The start-up screen: its green hill along the bottom.
+  startupProbe: [270, 930],
+  startupColour: [141, 214, 175],
   // The first-visit screen: the "P" of "Pick your first picture!".
   lobbyProbe: [60, 155],
   lobbyColour: [150, 84, 120],
