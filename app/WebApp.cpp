@@ -34,9 +34,9 @@ struct Session {
     std::unique_ptr<HouseAdNetwork> Ads;
     Engine Game;
 };
-}  // namespace
 
-void WebApp::InstallServices(Services& services, const AppOptions& options, const std::filesystem::path& dataFolder) {
+// The browser's services where it has them; the rest as on the desktop.
+void InstallServices(Services& services, const AppOptions& options, const std::filesystem::path& dataFolder) {
     services.Install(std::make_unique<DesktopDevice>(options.Seed, options.Now, &WebPage::Online));
     services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
     services.Install(std::make_unique<WebLocalNotifications>());
@@ -49,6 +49,7 @@ void WebApp::InstallServices(Services& services, const AppOptions& options, cons
     services.Install(std::make_unique<WebVibrator>());
     OnlineServices::Install(services, options, dataFolder);
 }
+}  // namespace
 
 int WebApp::Run(const AppOptions& options, std::ostream& errors) {
     const std::filesystem::path dataFolder = AppRunner::PrepareDataFolder(options);

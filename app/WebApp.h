@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <iosfwd>
 
 #include "app/AppOptions.h"
@@ -12,10 +11,6 @@ class WebApp {
 public:
     // Starts the game and hands its frames to the browser; returns only when it cannot start.
     static int Run(const AppOptions& options, std::ostream& errors);
-
-private:
-    static void InstallServices(class Services& services, const AppOptions& options,
-                                const std::filesystem::path& dataFolder);
 };
 
 }  // namespace hueleaf

@@ -45,7 +45,12 @@ export async function waitForColour(page, point, colour, what, seconds = 60) {
     await pause(0.25);
   }
   if (page.hueleafOnFailure) await page.hueleafOnFailure();
-  const canvas = await page.evaluate(() => { const c = document.getElementById("canvas"); const d = c.getContext("2d").getImageData(30, 50, 1, 1).data; return [c.width, c.height, Array.from(d), Module.SDL2 && Module.SDL2.w, Module.SDL2 && Module.SDL2.h, Module.SDL2 && Module.SDL2.ctxCanvas === c, document.visibilityState]; });
-  assert.fail(`${what}: pixel ${point} is ${seen}, expected ${colour}; canvas ${canvas}; the page said: ${(page.hueleafErrors ?? []).join(" | ")}`);
+  // What the canvas itself holds there tells a page that stopped drawing from a wrong screen.
+  const canvas = await page.evaluate(([x, y]) => {
+    const element = document.getElementById("canvas");
+    return `${element.width}x${element.height}, rgba ${element.getContext("2d").getImageData(x, y, 1, 1).data}`;
+  }, point);
+  assert.fail(`${what}: pixel ${point} is ${seen}, expected ${colour} (canvas ${canvas}); ` +
+              `the page said: ${(page.hueleafErrors ?? []).join(" | ")}`);
 }
 

@@ -2,8 +2,9 @@
 // click opens the first starter picture, two more clicks pick a colour and fill a region (seen
 // on a screenshot), the back button leaves the picture, and after a reload the picture opens with
 // the region still in its colour (IndexedDB kept it).
-// Needs the site built by scripts/web/build.sh; HUELEAF_WEB_SITE names another folder and
-// CHROMIUM another browser.
+// Needs the site built by scripts/web/build.sh; HUELEAF_WEB_SITE names another folder, CHROMIUM
+// another browser; HUELEAF_WEB_SHOTS=DIR keeps screenshots of the steps (and of a failure) there,
+// HUELEAF_WEB_LOG=1 prints the page's console.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
@@ -36,7 +37,8 @@ test("a region painted in the browser is still painted after a reload", { timeou
     page.on("pageerror", (error) => errors.push(error.message));
     page.on("console", (message) => {
       if (process.env.HUELEAF_WEB_LOG) console.log(message.type(), message.text());
-      if (message.type() === "error" && !message.text().startsWith("[Error]")) errors.push(message.text());
+      // The game's own log arrives as warnings; errors are the page's (a failed load, say).
+      if (message.type() === "error") errors.push(message.text());
     });
     await page.goto(address);
     await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the lobby");
