@@ -8,12 +8,8 @@ endif()
 if(HUELEAF_BUILD_TESTS OR HUELEAF_BUILD_BENCH)
   message(FATAL_ERROR "The web flavour builds the game only: -DHUELEAF_BUILD_TESTS=OFF -DHUELEAF_BUILD_BENCH=OFF")
 endif()
-list(APPEND CMAKE_FIND_ROOT_PATH "${HUELEAF_WEB_PREFIX}")
-list(APPEND CMAKE_PREFIX_PATH "${HUELEAF_WEB_PREFIX}")
-set(ENV{PKG_CONFIG_LIBDIR} "${HUELEAF_WEB_PREFIX}/lib/pkgconfig")
-set(ENV{PKG_CONFIG_PATH} "")
-find_package(PkgConfig REQUIRED)
-find_package(SQLite3 REQUIRED)
+# Every library is named by its path in the prefix (nothing is searched for, so nothing found in
+# an older prefix stays in the cache).
 find_package(Threads REQUIRED)
 
 # The prefix's headers come first, before emcc's own (its sysroot has an SDL 1 <SDL.h>).
@@ -33,7 +29,9 @@ hueleaf_web_library(freetype libfreetype.a Web::z)
 hueleaf_web_library(SDL2 libSDL2.a)
 hueleaf_web_library(SDL2_ttf libSDL2_ttf.a Web::freetype Web::SDL2)
 hueleaf_web_library(SDL2_mixer libSDL2_mixer.a Web::SDL2)
+hueleaf_web_library(sqlite libsqlite3.a)
 add_library(PNG::PNG ALIAS Web::png)
+add_library(SQLite::SQLite3 ALIAS Web::sqlite)
 
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${HUELEAF_WEB_PREFIX}/include")

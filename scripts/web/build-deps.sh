@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libraries of the web flavour with emscripten from Debian's source packages and
 # prints the folder they were installed into. The result is kept under
-# ${XDG_CACHE_HOME:-~/.cache}/hueleaf-web/, keyed by a hash of these scripts, the patches and the
-# compiler's version, so a change to any of them builds afresh and an unchanged set is reused.
+# ${XDG_CACHE_HOME:-~/.cache}/hueleaf-web/, keyed by a hash of these scripts, the patches, SDL's
+# recorded checks and the compiler's version, so a change to any of them builds afresh and an
+# unchanged set is reused.
 # Only the parts the game links are built: static libraries, no programs, tests or docs.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -10,7 +11,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 jobs="$(nproc)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/hueleaf-web"
-key="$( { cat "$here/build-deps.sh" "$here/fetch-sources.sh" "$here"/patches/*; emcc --version | head -1; } |
+key="$( { cat "$here/build-deps.sh" "$here/fetch-sources.sh" "$here/sdl-checks.cmake" "$here"/patches/*;
+          emcc --version | head -1; } |
         sha256sum | cut -c1-16)"
 prefix="$cache/prefix-$key"
 if [ -f "$prefix/.complete" ]; then
@@ -136,7 +138,12 @@ build_cairo() {
 
 build_sdl2() {
   unpack libsdl2
-  emcmake cmake -S . -B build "${cmake_common[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  # SDL's configure checks, recorded for this compiler: otherwise they take minutes.
+  local checks=()
+  if [ "$(emcc --version | head -1)" = "$(sed -n 's/^# emcc: //p' "$here/sdl-checks.cmake")" ]; then
+    checks=(-C "$here/sdl-checks.cmake")
+  fi
+  emcmake cmake "${checks[@]}" -S . -B build "${cmake_common[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
   cmake --build build -j "$jobs"
   cmake --install build
