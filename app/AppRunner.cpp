@@ -3,9 +3,13 @@
 #include <ostream>
 
 #include "app/CommandLine.h"
-#include "app/DesktopApp.h"
 #include "app/HeadlessRunner.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebApp.h"
+#else
+#include "app/DesktopApp.h"
 #include "app/ReminderPostRun.h"
+#endif
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderLog.h"
@@ -123,10 +127,16 @@ int AppRunner::Run(const AppOptions& options, std::ostream& out, std::ostream& e
     }
     if (options.KvGetKey) return PrintStoredValue(options, out, errors);
     if (!options.ImportFiles.empty()) return ImportPictures(options, out, errors);
-    if (options.PostReminderId) return ReminderPostRun::Run(options, errors);
     if (options.EventsCount) return PrintRecordedEvents(options, out, errors);
     if (options.Headless) return HeadlessRunner::Run(options, errors);
+#ifdef __EMSCRIPTEN__
+    // A page posts no reminders of its own (see WebLocalNotifications).
+    if (options.PostReminderId) return 0;
+    return WebApp::Run(options, errors);
+#else
+    if (options.PostReminderId) return ReminderPostRun::Run(options, errors);
     return DesktopApp::Run(options, errors);
+#endif
 }
 
 }  // namespace hueleaf

@@ -1,6 +1,7 @@
 #include "platform/RandomSource.h"
 
 #include <array>
+#include <limits>
 
 namespace hueleaf {
 
@@ -21,8 +22,16 @@ RandomSource::RandomSource(std::optional<std::uint64_t> seed) : _engine(MakeEngi
 
 int RandomSource::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<long long> distribution(minInclusive, static_cast<long long>(maxExclusive) - 1);
-    return static_cast<int>(distribution(_engine));
+    // Our own reduction rather than std::uniform_int_distribution, whose draws differ between
+    // standard libraries: a seed must give the same game on every build (desktop and browser).
+    // Draws at or above the largest multiple of the span are thrown away, so every value of the
+    // range is equally likely.
+    const auto span = static_cast<std::uint64_t>(static_cast<long long>(maxExclusive) - minInclusive);
+    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
+                                std::numeric_limits<std::uint64_t>::max() % span;
+    std::uint64_t draw = _engine();
+    while (draw >= limit) draw = _engine();
+    return static_cast<int>(minInclusive + static_cast<long long>(draw % span));
 }
 
 std::string RandomSource::Uuid4() {

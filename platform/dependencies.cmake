@@ -1,4 +1,8 @@
-# The photo album writes PNG files with libpng (Debian libpng-dev).
+# The photo album writes PNG files with libpng (Debian libpng-dev; the web flavour's own build).
+if(EMSCRIPTEN)
+  target_link_libraries(hueleaf_platform PUBLIC PNG::PNG)
+  return()
+endif()
 find_package(PNG REQUIRED)
 target_link_libraries(hueleaf_platform PUBLIC PNG::PNG)
 # Reminders are posted through the desktop's notification service (Debian libnotify-dev).

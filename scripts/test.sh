@@ -3,7 +3,9 @@
 # release, warnings as errors) and runs every test (unit tests, driver scenarios, the include
 # floors) in both; the asan test preset carries the sanitizer options. Then the house ad
 # network's threads run under ThreadSanitizer, and the fuzz targets each run for a few seconds.
-# Ends with CTest's summary of the fuzz run.
+# Last the web flavour: the page plays in headless Chromium (painted, reloaded, paint kept), and
+# the driver scenarios run again against the WebAssembly build under node. Ends with CTest's
+# summary of those scenarios.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -29,3 +31,10 @@ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DHUELEAF_FUZZ=ON -DCMAKE_C_COMP
   -DHUELEAF_BUILD_BENCH=OFF > /dev/null
 cmake --build "$root/build-fuzz" -j "$jobs"
 ctest --test-dir "$root/build-fuzz" -j "$jobs" --output-on-failure
+# The web flavour: its libraries are cached in the user's cache folder (scripts/web/build-deps.sh).
+echo "== web flavour: the page in headless Chromium, the scenarios under node =="
+web_start=$SECONDS
+"$root/scripts/web/build.sh"
+(cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error && node --test browser.test.mjs)
+ctest --test-dir "$root/build-web" -j "$jobs" --output-on-failure
+echo "web stage: $((SECONDS - web_start)) s"

@@ -1,9 +1,29 @@
 #include "engine/render/FontLocator.h"
 
+#include <system_error>
+
+#ifdef __EMSCRIPTEN__
+
+namespace hueleaf {
+
+// The browser build has no fontconfig: the game's fonts are preloaded at the paths Debian's font
+// packages use (the web link's --preload-file lines).
+std::optional<std::filesystem::path> FontLocator::Find(bool bold, std::string& error) {
+    const std::filesystem::path path = bold ? "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
+                                            : "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path, ignored)) return path;
+    error = "No font: " + path.string() + " is missing from the page's data";
+    return std::nullopt;
+}
+
+}  // namespace hueleaf
+
+#else
+
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
-#include <system_error>
 
 namespace hueleaf {
 
@@ -54,3 +74,5 @@ std::optional<std::filesystem::path> FontLocator::Find(bool bold, std::string& e
 }
 
 }  // namespace hueleaf
+
+#endif

@@ -56,8 +56,10 @@ void UIParticle::OnEnable() {
 void UIParticle::Update() { Simulate(Time::DeltaTime()); }
 
 float UIParticle::RandomRange(float min, float max) {
-    std::uniform_real_distribution<float> range(0.0f, 1.0f);
-    return Lerp(min, max, range(_random));
+    // The top 24 bits of a draw as a fraction in [0, 1): the same on every standard library,
+    // unlike std::uniform_real_distribution.
+    const float unit = static_cast<float>(_random() >> 8) * 0x1.0p-24f;
+    return Lerp(min, max, unit);
 }
 
 void UIParticle::Simulate(float seconds) {

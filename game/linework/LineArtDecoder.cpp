@@ -9,9 +9,11 @@
 #include <memory>
 
 #include <cairo.h>
+#include <png.h>
+#ifndef HUELEAF_LINEART_PNG_ONLY
 #include <jpeglib.h>
 #include <librsvg/rsvg.h>
-#include <png.h>
+#endif
 
 #include "game/linework/GreyResampler.h"
 #include "game/linework/LineArtError.h"
@@ -75,6 +77,7 @@ GreyImage DecodePng(const std::string& bytes) {
     return grey;
 }
 
+#ifndef HUELEAF_LINEART_PNG_ONLY
 struct JpegFailure {
     jpeg_error_mgr Manager;
     std::jmp_buf Jump;
@@ -188,6 +191,7 @@ GreyImage RenderSvg(RsvgHandle* handle, int width, int height) {
     }
     return grey;
 }
+#endif
 
 void FittedSize(double width, double height, int fit, int& outWidth, int& outHeight) {
     const double scale = fit / std::max(width, height);
@@ -205,6 +209,14 @@ LineArtDecoder::Fitted FitRaster(const GreyImage& image, int fit, int sourceSide
     throw LineArtError(LineArtError::Kind::NotAnImage,
                        "not an image this game can read: choose a PNG, JPEG or SVG file");
 }
+
+#ifdef HUELEAF_LINEART_PNG_ONLY
+// This flavour's libraries read no JPEG or SVG.
+[[noreturn]] void PngOnly() {
+    throw LineArtError(LineArtError::Kind::NotAnImage,
+                       "this version of the game reads PNG line art only: save the page as a PNG and try again");
+}
+#endif
 
 }  // namespace
 
@@ -234,6 +246,11 @@ LineArtDecoder::Fitted LineArtDecoder::DecodeBytes(const std::string& bytes, int
         const GreyImage image = DecodePng(bytes);
         return FitRaster(image, fit, std::max(image.Width, image.Height));
     }
+#ifdef HUELEAF_LINEART_PNG_ONLY
+    case Kind::Jpeg:
+    case Kind::Svg:
+        PngOnly();
+#else
     case Kind::Jpeg: {
         int side = 0;
         const GreyImage image = DecodeJpeg(bytes, fit, &side);
@@ -247,6 +264,7 @@ LineArtDecoder::Fitted LineArtDecoder::DecodeBytes(const std::string& bytes, int
         FittedSize(width, height, fit, outWidth, outHeight);
         return {RenderSvg(handle.get(), outWidth, outHeight), static_cast<int>(std::lround(std::max(width, height)))};
     }
+#endif
     case Kind::Unknown:
         break;
     }
@@ -257,6 +275,11 @@ GreyImage LineArtDecoder::DecodeFullSize(const std::string& bytes) {
     switch (KindOf(bytes)) {
     case Kind::Png:
         return DecodePng(bytes);
+#ifdef HUELEAF_LINEART_PNG_ONLY
+    case Kind::Jpeg:
+    case Kind::Svg:
+        PngOnly();
+#else
     case Kind::Jpeg:
         return DecodeJpeg(bytes, 0, nullptr);
     case Kind::Svg: {
@@ -266,6 +289,7 @@ GreyImage LineArtDecoder::DecodeFullSize(const std::string& bytes) {
         return RenderSvg(handle.get(), std::clamp(static_cast<int>(std::lround(width)), 1, kMaxSide),
                          std::clamp(static_cast<int>(std::lround(height)), 1, kMaxSide));
     }
+#endif
     case Kind::Unknown:
         break;
     }

@@ -119,21 +119,22 @@ void DesktopRunner::PumpEvents(Engine& engine) {
     }
 }
 
+bool DesktopRunner::Step(Engine& engine, double delta) {
+    if (!_window || _quit) return false;
+    PumpEvents(engine);
+    if (_quit) return false;
+    _interval = FramePacer::FrameInterval(engine.targetFrameRate, engine.vSyncCount, _window->DisplayRefreshHz());
+    _window->SetVSync(engine.vSyncCount > 0);
+    engine.Frame(static_cast<float>(delta == 0.0 ? _interval : delta));
+    RenderSystem& render = RenderSystem::Current();
+    _window->Present(render.Frame(), render.TakeChangedRects());
+    return true;
+}
+
 int DesktopRunner::Run(Engine& engine) {
     if (!_window) return 1;
-    RenderSystem& render = RenderSystem::Current();
     double delta = 0.0;
-    while (!_quit) {
-        PumpEvents(engine);
-        if (_quit) break;
-        const double interval = FramePacer::FrameInterval(engine.targetFrameRate, engine.vSyncCount,
-                                                          _window->DisplayRefreshHz());
-        _window->SetVSync(engine.vSyncCount > 0);
-        if (delta == 0.0) delta = interval;
-        engine.Frame(static_cast<float>(delta));
-        _window->Present(render.Frame(), render.TakeChangedRects());
-        delta = _pacer.WaitForNextFrame(interval);
-    }
+    while (Step(engine, delta)) delta = _pacer.WaitForNextFrame(_interval);
     // Closed by the window, by Quit, or by SIGTERM/SIGINT (SDL turns those into a quit event):
     // the game hears it before anything is torn down.
     RememberPlacement();

@@ -53,6 +53,10 @@ public:
     // quits (Engine::ApplicationQuit); returns the exit status (0). Minimising the window pauses
     // the app and restoring it resumes it.
     int Run(Engine& engine);
+    // One frame: the events, the game's frame of `delta` seconds (0: the frame interval the game
+    // asks for) and the changed pixels shown. False, doing nothing more, once the window was
+    // closed or Quit called. Run calls it in a loop; the browser build once per animation frame.
+    bool Step(Engine& engine, double delta);
     void Quit() { _quit = true; }
     [[nodiscard]] SdlWindow* Window() const { return _window.get(); }
 
@@ -73,6 +77,7 @@ private:
     SdlInput _input;
     FramePacer _pacer;
     bool _quit = false;
+    double _interval = 0.0;
     int _screenWidth = 0;
     int _screenHeight = 0;
 };

@@ -9,6 +9,10 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   desktop/SdlWindow.cpp
   desktop/WindowPlacement.cpp
 )
-pkg_check_modules(HUELEAF_DESKTOP_DEPS REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_mixer)
 # This file is read before the library is defined; the link is made once it exists.
-cmake_language(DEFER CALL target_link_libraries hueleaf_platform PUBLIC PkgConfig::HUELEAF_DESKTOP_DEPS)
+if(EMSCRIPTEN)
+  cmake_language(DEFER CALL target_link_libraries hueleaf_platform PUBLIC Web::SDL2_mixer Web::SDL2)
+else()
+  pkg_check_modules(HUELEAF_DESKTOP_DEPS REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_mixer)
+  cmake_language(DEFER CALL target_link_libraries hueleaf_platform PUBLIC PkgConfig::HUELEAF_DESKTOP_DEPS)
+endif()

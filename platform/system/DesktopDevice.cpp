@@ -6,15 +6,16 @@
 
 namespace hueleaf {
 
-DesktopDevice::DesktopDevice(std::optional<std::uint64_t> seed, std::optional<LocalDateTime> now)
-    : _random(seed), _now(now) {}
+DesktopDevice::DesktopDevice(std::optional<std::uint64_t> seed, std::optional<LocalDateTime> now,
+                             NetworkCheck networkUp)
+    : _random(seed), _now(now), _networkUp(networkUp != nullptr ? networkUp : &NetworkProbe::SystemHasDefaultRoute) {}
 
 NetworkReachability DesktopDevice::InternetReachability() {
     const auto now = std::chrono::steady_clock::now();
     if (!_checkedAt || now - *_checkedAt >= std::chrono::seconds(1)) {
         _checkedAt = now;
-        _reachability = NetworkProbe::SystemHasDefaultRoute() ? NetworkReachability::ReachableViaLocalAreaNetwork
-                                                              : NetworkReachability::NotReachable;
+        _reachability = _networkUp() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                     : NetworkReachability::NotReachable;
     }
     return _reachability;
 }

@@ -11,8 +11,13 @@ namespace hueleaf {
 // The no-network notice asks every frame, so the answer is refreshed at most once a second.
 class DesktopDevice final : public Device {
 public:
+    // Whether the system has a network (asked at most once a second).
+    using NetworkCheck = bool (*)();
+
     // `now`, when given, is the local date and time the game sees for the whole run (--now).
-    explicit DesktopDevice(std::optional<std::uint64_t> seed = std::nullopt, std::optional<LocalDateTime> now = std::nullopt);
+    // `networkUp` is the desktop's routing-table probe unless the host says otherwise (a browser).
+    explicit DesktopDevice(std::optional<std::uint64_t> seed = std::nullopt, std::optional<LocalDateTime> now = std::nullopt,
+                           NetworkCheck networkUp = nullptr);
 
     [[nodiscard]] NetworkReachability InternetReachability() override;
     [[nodiscard]] std::string ApplicationIdentifier() override;
@@ -24,6 +29,7 @@ public:
 private:
     RandomSource _random;
     std::optional<LocalDateTime> _now;
+    NetworkCheck _networkUp;
     std::optional<std::chrono::steady_clock::time_point> _checkedAt;
     NetworkReachability _reachability = NetworkReachability::NotReachable;
 };

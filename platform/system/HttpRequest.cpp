@@ -1,6 +1,8 @@
 #include "platform/system/HttpRequest.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -8,6 +10,33 @@
 #include <mutex>
 
 namespace hueleaf {
+
+namespace {
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+}  // namespace
+
+bool HttpRequest::IsAllowedEndpoint(const std::string& url, std::string& reason) {
+    const std::string lower = Lower(url);
+    if (lower.rfind("https://", 0) == 0 && lower.size() > 8) return true;
+    if (lower.rfind("http://", 0) == 0) {
+        const std::string rest = lower.substr(7);
+        for (const char* host : {"127.0.0.1", "localhost", "[::1]"}) {
+            const std::string name(host);
+            if (rest.rfind(name, 0) == 0 && (rest.size() == name.size() || rest[name.size()] == ':' ||
+                                             rest[name.size()] == '/'))
+                return true;
+        }
+        reason = "plain http is used only for this computer; use https";
+        return false;
+    }
+    reason = "not an http or https address";
+    return false;
+}
+
+#ifndef __EMSCRIPTEN__
 
 namespace {
 
@@ -20,11 +49,6 @@ struct Exchange {
     const HttpRequest* Request = nullptr;
     HttpResponse* Response = nullptr;
 };
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string TrimBlanks(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -65,24 +89,6 @@ struct SlistDeleter {
 };
 
 }  // namespace
-
-bool HttpRequest::IsAllowedEndpoint(const std::string& url, std::string& reason) {
-    const std::string lower = Lower(url);
-    if (lower.rfind("https://", 0) == 0 && lower.size() > 8) return true;
-    if (lower.rfind("http://", 0) == 0) {
-        const std::string rest = lower.substr(7);
-        for (const char* host : {"127.0.0.1", "localhost", "[::1]"}) {
-            const std::string name(host);
-            if (rest.rfind(name, 0) == 0 && (rest.size() == name.size() || rest[name.size()] == ':' ||
-                                             rest[name.size()] == '/'))
-                return true;
-        }
-        reason = "plain http is used only for this computer; use https";
-        return false;
-    }
-    reason = "not an http or https address";
-    return false;
-}
 
 HttpResponse HttpRequest::Send() const {
     GlobalInit();
@@ -129,5 +135,17 @@ HttpResponse HttpRequest::Send() const {
     if (!response.Error.empty()) response.Status = 0;
     return response;
 }
+
+#else
+
+// The browser build speaks no HTTP of its own; its remote configuration and analytics addresses
+// are empty by default, so nothing asks.
+HttpResponse HttpRequest::Send() const {
+    HttpResponse response;
+    response.Error = "HTTP requests are not available in the browser build";
+    return response;
+}
+
+#endif
 
 }  // namespace hueleaf

@@ -1,6 +1,8 @@
 #include "platform/system/UtcTime.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -36,7 +38,14 @@ std::optional<UtcTime::Clock::time_point> UtcTime::RetryAfter(const std::string&
         if (seconds < 0) return std::nullopt;
         return now + std::chrono::seconds(std::min(seconds, 86400LL));
     }
+#ifdef __EMSCRIPTEN__
+    // No libcurl in the browser build: the preferred HTTP date form only.
+    std::tm parts{};
+    const char* rest = strptime(value.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &parts);
+    const std::time_t date = rest != nullptr && *rest == '\0' ? timegm(&parts) : -1;
+#else
     const std::time_t date = curl_getdate(value.c_str(), nullptr);
+#endif
     if (date < 0) return std::nullopt;
     return Clock::from_time_t(date);
 }

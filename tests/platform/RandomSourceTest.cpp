@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <random>
 #include <regex>
 #include <set>
 
@@ -45,6 +48,29 @@ TEST(RandomSourceTest, RangeStaysWithinItsBoundsAndReachesBothEnds) {
         EXPECT_EQ(low, c.lowest) << c.min << ".." << c.max;
         EXPECT_EQ(high, c.highest) << c.min << ".." << c.max;
     }
+}
+
+// The standard fixes mt19937_64's output for a seed but not what a distribution makes of it, so a
+// seeded run repeats across standard libraries only if the reduction is our own: the engine's
+// draw modulo the span (a span this small almost never meets the rejection threshold).
+TEST(RandomSourceTest, SeededDrawsAreTheEngineOutputModuloTheSpanOnEveryLibrary) {
+    struct Case {
+        std::uint64_t seed;
+        int min, max;
+    };
+    const Case cases[] = {{1, 0, 10}, {42, -5, 5}, {20261223, 0, 1000}, {7, INT_MIN, INT_MAX}, {3, 100, 101}};
+    for (const Case& c : cases) {
+        RandomSource random(c.seed);
+        std::mt19937_64 engine(c.seed);
+        const auto span = static_cast<std::uint64_t>(static_cast<long long>(c.max) - c.min);
+        for (int i = 0; i < 200; ++i)
+            ASSERT_EQ(random.Range(c.min, c.max), c.min + static_cast<long long>(engine() % span))
+                << "seed " << c.seed << " draw " << i;
+    }
+    // The engine itself: the standard's check value for the 10000th draw of the default seed.
+    std::mt19937_64 standard;
+    standard.discard(9999);
+    EXPECT_EQ(standard(), 9981545732273789042ull);
 }
 
 }  // namespace

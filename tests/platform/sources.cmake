@@ -8,6 +8,7 @@ list(APPEND HUELEAF_PLATFORM_TESTS
   platform/UrlPolicyTest.cpp
   platform/doubles/RecordingPhotoAlbumTest.cpp
   platform/system/ChildProcessTest.cpp
+  platform/system/DesktopDeviceTest.cpp
   platform/house/HouseAdNetworkTest.cpp
   platform/house/HouseAdWorkerTest.cpp
   platform/house/HousePrimaryAdServiceTest.cpp

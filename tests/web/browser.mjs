@@ -1,0 +1,56 @@
+// Driving the web build in the distribution's headless Chromium: start-up flags, the colour of a
+// pixel on a screenshot, waiting for a colour. Used by the browser test and bench/web.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import puppeteer from "puppeteer-core";
+import { layout } from "./layout.mjs";
+
+export function chromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
+}
+
+export async function launch(profile) {
+  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync"];
+  // Chromium refuses to start as root with its sandbox on; players are never root.
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  return puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args,
+                            defaultViewport: { width: layout.width, height: layout.height, deviceScaleFactor: 1 } });
+}
+
+// The colour of one pixel of a screenshot of the page.
+export async function pixel(page, [x, y]) {
+  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 }, encoding: "base64" });
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + data;
+    await image.decode();
+    const canvas = new OffscreenCanvas(1, 1);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(0, 0, 1, 1).data.slice(0, 3));
+  }, png);
+}
+
+export const pause = (seconds) => new Promise((done) => setTimeout(done, seconds * 1000));
+export const close = (a, b, slack = 12) => a.every((value, i) => Math.abs(value - b[i]) <= slack);
+
+// Waits until the pixel has the colour (the game animates between screens).
+export async function waitForColour(page, point, colour, what, seconds = 60) {
+  let seen = [];
+  for (const end = Date.now() + seconds * 1000; Date.now() < end; ) {
+    seen = await pixel(page, point);
+    if (close(seen, colour)) return;
+    await pause(0.25);
+  }
+  if (page.hueleafOnFailure) await page.hueleafOnFailure();
+  // What the canvas itself holds there tells a page that stopped drawing from a wrong screen.
+  const canvas = await page.evaluate(([x, y]) => {
+    const element = document.getElementById("canvas");
+    return `${element.width}x${element.height}, rgba ${element.getContext("2d").getImageData(x, y, 1, 1).data}`;
+  }, point);
+  assert.fail(`${what}: pixel ${point} is ${seen}, expected ${colour} (canvas ${canvas}); ` +
+              `the page said: ${(page.hueleafErrors ?? []).join(" | ")}`);
+}
+

@@ -1,0 +1,75 @@
+// The web build in headless Chromium, as a player meets it: the page starts the game, a real
+// click opens the first starter picture, two more clicks pick a colour and fill a region (seen
+// on a screenshot), the back button leaves the picture, and after a reload the picture opens with
+// the region still in its colour (IndexedDB kept it).
+// Needs the site built by scripts/web/build.sh; HUELEAF_WEB_SITE names another folder, CHROMIUM
+// another browser; HUELEAF_WEB_SHOTS=DIR keeps screenshots of the steps (and of a failure) there,
+// HUELEAF_WEB_LOG=1 prints the page's console.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { serve } from "../../platform/web/serve.mjs";
+import { close, launch, pause, pixel, waitForColour } from "./browser.mjs";
+import { layout } from "./layout.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.env.HUELEAF_WEB_SITE ?? join(here, "../../build-web/site");
+const shots = process.env.HUELEAF_WEB_SHOTS;
+
+async function shoot(page, name) {
+  if (shots) writeFileSync(join(shots, name), await page.screenshot());
+}
+
+test("a region painted in the browser is still painted after a reload", { timeout: 240000 }, async () => {
+  const server = await serve(site);
+  // No ads: the house network's app-open ad would cover the first screen.
+  const address = `http://127.0.0.1:${server.address().port}/?seed=7&ads=off`;
+  const profile = mkdtempSync(join(tmpdir(), "hueleaf-chromium-"));
+  const browser = await launch(profile);
+  try {
+    const page = await browser.newPage();
+    const errors = [];
+    page.hueleafErrors = errors;
+    page.hueleafOnFailure = () => shoot(page, "failed.png");
+    page.on("pageerror", (error) => errors.push(error.message));
+    page.on("console", (message) => {
+      if (process.env.HUELEAF_WEB_LOG) console.log(message.type(), message.text());
+      // The game's own log arrives as warnings; errors are the page's (a failed load, say).
+      if (message.type() === "error") errors.push(message.text());
+    });
+    await page.goto(address);
+    await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the lobby");
+    await shoot(page, "lobby.png");
+    await page.mouse.click(...layout.starterCell);
+    await waitForColour(page, layout.gameplayProbe, layout.gameplayColour, "the picture");
+    // The colouring screen takes taps once its opening has played (a little over a second).
+    await pause(layout.openingSeconds);
+    const before = await pixel(page, layout.region);
+    await page.mouse.click(...layout.colourButton);
+    await page.mouse.click(...layout.region);
+    await waitForColour(page, layout.region, layout.paint, "the painted region");
+    assert.ok(!close(before, layout.paint), `the region was already ${before} before painting`);
+    await shoot(page, "painted.png");
+    // Back to the first-visit screen, which stores the picture; saved once the copy of the data
+    // folder to IndexedDB is done.
+    await page.mouse.click(...layout.backButton);
+    await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the way back");
+    await page.waitForFunction(() => Module.hueleafData && Module.hueleafData.saved(), { timeout: 30000 });
+
+    await page.reload();
+    await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the lobby after the reload");
+    await page.mouse.click(...layout.starterCell);
+    await waitForColour(page, layout.gameplayProbe, layout.gameplayColour, "the picture after the reload");
+    await pause(layout.openingSeconds);
+    await waitForColour(page, layout.region, layout.paint, "the region after the reload");
+    await shoot(page, "reloaded.png");
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+});
