@@ -61,4 +61,5 @@ file(WRITE ${CMAKE_BINARY_DIR}/node/hueleaf
 file(CHMOD ${CMAKE_BINARY_DIR}/node/hueleaf PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
      GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(${PROJECT_SOURCE_DIR}/tests/scenarios/Scenarios.cmake)
-hueleaf_scenarios(web.scenario ${CMAKE_BINARY_DIR}/node/hueleaf)
+# The import scenarios bring SVG pages, which the web flavour does not read (PNG line art only).
+hueleaf_scenarios(web.scenario ${CMAKE_BINARY_DIR}/node/hueleaf SKIP import_and_colour import_and_delete import_screenshots)
