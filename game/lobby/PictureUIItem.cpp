@@ -56,9 +56,11 @@ void PictureUIItem::OnDeleteClick() {
     if (ask == nullptr || !_cell.IsPrepared()) return;
     ClickFeedback::Play();
     const std::int32_t id = _cell.PictureId();
-    _deleteQuestion.Ask(*ask, [id](bool isAccept) {
-        if (isAccept) PictureImportFlow::Delete(id);
-    });
+    _deleteQuestion.Ask(
+        *ask, [id](bool isAccept) {
+            if (isAccept) PictureImportFlow::Delete(id);
+        },
+        "Delete this picture?");
 }
 
 void PictureUIItem::OnEnable() {

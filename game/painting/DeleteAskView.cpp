@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/base/ScreenCollaborators.h"
 #include "game/painting/VibrationManager.h"
 #include "platform/AudioPlayer.h"
@@ -35,6 +36,15 @@ void DeleteAskView::Answer(bool isAccept, const char* position) {
             self->Hide();
         },
         position);
+}
+
+void DeleteAskView::SetAskedQuestion(const char* question) {
+    if (Text* text = _question.Get()) text->SetText(question != nullptr ? question : _layoutQuestion);
+}
+
+void DeleteAskView::SetQuestion(Text* question) {
+    _question = question;
+    _layoutQuestion = question != nullptr ? question->GetText() : std::string();
 }
 
 void DeleteAskView::SetButtons(Button* yesButton, Button* noButton) {

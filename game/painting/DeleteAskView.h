@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -8,6 +9,7 @@
 namespace hueleaf {
 
 class Button;
+class Text;
 
 // "Are you sure?" for deleting or resetting. It does not know who asked: each asker adds its own
 // listener right after showing it and removes it when the answer comes.
@@ -20,8 +22,12 @@ public:
     void OnYesButtonClick();
     void OnNoButtonClick();
 
+    // The question it asks this time; none: the question the layout gave it.
+    void SetAskedQuestion(const char* question);
+
     // Set in the layout.
     void SetButtons(Button* yesButton, Button* noButton);
+    void SetQuestion(Text* question);
 
 protected:
     void OnEnable() override;
@@ -32,6 +38,8 @@ private:
 
     Ref<Button> _yesButton;
     Ref<Button> _noButton;
+    Ref<Text> _question;
+    std::string _layoutQuestion;
     std::uint64_t _yesBinding = 0;
     std::uint64_t _noBinding = 0;
 };

@@ -4,7 +4,8 @@
 
 namespace hueleaf {
 
-void DeleteQuestion::Ask(DeleteAskView& view, std::function<void(bool)> onAnswer) {
+void DeleteQuestion::Ask(DeleteAskView& view, std::function<void(bool)> onAnswer, const char* question) {
+    view.SetAskedQuestion(question);
     view.Show();
     Withdraw();
     _view = &view;

@@ -13,8 +13,9 @@ class DeleteAskView;
 // acted on. Asking again before an answer replaces the earlier listener.
 class DeleteQuestion {
 public:
-    // Shows the confirmation, then listens for its answer.
-    void Ask(DeleteAskView& view, std::function<void(bool)> onAnswer);
+    // Shows the confirmation (asking `question`, or the confirmation's own question when none),
+    // then listens for its answer.
+    void Ask(DeleteAskView& view, std::function<void(bool)> onAnswer, const char* question = nullptr);
     // Stops listening: the answer came, or the asker is going away.
     void Withdraw();
 

@@ -167,6 +167,7 @@ DeleteAskView* LobbyScreensLayout::BuildDeleteAsk() {
     LayoutKit::PlaceFromTop(*no->GetRectTransform(), 70.0f, 420.0f, 340.0f, 130.0f);
     auto* view = root->AddComponent<DeleteAskView>();
     view->SetButtons(yes, no);
+    view->SetQuestion(question);
     LayoutKit::BackPresses(*view, no);
     return view;
 }
