@@ -36,14 +36,16 @@ export async function pixel(page, [x, y]) {
 export const pause = (seconds) => new Promise((done) => setTimeout(done, seconds * 1000));
 export const close = (a, b, slack = 12) => a.every((value, i) => Math.abs(value - b[i]) <= slack);
 
-// Waits until the pixel has the colour (the game animates between screens).
-export async function waitForColour(page, point, colour, what, seconds = 60) {
+// Waits until the pixel has the colour (the game animates between screens); with `fail` false,
+// only tells whether it came.
+export async function waitForColour(page, point, colour, what, seconds = 60, fail = true) {
   let seen = [];
   for (const end = Date.now() + seconds * 1000; Date.now() < end; ) {
     seen = await pixel(page, point);
-    if (close(seen, colour)) return;
+    if (close(seen, colour)) return true;
     await pause(0.25);
   }
+  if (!fail) return false;
   if (page.hueleafOnFailure) await page.hueleafOnFailure();
   // What the canvas itself holds there tells a page that stopped drawing from a wrong screen.
   const canvas = await page.evaluate(([x, y]) => {
@@ -54,3 +56,14 @@ export async function waitForColour(page, point, colour, what, seconds = 60) {
               `the page said: ${(page.hueleafErrors ?? []).join(" | ")}`);
 }
 
+
+// Clicks until the pixel has the colour: a screen that has just come in may still be playing its
+// opening and let a click pass; a few clicks a while apart, then the usual wait and its failure.
+export async function clickUntilColour(page, target, point, colour, what) {
+  for (let attempt = 0; attempt < 3; ++attempt) {
+    await page.mouse.click(...target);
+    if (await waitForColour(page, point, colour, what, 10, false)) return;
+  }
+  await page.mouse.click(...target);
+  await waitForColour(page, point, colour, what);
+}

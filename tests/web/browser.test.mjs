@@ -12,7 +12,7 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { serve } from "../../platform/web/serve.mjs";
-import { close, launch, pause, pixel, waitForColour } from "./browser.mjs";
+import { clickUntilColour, close, launch, pause, pixel, waitForColour } from "./browser.mjs";
 import { layout } from "./layout.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -43,8 +43,7 @@ test("a region painted in the browser is still painted after a reload", { timeou
     await page.goto(address);
     await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the lobby");
     await shoot(page, "lobby.png");
-    await page.mouse.click(...layout.starterCell);
-    await waitForColour(page, layout.gameplayProbe, layout.gameplayColour, "the picture");
+    await clickUntilColour(page, layout.starterCell, layout.gameplayProbe, layout.gameplayColour, "the picture");
     // The colouring screen takes taps once its opening has played (a little over a second).
     await pause(layout.openingSeconds);
     const before = await pixel(page, layout.region);
@@ -61,8 +60,8 @@ test("a region painted in the browser is still painted after a reload", { timeou
 
     await page.reload();
     await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the lobby after the reload");
-    await page.mouse.click(...layout.starterCell);
-    await waitForColour(page, layout.gameplayProbe, layout.gameplayColour, "the picture after the reload");
+    await clickUntilColour(page, layout.starterCell, layout.gameplayProbe, layout.gameplayColour,
+                           "the picture after the reload");
     await pause(layout.openingSeconds);
     await waitForColour(page, layout.region, layout.paint, "the region after the reload");
     await shoot(page, "reloaded.png");
