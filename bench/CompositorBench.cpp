@@ -79,26 +79,29 @@ void BM_PlainFrameCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMicrosecond);
 
-void BM_FullRedraw200Sprites(benchmark::State& state) {
-    FrameBuffer frame(kWidth, kHeight);
+// The 200-sprite list, composited once so that its rasters are made, as in the game.
+struct SpriteGrid {
+    FrameBuffer frame{kWidth, kHeight};
     Compositor compositor;
     DrawList list;
-    BuildList(list);
-    compositor.Composite(list, frame);  // the rasters are made once, as in the game
+    SpriteGrid() {
+        BuildList(list);
+        compositor.Composite(list, frame);
+    }
+};
+
+void BM_FullRedraw200Sprites(benchmark::State& state) {
+    SpriteGrid grid;
     for (auto _ : state) {
-        compositor.Invalidate();
-        benchmark::DoNotOptimize(compositor.Composite(list, frame).size());
+        grid.compositor.Invalidate();
+        benchmark::DoNotOptimize(grid.compositor.Composite(grid.list, grid.frame).size());
     }
 }
 BENCHMARK(BM_FullRedraw200Sprites)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrame200Sprites(benchmark::State& state) {
-    FrameBuffer frame(kWidth, kHeight);
-    Compositor compositor;
-    DrawList list;
-    BuildList(list);
-    compositor.Composite(list, frame);
-    for (auto _ : state) benchmark::DoNotOptimize(compositor.Composite(list, frame).size());
+    SpriteGrid grid;
+    for (auto _ : state) benchmark::DoNotOptimize(grid.compositor.Composite(grid.list, grid.frame).size());
 }
 BENCHMARK(BM_IdleFrame200Sprites)->Unit(benchmark::kMicrosecond);
 
@@ -144,11 +147,7 @@ public:
             const auto picture = Picture(256);
             auto place = [root](const char* name, Rect rect) {
                 GameObject* object = GameObject::Create(name, root);
-                RectTransform* t = object->GetRectTransform();
-                t->SetAnchors({0, 0}, {0, 0});
-                t->SetPivot({0, 0});
-                t->SetSizeDelta({rect.width, rect.height});
-                t->SetAnchoredPosition({rect.x, rect.y});
+                object->GetRectTransform()->PlaceFromLowerLeft(rect);
                 return object;
             };
             place("Background", {0, 0, kWidth, kHeight})->AddComponent<Image>()->SetSprite(Picture(64));

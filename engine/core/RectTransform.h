@@ -24,6 +24,14 @@ public:
     void SetPivot(Vector2 v) { _pivot = v; }
     void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
     void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
+    // The rectangle, in the parent's space, with its lower-left corner at (rect.x, rect.y)
+    // measured from the parent's lower-left corner; it keeps its size when the parent resizes.
+    void PlaceFromLowerLeft(const Rect& rect) {
+        SetAnchors({0, 0}, {0, 0});
+        SetPivot({0, 0});
+        SetSizeDelta({rect.width, rect.height});
+        SetAnchoredPosition({rect.x, rect.y});
+    }
     void SetLocalScale(Vector3 v) { _localScale = v; }
     void SetLocalScale(float s) { _localScale = {s, s, s}; }
     // Rotation about the screen normal, degrees, counter-clockwise.

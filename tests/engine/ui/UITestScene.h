@@ -36,11 +36,7 @@ protected:
     // measured from the parent's lower-left corner.
     static GameObject* Place(GameObject* parent, const std::string& name, Rect rect) {
         GameObject* object = GameObject::Create(name, parent);
-        RectTransform* t = object->GetRectTransform();
-        t->SetAnchors({0, 0}, {0, 0});
-        t->SetPivot({0, 0});
-        t->SetSizeDelta({rect.width, rect.height});
-        t->SetAnchoredPosition({rect.x, rect.y});
+        object->GetRectTransform()->PlaceFromLowerLeft(rect);
         return object;
     }
 
