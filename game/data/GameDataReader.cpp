@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "game/data/GameDataJson.h"
+#include "game/data/WrittenFormReader.h"
 
 namespace hueleaf {
 namespace {
@@ -399,6 +400,11 @@ bool GameDataReader::Read(const std::string& text, GameData& data, std::string& 
 }
 
 bool GameDataReader::ReadPadded(std::string_view text, GameData& data, std::string& problem, bool* asWritten) {
+    // Nearly every load is of the writer's own text, which needs no parser.
+    if (WrittenFormReader::Read(text, data)) {
+        if (asWritten != nullptr) *asWritten = true;
+        return true;
+    }
     const std::string_view whole = text;
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     const simdjson::padded_string_view padded(text.data(), text.size(), text.size() + kSpareBytes);

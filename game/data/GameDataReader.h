@@ -7,8 +7,9 @@
 
 namespace hueleaf {
 
-// The fast reader of the stored document: one pass of simdjson's on-demand parser, straight into
-// the records, with no tree in between. It accepts and refuses exactly what GameDataJson::Read
+// The fast reader of the stored document: the writer's own text is walked by WrittenFormReader,
+// any other goes through one pass of simdjson's on-demand parser, straight into the records, with
+// no tree in between. It accepts and refuses exactly what GameDataJson::Read
 // (the tree reader it is tested against) does, with the same problem texts:
 // - text that is not JSON (anywhere, also under keys the game does not know) is "not valid JSON";
 //   a leading UTF-8 byte-order mark is skipped;

@@ -3,4 +3,5 @@ list(APPEND HUELEAF_GAME_SOURCES
   data/GameDataJson.cpp
   data/GameDataReader.cpp
   data/LayerColouring.cpp
+  data/WrittenFormReader.cpp
 )

@@ -87,7 +87,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(const std::string& 
     sqlite3_extended_result_codes(_database, 1);
     sqlite3_busy_timeout(_database, 2000);
     // quick_check reads every page, so a damaged file is found now rather than by a later save.
-    const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema};
+    const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA mmap_size=268435456", kSchema};
     for (const char* sql : setup) {
         const int code = sqlite3_exec(_database, sql, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) return fail(code);

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/GameDataJson.h"
@@ -191,6 +192,10 @@ TEST(GameDataReaderTest, SaysWhetherTheTextIsExactlyWhatTheWriterMakes) {
         {edited(R"("IsUnlock")", R"("\u0049sUnlock")"), false},
         {edited(R"("ColorType":0,"OverlayType":0}])", R"("ColorType":-0,"OverlayType":0}])"), false},
         {edited(R"([{"ID":1,)", R"([ {"ID":1,)"), false},
+        {edited(R"("ConfigID":-12)", R"("ConfigID":-2147483648)"), true},
+        {edited(R"("ID":40,)", R"("ID":2147483647,)"), true},
+        {edited(R"("IsUnlock":true)", R"("IsUnlock":true,"IsUnlock":true)"), false},
+        {edited(R"("ID":"w-1")", R"("ID":"w-\u0031")"), false},
     };
     for (const Case& entry : cases) {
         GameData read;
@@ -199,6 +204,42 @@ TEST(GameDataReaderTest, SaysWhetherTheTextIsExactlyWhatTheWriterMakes) {
         ASSERT_TRUE(GameDataReader::Read(entry.text, read, problem, &asWritten)) << problem << "\n" << entry.text;
         EXPECT_EQ(asWritten, entry.asWritten) << entry.text;
         EXPECT_EQ(GameDataJson::Write(read) == entry.text, entry.asWritten) << entry.text;
+    }
+}
+
+// Text that breaks off or strays from the writer's layout anywhere is judged as the tree reader
+// judges it, never taken for the writer's own.
+TEST(GameDataReaderTest, WrittenTextCutShortOrBentIsJudgedAsTheTreeReader) {
+    GameData sample;
+    auto picture = std::make_shared<PictureData>();
+    picture->ConfigID = 31;
+    picture->LayerDatas = {{5, "FFFFFF", ColorType::Normal, OverlayType::Normal}};
+    sample.PictureDatas.push_back(picture);
+    auto work = std::make_shared<MyWorkData>();
+    work->ID = "w-9";
+    work->LayerDatas = {{-7, "0A0B0C", static_cast<ColorType>(2), static_cast<OverlayType>(4)}};
+    sample.MyWorkDatas.push_back(work);
+    const std::string written = GameDataJson::Write(sample);
+    for (std::size_t length = 0; length < written.size(); ++length) ExpectSameAsTreeReader(written.substr(0, length));
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {R"("ConfigID":31)", R"("ConfigID":031)"},
+             {R"("ConfigID":31)", R"("ConfigID":2147483648)"},
+             {R"("ConfigID":31)", R"("ConfigID":-2147483649)"},
+             {R"("ConfigID":31)", R"("ConfigID":99999999999)"},
+             {R"("ConfigID":31)", R"("ConfigID":+31)"},
+             {R"("ID":-7)", R"("ID":-)"},
+             {R"("ID":-7)", R"("ID":"-7")"},
+             {R"("IsComplete":false)", R"("IsComplete":fals)"},
+             {R"("IsComplete":false)", R"("IsComplete":0)"},
+             {R"("Color":"FFFFFF")", R"("Color":FFFFFF)"},
+             {R"("Color":"FFFFFF")", "\"Color\":\"FF\x01" "FF\""},
+             {R"(}],"MyWorkDatas")", R"(},],"MyWorkDatas")"},
+             {R"("IsFirstOpen":false})", R"("IsFirstOpen":false}})"},
+         }) {
+        std::string text = written;
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        ExpectSameAsTreeReader(text.replace(at, from.size(), to));
     }
 }
 
