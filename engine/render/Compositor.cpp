@@ -58,6 +58,25 @@ std::optional<std::size_t> Compositor::LastHidingAll(const DrawList& list) {
     return last;
 }
 
+void Compositor::DrawShowingPart(cairo_t* cr, std::size_t index, const DrawCommand& command,
+                                 const PreparedCommand& prepared) {
+    const OcclusionCuller::Showing showing = _occlusion.Show(index, prepared.bounds, _dirty, _showing);
+    if (showing == OcclusionCuller::Showing::Not) return;
+    if (showing == OcclusionCuller::Showing::Partly) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_new_path(cr);
+        for (const PixelRect& piece : _showing) cairo_rectangle(cr, piece.x, piece.y, piece.width, piece.height);
+        cairo_clip(cr);
+    }
+    if (command.op == DrawOp::Image)
+        _painter.DrawImage(cr, command, prepared);
+    else
+        _painter.DrawText(cr, command, prepared);
+    ++_lastDrawn;
+    if (showing == OcclusionCuller::Showing::Partly) cairo_restore(cr);
+}
+
 void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
     cairo_t* cr = cairo_create(frame.Surface());
     for (const PixelRect& dirty : _dirty) cairo_rectangle(cr, dirty.x, dirty.y, dirty.width, dirty.height);
@@ -71,6 +90,7 @@ void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
 
+    _occlusion.Gather(list, _prepared);
     const auto& commands = list.Commands();
     std::vector<std::size_t>& open = _open;
     open.clear();
@@ -80,12 +100,7 @@ void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
         switch (command.op) {
         case DrawOp::Image:
         case DrawOp::Text:
-            if (!Touches(prepared.bounds)) break;
-            if (command.op == DrawOp::Image)
-                _painter.DrawImage(cr, command, prepared);
-            else
-                _painter.DrawText(cr, command, prepared);
-            ++_lastDrawn;
+            if (Touches(prepared.bounds)) DrawShowingPart(cr, i, command, prepared);
             break;
         case DrawOp::PushClip:
         case DrawOp::PushMask:

@@ -7,6 +7,7 @@
 #include "engine/render/CommandPainter.h"
 #include "engine/render/DamageTracker.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/OcclusionCuller.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/PreparedCommand.h"
 #include "engine/render/RasterCache.h"
@@ -43,14 +44,18 @@ private:
     // that reaches the frame's edges, by the opaque raster it is drawn from.
     [[nodiscard]] std::optional<std::size_t> LastHidingAll(const DrawList& list);
     [[nodiscard]] bool Touches(const PixelRect& bounds) const;
+    // Draws the entry where the opaque entries drawn after it leave it showing.
+    void DrawShowingPart(cairo_t* cr, std::size_t index, const DrawCommand& command, const PreparedCommand& prepared);
 
     RasterCache _cache;
     TextRasterizer _text;
     CommandPainter _painter;
     DamageTracker _damage;
+    OcclusionCuller _occlusion;
     std::vector<PreparedCommand> _prepared;
     std::vector<std::size_t> _open;  // scratch: the Push entries still open while walking a list
     std::vector<PixelRect> _dirty;
+    std::vector<PixelRect> _showing;  // scratch: where the entry being drawn shows
     Color _clearColor{0.94f, 0.91f, 0.98f, 1.0f};
     int _frameWidth = -1;
     int _frameHeight = -1;

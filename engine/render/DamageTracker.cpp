@@ -3,6 +3,8 @@
 #include <cstring>
 #include <functional>
 
+#include "engine/render/DirtyRegion.h"
+
 namespace hueleaf {
 
 namespace {
@@ -107,21 +109,7 @@ void DamageTracker::AddUncovered(const PixelRect& bounds, std::size_t after, std
     for (const Cover& cover : _covers) {
         if (cover.*place <= after || !cover.hides.Intersects(bounds)) continue;
         _pieces.clear();
-        for (std::size_t i = first; i < damage.size(); ++i) {
-            const PixelRect& piece = damage[i];
-            const PixelRect hidden = piece.Intersect(cover.hides);
-            if (hidden.Empty()) {
-                _pieces.push_back(piece);
-                continue;
-            }
-            // What is left of the piece: the bands above and below the hidden part, and beside it.
-            const PixelRect bands[] = {{piece.x, piece.y, piece.width, hidden.y - piece.y},
-                                       {piece.x, hidden.Bottom(), piece.width, piece.Bottom() - hidden.Bottom()},
-                                       {piece.x, hidden.y, hidden.x - piece.x, hidden.height},
-                                       {hidden.Right(), hidden.y, piece.Right() - hidden.Right(), hidden.height}};
-            for (const PixelRect& band : bands)
-                if (!band.Empty()) _pieces.push_back(band);
-        }
+        for (std::size_t i = first; i < damage.size(); ++i) DirtyRegion::CutOut(damage[i], cover.hides, _pieces);
         damage.resize(first);
         damage.insert(damage.end(), _pieces.begin(), _pieces.end());
     }

@@ -59,4 +59,18 @@ void DirtyRegion::MergeDownTo(std::vector<PixelRect>& rects, std::size_t maxRect
     }
 }
 
+void DirtyRegion::CutOut(const PixelRect& piece, const PixelRect& hole, std::vector<PixelRect>& left) {
+    const PixelRect hidden = piece.Intersect(hole);
+    if (hidden.Empty()) {
+        left.push_back(piece);
+        return;
+    }
+    const PixelRect bands[] = {{piece.x, piece.y, piece.width, hidden.y - piece.y},
+                               {piece.x, hidden.Bottom(), piece.width, piece.Bottom() - hidden.Bottom()},
+                               {piece.x, hidden.y, hidden.x - piece.x, hidden.height},
+                               {hidden.Right(), hidden.y, piece.Right() - hidden.Right(), hidden.height}};
+    for (const PixelRect& band : bands)
+        if (!band.Empty()) left.push_back(band);
+}
+
 }  // namespace hueleaf

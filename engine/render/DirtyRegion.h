@@ -14,6 +14,9 @@ public:
     static constexpr std::size_t kMaxRects = 12;
     [[nodiscard]] static std::vector<PixelRect> Simplify(std::vector<PixelRect> rects, const PixelRect& frame,
                                                          std::size_t maxRects = kMaxRects);
+    // Appends to `left` what remains of `piece` once `hole` is taken out: the bands above and
+    // below the hole and beside it, at most four rectangles (`piece` itself when they miss).
+    static void CutOut(const PixelRect& piece, const PixelRect& hole, std::vector<PixelRect>& left);
 
 private:
     // Pixels a merge would redraw that neither rectangle needed.

@@ -8,6 +8,7 @@ list(APPEND HUELEAF_ENGINE_SOURCES
   render/DirtyRegion.cpp
   render/FontLocator.cpp
   render/FrameBuffer.cpp
+  render/OcclusionCuller.cpp
   render/RasterBuilder.cpp
   render/RasterCache.cpp
   render/RasterKey.cpp

@@ -511,6 +511,60 @@ TEST_F(CompositorTest, AChangeUnderAnOpaqueEntryDrawnAfterItRedrawsNothing) {
     }
 }
 
+// What an opaque entry covers of the entries drawn before it is left undrawn, and only that: what
+// shows beside it, at its edges, and where a clip or a mask keeps it from covering is drawn.
+TEST_F(CompositorTest, WhatALaterOpaqueEntryCoversIsLeftUndrawnAndNothingElse) {
+    const Color halfRed{1.0f, 0.0f, 0.0f, 0.5f}, green{0.0f, 1.0f, 0.0f, 1.0f}, redOnBlack{0.5f, 0.0f, 0.0f, 1.0f};
+    const auto opaque = FlatSprite(8, 8, 0xFF00FF00);
+    struct Probe {
+        int x, y;
+        Color expected;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> cover;  // drawn after the translucent red and the blue square
+        std::vector<Probe> probes;
+        std::size_t drawn;
+    };
+    const std::vector<Case> cases = {
+        {"left half",
+         [&](DrawList& l) { l.AddImage({}, FromTop(0, 0, 100, kHeight), opaque, Color::White()); },
+         {{50, 50, green}, {99, 50, green}, {0, 0, green}, {100, 50, redOnBlack}, {103, 50, redOnBlack},
+          {150, 99, redOnBlack}},
+         2},  // the square under it is not drawn
+        {"inside a narrower clip",
+         [&](DrawList& l) {
+             l.PushClip({}, FromTop(0, 0, 50, kHeight));
+             l.AddImage({}, FromTop(0, 0, 100, kHeight), opaque, Color::White());
+             l.Pop();
+         },
+         {{25, 50, green}, {49, 50, green}, {50, 50, redOnBlack}, {60, 50, {0.0f, 0.0f, 1.0f, 1.0f}},
+          {150, 50, redOnBlack}},
+         3},
+        {"inside a mask",
+         [&](DrawList& l) {
+             l.PushMask({}, FromTop(0, 0, 100, kHeight), DiscShape(64));
+             l.AddImage({}, FromTop(0, 0, 100, kHeight), opaque, Color::White());
+             l.Pop();
+         },
+         {{50, 50, green}, {10, 10, redOnBlack}, {150, 50, redOnBlack}},
+         3},
+    };
+    for (const Case& entry : cases) {
+        list.Clear();
+        list.AddImage({}, FromTop(0, 0, kWidth, kHeight), nullptr, halfRed);
+        list.AddImage({}, FromTop(55, 40, 20, 20), nullptr, Color{0.0f, 0.0f, 1.0f, 1.0f});
+        entry.cover(list);
+        compositor.Invalidate();
+        Draw();
+        for (const Probe& probe : entry.probes) {
+            SCOPED_TRACE(std::string(entry.what) + " at " + std::to_string(probe.x) + ", " + std::to_string(probe.y));
+            ExpectColor(frame.ColorAt(probe.x, probe.y), probe.expected);
+        }
+        EXPECT_EQ(compositor.LastDrawnCount(), entry.drawn) << entry.what;
+    }
+}
+
 TEST_F(CompositorTest, NothingUnderAnOpaqueEntryCoveringTheDamageIsDrawn) {
     const auto disc = DiscShape(32), veil = FlatSprite(8, 8, 0xFF204060);
     auto build = [&](const Color& top) {
