@@ -87,6 +87,9 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(const std::string& 
     sqlite3_extended_result_codes(_database, 1);
     sqlite3_busy_timeout(_database, 2000);
     // quick_check reads every page, so a damaged file is found now rather than by a later save.
+    // Reads go through a mapping of the file: the document of a player with a thousand works spans
+    // some 1,400 pages, and a read call for each was most of the start-up's load. (SQLite maps
+    // only on systems whose page cache serves reads and mappings alike; the browser build has none.)
     const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA mmap_size=268435456", kSchema};
     for (const char* sql : setup) {
         const int code = sqlite3_exec(_database, sql, nullptr, nullptr, nullptr);
