@@ -40,22 +40,31 @@ private:
 
 }  // namespace
 
-PictureImporter::Imported PictureImporter::Import(const std::filesystem::path& file,
-                                                  const std::filesystem::path& userFolder) {
+PictureImporter::Prepared PictureImporter::Prepare(const std::filesystem::path& file) {
     const LineArtDecoder::Fitted fitted = LineArtDecoder::Decode(file, LineArtTemplate::kCanvas);
     const LineArtRegions regions = LineArtSegmenter::Segment(
         fitted.Page, LineArtSegmenter::GapFor(std::max(fitted.Page.Width, fitted.Page.Height), fitted.SourceSide));
-    const LineArtTemplate::Masks masks = LineArtTemplate::MasksOf(regions);
+    return {LineArtTemplate::MasksOf(regions), regions.RegionCount};
+}
+
+PictureImporter::Imported PictureImporter::Import(const std::filesystem::path& file,
+                                                  const std::filesystem::path& userFolder) {
+    return File(Prepare(file), file, userFolder);
+}
+
+PictureImporter::Imported PictureImporter::File(const Prepared& prepared, const std::filesystem::path& file,
+                                                const std::filesystem::path& userFolder) {
     try {
         std::vector<UserCatalogue::Entry> entries = UserCatalogue::Read(userFolder);
         const std::int32_t id = UserCatalogue::NextId(userFolder, entries);
         TemporaryFolder folder(userFolder / (".import-" + std::to_string(id)));
-        LineArtTemplate::Write(masks, folder.Path(), UserCatalogue::kTemplateName, "mine/" + file.filename().string());
+        LineArtTemplate::Write(prepared.Masks, folder.Path(), UserCatalogue::kTemplateName,
+                               "mine/" + file.filename().string());
         folder.MoveTo(userFolder / std::to_string(id));
         entries.push_back({id, file.filename().string()});
         UserCatalogue::Write(userFolder, entries);
         folder.Keep();
-        return {id, regions.RegionCount};
+        return {id, prepared.Regions};
     } catch (const std::filesystem::filesystem_error& error) {
         throw LineArtError(LineArtError::Kind::NotSaved,
                            std::string("the picture cannot be saved: ") + error.code().message());

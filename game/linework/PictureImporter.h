@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "game/linework/LineArtTemplate.h"
+
 namespace hueleaf {
 
 // Makes a colourable picture of a PNG, JPEG or SVG file of line art and adds it to the player's
@@ -17,7 +19,19 @@ public:
         int Regions = 0;
     };
 
-    // Throws LineArtError with a message for the player.
+    // A page's regions, ready to be filed: the slow part of an import (most of a second for a
+    // large scan). It touches nothing shared, so it may run on a worker thread.
+    struct Prepared {
+        LineArtTemplate::Masks Masks;
+        int Regions = 0;
+    };
+
+    // Each throws LineArtError with a message for the player.
+    static Prepared Prepare(const std::filesystem::path& file);
+    // Files the prepared line art of `file` in the player's folder and lists it there.
+    static Imported File(const Prepared& prepared, const std::filesystem::path& file,
+                         const std::filesystem::path& userFolder);
+    // Both, one after the other.
     static Imported Import(const std::filesystem::path& file, const std::filesystem::path& userFolder);
 };
 

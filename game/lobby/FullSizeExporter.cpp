@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/async/Routine.h"
+#include "engine/async/ScopedCount.h"
 #include "engine/async/Wait.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Compositor.h"
@@ -17,22 +18,6 @@
 namespace hueleaf {
 
 int FullSizeExporter::_running = 0;
-
-namespace {
-
-// Counts an export as running for as long as its routine lives, however it ends.
-class RunningExport {
-public:
-    explicit RunningExport(int& running) : _running(running) { ++_running; }
-    ~RunningExport() { --_running; }
-    RunningExport(const RunningExport&) = delete;
-    RunningExport& operator=(const RunningExport&) = delete;
-
-private:
-    int& _running;
-};
-
-}  // namespace
 
 void FullSizeExporter::Export(std::int32_t pictureId, const Picture& shown) {
     const auto catalogue = ConfigManager::Instance()->GetConfig<PictureConfigCollection>();
@@ -47,7 +32,7 @@ void FullSizeExporter::Export(std::int32_t pictureId, const Picture& shown) {
 }
 
 Task<> FullSizeExporter::ExportRoutine(DrawList list) {
-    const RunningExport running(_running);
+    const ScopedCount running(_running);
     // Made and dropped here on the main thread: a compositor sets up the shared font library.
     Compositor compositor;
     RgbImage image;

@@ -5,8 +5,7 @@
 namespace hueleaf {
 
 void PictureDropListener::FileDropped(const std::string& path) {
-    bool imported = false;
-    (void)PictureImportFlow::Import(path, imported);
+    PictureImportFlow::ImportInBackground(path);
 }
 
 }  // namespace hueleaf

@@ -1,6 +1,13 @@
 #include "game/lobby/PictureImportFlow.h"
 
+#include <chrono>
+#include <future>
+#include <optional>
+
+#include "engine/async/Routine.h"
+#include "engine/async/ScopedCount.h"
 #include "engine/async/Task.h"
+#include "engine/async/Wait.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/CatalogueLoader.h"
@@ -20,6 +27,9 @@
 #include "platform/Services.h"
 
 namespace hueleaf {
+
+int PictureImportFlow::_pending = 0;
+int PictureImportFlow::_preparing = 0;
 
 namespace {
 
@@ -95,32 +105,86 @@ bool PictureImportFlow::Delete(std::int32_t pictureId) {
     return true;
 }
 
-std::string PictureImportFlow::Import(const std::filesystem::path& file, bool& imported) {
-    const std::string name = file.filename().string();
-    std::string message, brief;
-    imported = false;
-    try {
-        const std::filesystem::path& folder = UserCatalogue::Folder();
-        if (folder.empty()) throw LineArtError(LineArtError::Kind::NotSaved, "there is no data folder to keep it in");
-        const PictureImporter::Imported picture = PictureImporter::Import(file, folder);
-        ChangeCatalogue([&folder](PictureConfigCollection& pictures) {
-            CatalogueLoader::AddUserPictures(pictures, folder, PictureGenerator::Finish);
-        });
-        if (DataManager* data = DataManager::Instance()) {
-            data->UpdatePictureData();
-            data->Save();
-        }
-        imported = true;
-        message = "\"" + name + "\" is in My pictures, with " + std::to_string(picture.Regions) + " areas to colour";
-        brief = "Added to My pictures";
-    } catch (const LineArtError& error) {
-        message = "\"" + name + "\" cannot be imported: " + error.what();
-        brief = error.Brief();
+PictureImportFlow::Outcome PictureImportFlow::Filed(const std::filesystem::path& file,
+                                                    const PictureImporter::Prepared& prepared) {
+    const std::filesystem::path& folder = UserCatalogue::Folder();
+    if (folder.empty()) throw LineArtError(LineArtError::Kind::NotSaved, "there is no data folder to keep it in");
+    const PictureImporter::Imported picture = PictureImporter::File(prepared, file, folder);
+    ChangeCatalogue([&folder](PictureConfigCollection& pictures) {
+        CatalogueLoader::AddUserPictures(pictures, folder, PictureGenerator::Finish);
+    });
+    if (DataManager* data = DataManager::Instance()) {
+        data->UpdatePictureData();
+        data->Save();
     }
+    return {"\"" + NameOf(file) + "\" is in My pictures, with " + std::to_string(picture.Regions) + " areas to colour",
+            "Added to My pictures", true};
+}
+
+PictureImportFlow::Outcome PictureImportFlow::Refused(const std::filesystem::path& file, const LineArtError& error) {
+    return {"\"" + NameOf(file) + "\" cannot be imported: " + error.what(), error.Brief(), false};
+}
+
+void PictureImportFlow::Announce(const Outcome& outcome) {
     // The toast has room for a few words; the whole story goes to the log.
-    Log::Info(message);
-    TellAndReloadLobby(brief, imported);
-    return message;
+    Log::Info(outcome.Message);
+    TellAndReloadLobby(outcome.Brief, outcome.Imported);
+}
+
+std::string PictureImportFlow::NameOf(const std::filesystem::path& file) { return file.filename().string(); }
+
+std::string PictureImportFlow::Import(const std::filesystem::path& file, bool& imported) {
+    Outcome outcome;
+    try {
+        outcome = Filed(file, PictureImporter::Prepare(file));
+    } catch (const LineArtError& error) {
+        outcome = Refused(file, error);
+    }
+    Announce(outcome);
+    imported = outcome.Imported;
+    return outcome.Message;
+}
+
+void PictureImportFlow::ImportInBackground(const std::filesystem::path& file, Done done) {
+    GameManager* owner = GameManager::Instance();
+    if (owner == nullptr) {
+        bool imported = false;
+        const std::string message = Import(file, imported);
+        if (done) done(message, imported);
+        return;
+    }
+    StartRoutine(*owner, ImportRoutine(file, std::move(done)));
+}
+
+Task<> PictureImportFlow::ImportRoutine(std::filesystem::path file, Done done) {
+    const ScopedCount pending(_pending);
+    // One at a time, in turn: each page takes most of a hundred megabytes while it is read.
+    co_await WaitUntil([] { return _preparing == 0; });
+    std::optional<PictureImporter::Prepared> prepared;
+    std::optional<LineArtError> failure;
+    {
+        const ScopedCount preparing(_preparing);
+        Tell("Importing \"" + NameOf(file) + "\"...");
+        // Declared last, so a routine ended early waits for the worker before the rest goes.
+        std::future<void> worker = std::async(std::launch::async, [&file, &prepared, &failure] {
+            try {
+                prepared = PictureImporter::Prepare(file);
+            } catch (const LineArtError& error) {
+                failure = error;
+            }
+        });
+        co_await WaitUntil([&worker] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        worker.get();
+    }
+    Outcome outcome;
+    try {
+        if (failure) throw *failure;
+        outcome = Filed(file, *prepared);
+    } catch (const LineArtError& error) {
+        outcome = Refused(file, error);
+    }
+    Announce(outcome);
+    if (done) done(outcome.Message, outcome.Imported);
 }
 
 }  // namespace hueleaf

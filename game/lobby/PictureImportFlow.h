@@ -4,6 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/async/Task.h"
+#include "game/linework/LineArtError.h"
+#include "game/linework/PictureImporter.h"
+
 namespace hueleaf {
 
 class PictureConfigCollection;
@@ -19,15 +23,37 @@ public:
     // What happened, in full (the toast says it in a few words); `imported` says whether a
     // picture was made.
     static std::string Import(const std::filesystem::path& file, bool& imported);
+    // The same without holding up the game: the page is read on a worker thread while the player is
+    // told it is being imported, and filed on the main thread. Imports run one at a time, in turn.
+    // `done` gets what Import returns.
+    using Done = std::function<void(const std::string& message, bool imported)>;
+    static void ImportInBackground(const std::filesystem::path& file, Done done = {});
+    // Imports asked for and not yet done.
+    [[nodiscard]] static int Pending() { return _pending; }
     // Deletes one of the player's pictures for good: its files, its saved progress and its works.
     // Shipped pictures are never deleted (false).
     static bool Delete(std::int32_t pictureId);
 
 private:
+    // What the player is told of one import.
+    struct Outcome {
+        std::string Message;
+        std::string Brief;
+        bool Imported = false;
+    };
+    static Task<> ImportRoutine(std::filesystem::path file, Done done);
+    // Files prepared line art and adds it to the catalogue and the saved document.
+    static Outcome Filed(const std::filesystem::path& file, const PictureImporter::Prepared& prepared);
+    static Outcome Refused(const std::filesystem::path& file, const LineArtError& error);
+    static void Announce(const Outcome& outcome);
+    static std::string NameOf(const std::filesystem::path& file);
     // Swaps the picture catalogue in use for a changed copy of it.
     static void ChangeCatalogue(const std::function<void(PictureConfigCollection&)>& change);
     // Tells the player; with `reload`, when the lobby is showing, loads it again first.
     static void TellAndReloadLobby(const std::string& message, bool reload);
+
+    static int _pending;
+    static int _preparing;
 };
 
 }  // namespace hueleaf

@@ -62,4 +62,5 @@ file(CHMOD ${CMAKE_BINARY_DIR}/node/hueleaf PERMISSIONS OWNER_READ OWNER_WRITE O
      GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(${PROJECT_SOURCE_DIR}/tests/scenarios/Scenarios.cmake)
 # The import scenarios bring SVG pages, which the web flavour does not read (PNG line art only).
-hueleaf_scenarios(web.scenario ${CMAKE_BINARY_DIR}/node/hueleaf SKIP import_and_colour import_and_delete import_screenshots)
+hueleaf_scenarios(web.scenario ${CMAKE_BINARY_DIR}/node/hueleaf SKIP import_and_colour import_and_delete import_screenshots
+                  import_while_playing)
