@@ -420,12 +420,16 @@ bool GameDataReader::ReadPadded(std::string_view text, GameData& data, std::stri
         od::document document = Take(parser.iterate(padded));
         bool isOurs = true;
         // Anything after the document's value is not JSON. (A number at the root is read with
-        // what follows it, so the text must be that number alone.)
+        // what follows it, and "false" with one byte more is read as false, so the text must be
+        // that number or word alone.)
         bool restToCheck = true;
         if (Take(document.type()) != od::json_type::object) {
             const Kind kind = ConsumeAny(document, 0);
+            const std::string_view alone = Trimmed(text);
             restToCheck = kind != Kind::Integer && kind != Kind::Fraction;
-            if (!restToCheck && !IsJsonNumber(Trimmed(text))) throw NotJson{};
+            if (!restToCheck && !IsJsonNumber(alone)) throw NotJson{};
+            if ((kind == Kind::Boolean || kind == Kind::Null) && alone != "true" && alone != "false" && alone != "null")
+                throw NotJson{};
             found = std::string("it is ") + KindText(kind) + ", not an object";
         } else {
             od::object root = Take(document.get_object());

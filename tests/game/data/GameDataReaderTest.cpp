@@ -118,7 +118,8 @@ TEST(GameDataReaderTest, ReadsWrittenDocumentsOfManyShapesAsTheTreeReader) {
 TEST(GameDataReaderTest, TextAfterADocumentThatIsNoObjectMakesItNotJson) {
     for (const std::string document : {R"("text" x)", R"(":[],"IsMusicOn":true})", "[] ]", "[1] [2]", "5 5", "null,",
                                        "true}", R"("a" )", "[[]] \n", "1.5 x", "-0 ]", " 7 ",
-                                       "97777777777777777777777", "97777777777777777777777 x"})
+                                       "97777777777777777777777", "97777777777777777777777 x", "false\x17",
+                                       "true\x17", "null\x17", "false \x17", " false\t"})
         ExpectSameAsTreeReader(document);
 }
 
