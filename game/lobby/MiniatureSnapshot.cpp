@@ -107,12 +107,15 @@ bool MiniatureSnapshot::IsInView() const {
     if (!container || !view || !scroll || !view->IsShowing()) return false;
     for (const Vector3& corner : container->GetWorldCorners())
         if (!scroll->ViewportContains({corner.x, corner.y})) return false;
-    return !IsCovered(*view);
+    return true;
 }
 
+// The picture is drawn whole and nothing covers it: the picture also shows under a toast or a
+// dialog, but the snapshot waits until they are gone.
 bool MiniatureSnapshot::IsReady() const {
     const RectTransform* container = _container.Get();
-    return container && PictureIn(*container) != nullptr && IsInView();
+    const UIView* view = _view.Get();
+    return container && view && PictureIn(*container) != nullptr && IsInView() && !IsCovered(*view);
 }
 
 // Another screen drawn above this one (a dialog, the toast, the loading overlay) would end up in

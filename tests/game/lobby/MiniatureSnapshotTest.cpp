@@ -69,11 +69,17 @@ TEST_F(MiniatureSnapshotTest, CellsFullyInViewAreSnappedOnceAndTheRestWait) {
     EXPECT_GT(Taken(), firstPass);
 }
 
-TEST_F(MiniatureSnapshotTest, NothingIsSnappedUnderAnotherScreen) {
+// Under another screen (a dialog, a toast) the cells in view show their pictures, made as they
+// came into view; only the snapshots, which would catch the screen above, wait.
+TEST_F(MiniatureSnapshotTest, NothingIsSnappedUnderAnotherScreenYetThePicturesShow) {
     view->Show();
     View<SettingsView>()->Show();
     Frames(4);
     EXPECT_EQ(Taken(), 0);
+    int made = 0;
+    for (const auto& item : view->PictureUIItems())
+        made += item->GetGameObject()->FindChild("PictureContainer")->GetComponentInChildren<Picture>() != nullptr;
+    EXPECT_GT(made, 0);
     View<SettingsView>()->Hide();
     Frames(3);
     EXPECT_GT(Taken(), 0);
