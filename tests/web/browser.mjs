@@ -53,17 +53,23 @@ export async function waitForColour(page, point, colour, what, seconds = 60, fai
     return `${element.width}x${element.height}, rgba ${element.getContext("2d").getImageData(x, y, 1, 1).data}`;
   }, point);
   assert.fail(`${what}: pixel ${point} is ${seen}, expected ${colour} (canvas ${canvas}); ` +
-              `the page said: ${(page.hueleafErrors ?? []).join(" | ")}`);
+              `the page said: ${(page.hueleafErrors ?? []).join(" | ")}; ` +
+              `its last lines: ${(page.hueleafLog ?? []).join(" | ")}`);
 }
 
 
-// Clicks until the pixel has the colour: a screen that has just come in may still be playing its
-// opening and let a click pass; a few clicks a while apart, then the usual wait and its failure.
-export async function clickUntilColour(page, target, point, colour, what) {
+// Clicks the targets in turn until the pixel has the colour: a screen that has just come in may
+// still be playing its opening and let a click pass, and a slow machine (a frame longer than the
+// game's longest step) stretches that opening; a few rounds a while apart, then the usual wait and
+// its failure.
+export async function clickUntilColour(page, targets, point, colour, what) {
+  const clickAll = async () => {
+    for (const target of targets) await page.mouse.click(...target);
+  };
   for (let attempt = 0; attempt < 3; ++attempt) {
-    await page.mouse.click(...target);
+    await clickAll();
     if (await waitForColour(page, point, colour, what, 10, false)) return;
   }
-  await page.mouse.click(...target);
+  await clickAll();
   await waitForColour(page, point, colour, what);
 }

@@ -32,24 +32,29 @@ test("a region painted in the browser is still painted after a reload", { timeou
   try {
     const page = await browser.newPage();
     const errors = [];
+    const log = [];
     page.hueleafErrors = errors;
+    page.hueleafLog = log;
     page.hueleafOnFailure = () => shoot(page, "failed.png");
     page.on("pageerror", (error) => errors.push(error.message));
     page.on("console", (message) => {
       if (process.env.HUELEAF_WEB_LOG) console.log(message.type(), message.text());
+      // The last few different lines go into a failure's message (the ad and remote
+      // configuration layers repeat theirs while offline).
+      if (!log.includes(message.text())) log.push(message.text());
+      if (log.length > 30) log.shift();
       // The game's own log arrives as warnings; errors are the page's (a failed load, say).
       if (message.type() === "error") errors.push(message.text());
     });
     await page.goto(address);
     await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the lobby");
     await shoot(page, "lobby.png");
-    await clickUntilColour(page, layout.starterCell, layout.gameplayProbe, layout.gameplayColour, "the picture");
+    await clickUntilColour(page, [layout.starterCell], layout.gameplayProbe, layout.gameplayColour, "the picture");
     // The colouring screen takes taps once its opening has played (a little over a second).
     await pause(layout.openingSeconds);
     const before = await pixel(page, layout.region);
-    await page.mouse.click(...layout.colourButton);
-    await page.mouse.click(...layout.region);
-    await waitForColour(page, layout.region, layout.paint, "the painted region");
+    await clickUntilColour(page, [layout.colourButton, layout.region], layout.region, layout.paint,
+                           "the painted region");
     assert.ok(!close(before, layout.paint), `the region was already ${before} before painting`);
     await shoot(page, "painted.png");
     // Back to the first-visit screen, which stores the picture; saved once the copy of the data
@@ -60,7 +65,7 @@ test("a region painted in the browser is still painted after a reload", { timeou
 
     await page.reload();
     await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the lobby after the reload");
-    await clickUntilColour(page, layout.starterCell, layout.gameplayProbe, layout.gameplayColour,
+    await clickUntilColour(page, [layout.starterCell], layout.gameplayProbe, layout.gameplayColour,
                            "the picture after the reload");
     await pause(layout.openingSeconds);
     await waitForColour(page, layout.region, layout.paint, "the region after the reload");
