@@ -21,7 +21,10 @@ export async function launch(profile) {
 
 // The colour of one pixel of a screenshot of the page.
 export async function pixel(page, [x, y]) {
-  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 }, encoding: "base64" });
+  // Within the viewport: a clip captured beyond it has Chromium resize the page to the clip for a
+  // moment, and the game would follow that resize (a click in that moment lands off the canvas).
+  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 }, encoding: "base64",
+                                      captureBeyondViewport: false });
   return page.evaluate(async (data) => {
     const image = new Image();
     image.src = "data:image/png;base64," + data;
@@ -69,6 +72,7 @@ export async function clickUntilColour(page, targets, point, colour, what) {
   for (let attempt = 0; attempt < 3; ++attempt) {
     await clickAll();
     if (await waitForColour(page, point, colour, what, 10, false)) return;
+    console.log(`${what}: not there 10 s after the clicks; clicking again`);
   }
   await clickAll();
   await waitForColour(page, point, colour, what);
