@@ -7,6 +7,7 @@
 #include "engine/render/CommandGeometry.h"
 #include "engine/render/RasterBuilder.h"
 #include "engine/render/RasterCache.h"
+#include "engine/render/RasterWorkers.h"
 
 namespace hueleaf {
 
@@ -78,6 +79,56 @@ bool CopyOpaque(cairo_t* cr, const CairoSurface& raster, int x, int y, std::vect
 }
 
 }  // namespace
+
+void CommandPainter::BeginFrame() {
+    _animated.BeginFrame();
+    _moving.clear();
+    _planned.clear();
+}
+
+void CommandPainter::Plan(const DrawCommand& command, const PreparedCommand& prepared) {
+    // What DrawImage takes to DrawSprite: a plain colour and a repeating picture make no raster here.
+    if (command.op != DrawOp::Image || command.fillEmpty || command.color.a <= 0.0f) return;
+    if ((!command.sprite && !command.gradient.enabled) || (command.sprite && Repeats(command.uv))) return;
+    const RasterKey::Kind kind = SpriteKind(command);
+    const QuadPlan plan = PlanQuad(kind, command, prepared);
+    if (_cache.Find(plan.key, command.sprite)) return;
+    if (kind != RasterKey::Kind::Gradient && _animated.NoteMiss(command.sprite.get())) {
+        _moving.insert(&command);
+        return;
+    }
+    const bool queued = std::any_of(_planned.begin(), _planned.end(), [&](const Planned& p) { return p.plan.key == plan.key; });
+    if (queued) return;
+    cairo_surface_t* source = command.sprite ? Source(command.sprite, plan.key.level) : nullptr;
+    if (command.sprite && source == nullptr) return;
+    _planned.push_back({plan, command.sprite, source});
+}
+
+void CommandPainter::BuildPlanned(RasterWorkers& workers) {
+    if (_planned.empty()) return;
+    // Rasters made from the same source are made on one thread, one after the other: a cairo
+    // surface is not read from two threads at once.
+    std::vector<std::size_t> order(_planned.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return std::less<>()(_planned[a].source, _planned[b].source);
+    });
+    std::vector<std::size_t> groupStarts;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (i == 0 || _planned[order[i]].source != _planned[order[i - 1]].source) groupStarts.push_back(i);
+    groupStarts.push_back(order.size());
+    std::vector<Raster> made(_planned.size());
+    workers.Run(groupStarts.size() - 1, [&](std::size_t group) {
+        for (std::size_t i = groupStarts[group]; i < groupStarts[group + 1]; ++i) {
+            const Planned& planned = _planned[order[i]];
+            made[order[i]] = RasterBuilder::Quad(planned.plan.key, planned.source, planned.plan.quad);
+        }
+    });
+    // Kept in drawing order, as drawing would have made them.
+    for (std::size_t i = 0; i < _planned.size(); ++i)
+        (void)_cache.Insert(_planned[i].plan.key, _planned[i].sprite, std::move(made[i]));
+    _planned.clear();
+}
 
 void CommandPainter::SetColor(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
@@ -346,8 +397,11 @@ bool CommandPainter::HidesAll(const DrawCommand& command, const PreparedCommand&
 void CommandPainter::DrawSprite(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared) {
     const RasterKey::Kind kind = SpriteKind(command);
     const QuadPlan plan = PlanQuad(kind, command, prepared);
-    Placed placed = PlacedRaster(plan, command, true);
-    if (!placed.raster && kind != RasterKey::Kind::Gradient && _animated.NoteMiss(command.sprite.get())) {
+    // Found on the move when planned: its sprite's miss is noted already, and a raster another
+    // entry has made since does not change how this one is drawn.
+    const bool planned = _moving.count(&command) != 0;
+    Placed placed = planned ? Placed{} : PlacedRaster(plan, command, true);
+    if (planned || (!placed.raster && kind != RasterKey::Kind::Gradient && _animated.NoteMiss(command.sprite.get()))) {
         if (!DrawSteadilyTurned(cr, command, prepared, plan.key)) DrawTransformed(cr, command, prepared, plan.key.level);
         return;
     }

@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/draw/DrawCommand.h"
@@ -14,6 +15,7 @@
 namespace hueleaf {
 
 class RasterCache;
+class RasterWorkers;
 
 // Draws single draw-list entries into the frame with cairo, taking resampled pictures from the
 // raster cache, so a frame mostly copies and blends pixels that were made once: shapes go through
@@ -26,7 +28,15 @@ class CommandPainter {
 public:
     explicit CommandPainter(RasterCache& cache) : _cache(cache) {}
 
-    void BeginFrame() { _animated.BeginFrame(); }
+    void BeginFrame();
+
+    // Before a frame is painted, for each image entry it will draw, in drawing order: when the
+    // entry needs a raster not made yet, decides as drawing it would whether its sprite is on the
+    // move, and if not, queues the raster. BuildPlanned then makes the queued rasters side by side
+    // on the workers and keeps them, so the draws find them made. Pixels and decisions are those
+    // of drawing without planning.
+    void Plan(const DrawCommand& command, const PreparedCommand& prepared);
+    void BuildPlanned(RasterWorkers& workers);
 
     void DrawImage(cairo_t* cr, const DrawCommand& command, const PreparedCommand& prepared);
     // Whether the image entry, drawn now, would cover every pixel of `area` with opaque pixels of
@@ -100,8 +110,18 @@ private:
     // Paints the current clip with a colour picture or fills it with the colour through an alpha one.
     static void Blend(cairo_t* cr, cairo_pattern_t* pattern, bool alphaOnly, const Color& color);
 
+    // A raster queued by Plan: what to make, and from which source (none for an opaque quad).
+    struct Planned {
+        QuadPlan plan;
+        std::shared_ptr<const Sprite> sprite;
+        cairo_surface_t* source = nullptr;
+    };
+
     RasterCache& _cache;
     AnimatedSprites _animated;
+    std::vector<Planned> _planned;
+    // Entries Plan found on the move this frame: drawn through their transform.
+    std::unordered_set<const DrawCommand*> _moving;
     std::vector<PixelRect> _clipRects;  // scratch: the clip of an opaque copy
 };
 

@@ -58,6 +58,31 @@ std::optional<std::size_t> Compositor::LastHidingAll(const DrawList& list) {
     return last;
 }
 
+void Compositor::MakeMissingRasters(const DrawList& list, std::size_t first) {
+    const auto& commands = list.Commands();
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        const PreparedCommand& prepared = _prepared[i];
+        switch (command.op) {
+        case DrawOp::Image:
+            if (Touches(prepared.bounds) &&
+                _occlusion.Show(i, prepared.bounds, _dirty, _showing) != OcclusionCuller::Showing::Not)
+                _painter.Plan(command, prepared);
+            break;
+        case DrawOp::PushClip:
+        case DrawOp::PushMask:
+            // A mask round a single entry may draw it its own way: that entry is left to the draw.
+            if (!Touches(prepared.bounds) || (command.op == DrawOp::PushMask && prepared.pop == i + 2))
+                i = prepared.pop;
+            break;
+        case DrawOp::Text:
+        case DrawOp::Pop:
+            break;
+        }
+    }
+    _painter.BuildPlanned(_workers);
+}
+
 void Compositor::DrawShowingPart(cairo_t* cr, std::size_t index, const DrawCommand& command,
                                  const PreparedCommand& prepared) {
     const OcclusionCuller::Showing showing = _occlusion.Show(index, prepared.bounds, _dirty, _showing);
@@ -91,6 +116,7 @@ void Compositor::Paint(const DrawList& list, FrameBuffer& frame) {
     }
 
     _occlusion.Gather(list, _prepared);
+    MakeMissingRasters(list, hiding.value_or(0));
     const auto& commands = list.Commands();
     std::vector<std::size_t>& open = _open;
     open.clear();

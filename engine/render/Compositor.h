@@ -11,16 +11,19 @@
 #include "engine/render/PixelRect.h"
 #include "engine/render/PreparedCommand.h"
 #include "engine/render/RasterCache.h"
+#include "engine/render/RasterWorkers.h"
 #include "engine/render/TextRasterizer.h"
 
 namespace hueleaf {
 
 // Draws draw lists into a frame on the CPU with cairo. Only what changed since the previous
 // list is redrawn: the damaged rectangles are cleared and every entry touching them is drawn
-// again, in order, cut to them; an unchanged list draws nothing at all.
+// again, in order, cut to them; an unchanged list draws nothing at all. The rasters a frame
+// is missing are made first, side by side on `rasterHelpers` threads besides the caller's.
 class Compositor {
 public:
-    Compositor() : _painter(_cache) {}
+    explicit Compositor(unsigned rasterHelpers = RasterWorkers::SuggestedHelpers())
+        : _painter(_cache), _workers(rasterHelpers) {}
 
     // Brings `frame` up to date with `list` and returns the rectangles that were redrawn (empty
     // when nothing changed). A frame of a new size is redrawn whole.
@@ -44,12 +47,16 @@ private:
     // that reaches the frame's edges, by the opaque raster it is drawn from.
     [[nodiscard]] std::optional<std::size_t> LastHidingAll(const DrawList& list);
     [[nodiscard]] bool Touches(const PixelRect& bounds) const;
+    // Makes the rasters the entries from `first` on will be drawn from, walking the list as Paint
+    // does, before anything is drawn.
+    void MakeMissingRasters(const DrawList& list, std::size_t first);
     // Draws the entry where the opaque entries drawn after it leave it showing.
     void DrawShowingPart(cairo_t* cr, std::size_t index, const DrawCommand& command, const PreparedCommand& prepared);
 
     RasterCache _cache;
     TextRasterizer _text;
     CommandPainter _painter;
+    RasterWorkers _workers;
     DamageTracker _damage;
     OcclusionCuller _occlusion;
     std::vector<PreparedCommand> _prepared;

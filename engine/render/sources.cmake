@@ -12,6 +12,7 @@ list(APPEND HUELEAF_ENGINE_SOURCES
   render/RasterBuilder.cpp
   render/RasterCache.cpp
   render/RasterKey.cpp
+  render/RasterWorkers.cpp
   render/RenderLog.cpp
   render/RenderSystem.cpp
   render/SpriteStore.cpp

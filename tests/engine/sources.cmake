@@ -21,6 +21,7 @@ list(APPEND HUELEAF_ENGINE_TESTS
   engine/render/AnimatedSpritesTest.cpp
   engine/render/CompositorTest.cpp
   engine/render/RasterCacheTest.cpp
+  engine/render/RasterWorkersTest.cpp
   engine/render/RenderSystemTest.cpp
   engine/render/SpriteStoreTest.cpp
   engine/render/FontLocatorTest.cpp

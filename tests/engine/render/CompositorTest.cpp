@@ -293,6 +293,42 @@ TEST_F(CompositorTest, AnAnimatedSpriteIsDrawnWithoutARasterPerFrameAndLooksAsIf
         }
 }
 
+TEST_F(CompositorTest, RastersMadeSideBySideAreTheOnesMadeOneByOne) {
+    // Many pictures at new sizes at once, as after a zoom: shapes, tinted colour pictures, a
+    // gradient quad, one sprite at two sizes (one source for two rasters) and one drawn twice.
+    std::vector<std::shared_ptr<const Sprite>> sprites;
+    for (int i = 0; i < 12; ++i)
+        sprites.push_back(PaintedSprite(24 + i, [i](int x, int y) {
+            const std::uint32_t level = static_cast<std::uint32_t>((x * (i + 3) + y * 7) % 256);
+            return 0xFF000000u | (level << 16) | ((255 - level) << 8) | static_cast<std::uint32_t>(i * 20);
+        }));
+    const std::shared_ptr<const Sprite> disc = DiscShape(40);
+    const auto fill = [&](float zoom) {
+        list.Clear();
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            const float x = static_cast<float>(i % 6) * 32.0f * zoom, y = static_cast<float>(i / 6) * 40.0f * zoom;
+            list.AddImage({}, FromTop(x + 0.3f, y + 0.6f, 29.0f * zoom, 33.0f * zoom), sprites[i],
+                          i % 3 == 0 ? Color{0.6f, 0.9f, 0.3f, 1.0f} : Color::White());
+        }
+        list.AddImage({}, FromTop(10, 70, 50 * zoom, 20 * zoom), sprites[0], Color::White());
+        list.AddImage({}, FromTop(120, 60, 30 * zoom, 30 * zoom), disc, Color::Red());
+        list.AddImage({}, FromTop(120, 60, 30 * zoom, 30 * zoom), disc, Color::Red());
+        list.AddImage({}, FromTop(160, 10, 35 * zoom, 80 * zoom), nullptr, Color::White()).gradient = {
+            true, Color::Red(), Color{0.0f, 0.0f, 1.0f, 1.0f}, 30.0f};
+    };
+    Compositor alone(0), together(3);
+    FrameBuffer aloneFrame{kWidth, kHeight}, togetherFrame{kWidth, kHeight};
+    for (const float zoom : {1.0f, 1.7f, 0.6f}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        fill(zoom);
+        alone.Composite(list, aloneFrame);
+        together.Composite(list, togetherFrame);
+        EXPECT_EQ(WorstDifference(aloneFrame, togetherFrame), 0.0f);
+        EXPECT_EQ(alone.Cache().Misses(), together.Cache().Misses());
+        EXPECT_EQ(alone.Cache().Count(), together.Cache().Count());
+    }
+}
+
 TEST_F(CompositorTest, TiledSpriteRepeatsAcrossTheRectangle) {
     // A 2 x 1 sprite, red on the left and blue on the right, repeated every 10 pixels.
     PixelBuffer pixels;
