@@ -14,6 +14,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/base/UIView.h"
@@ -27,6 +28,24 @@ namespace {
 int SortOrderOf(const UIView& view) {
     const Canvas* canvas = view.GetComponent<Canvas>();
     return canvas ? canvas->SortingOrder() : 0;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Something of a layer that is no screen of the game (the ad network's banner, its full-screen
+// ad) is drawn over `cell`, above a screen drawn at `order`.
+bool IsUnderAnotherLayer(const GameObject& root, int order, const Rect& cell) {
+    const Canvas* canvas = root.GetComponent<Canvas>();
+    if (canvas == nullptr || root.GetComponent<UIView>() != nullptr || !canvas->IsDrawn() ||
+        canvas->SortingOrder() <= order)
+        return false;
+    for (const Graphic* graphic : root.GetComponentsInChildren<Graphic>())
+        if (graphic->IsActiveAndEnabled() && graphic->GetColor().a > 0.0f &&
+            Overlaps(graphic->GetRectTransform()->WorldBounds(), cell))
+            return true;
+    return false;
 }
 
 Picture* PictureIn(const RectTransform& container) {
@@ -60,9 +79,11 @@ void MiniatureSnapshot::Attach(GameObject& object, CellPicture& cell) {
 
 void MiniatureSnapshot::LateUpdate() {
     if (_taken && _cell != nullptr && !MiniatureCache::Folder().empty() && !IsNearView()) Release();
-    if (_taken || _pending || !IsInView()) return;
+    if (_taken || _pending) return;
+    // A cell partly in view (a row half under the grid's edge) shows its picture already; only its
+    // snapshot waits until the whole of it is in view.
     if (_cell != nullptr && _cell->Built() == nullptr) {
-        BringIntoView();
+        if (IsPartlyInView()) BringIntoView();
         return;
     }
     if (!IsReady()) return;
@@ -100,6 +121,19 @@ void MiniatureSnapshot::Release() {
     _taken = false;
 }
 
+bool MiniatureSnapshot::IsPartlyInView() const {
+    const RectTransform* container = _container.Get();
+    const UIView* view = _view.Get();
+    const ScrollRect* scroll = _scroll.Get();
+    if (!container || !view || !scroll || !view->IsShowing()) return false;
+    // Corners, edge middles and centre: a cell shorter than the viewport shows one of them.
+    const Rect bounds = container->WorldBounds();
+    for (const float u : {0.0f, 0.5f, 1.0f})
+        for (const float v : {0.0f, 0.5f, 1.0f})
+            if (scroll->ViewportContains({bounds.x + bounds.width * u, bounds.y + bounds.height * v})) return true;
+    return false;
+}
+
 bool MiniatureSnapshot::IsInView() const {
     const RectTransform* container = _container.Get();
     const UIView* view = _view.Get();
@@ -115,19 +149,21 @@ bool MiniatureSnapshot::IsInView() const {
 bool MiniatureSnapshot::IsReady() const {
     const RectTransform* container = _container.Get();
     const UIView* view = _view.Get();
-    return container && view && PictureIn(*container) != nullptr && IsInView() && !IsCovered(*view);
+    return container && view && PictureIn(*container) != nullptr && IsInView() && !IsCovered(*view, container->WorldBounds());
 }
 
-// Another screen drawn above this one (a dialog, the toast, the loading overlay) would end up in
-// the snapshot.
-bool MiniatureSnapshot::IsCovered(const UIView& view) {
+// Another screen drawn above this one (a dialog, the toast, the loading overlay), or an ad drawn
+// over the cell, would end up in the snapshot.
+bool MiniatureSnapshot::IsCovered(const UIView& view, const Rect& cell) {
     const int order = SortOrderOf(view);
     SceneManager& scenes = Engine::Current().Scenes();
     for (Scene* scene : {scenes.ActiveScene(), scenes.PersistentScene()}) {
         if (scene == nullptr) continue;
-        for (const auto& root : scene->Roots())
+        for (const auto& root : scene->Roots()) {
             for (const UIView* other : root->GetComponentsInChildren<UIView>())
                 if (other != &view && other->IsShowing() && SortOrderOf(*other) >= order) return true;
+            if (IsUnderAnotherLayer(*root, order, cell)) return true;
+        }
     }
     return false;
 }

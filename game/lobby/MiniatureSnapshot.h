@@ -43,6 +43,7 @@ protected:
 
 private:
     [[nodiscard]] bool IsInView() const;
+    [[nodiscard]] bool IsPartlyInView() const;
     [[nodiscard]] bool IsNearView() const;
     void Release();
     [[nodiscard]] bool IsReady() const;
@@ -50,7 +51,7 @@ private:
     void BringIntoView();
     void ShowSnapshot(PixelBuffer pixels, const PixelRect& framePixels, int frameHeight);
     void ShowKept(PixelBuffer pixels);
-    [[nodiscard]] static bool IsCovered(const UIView& view);
+    [[nodiscard]] static bool IsCovered(const UIView& view, const Rect& cell);
     Task<> TakeAtEndOfFrame();
     void Take();
 
