@@ -34,6 +34,7 @@
 #include "game/painting/VariantColorButtonManager.h"
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/GameplayPopupsLayout.h"
+#include "game/scenes/LobbyScreensLayout.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/OrientedPlaces.h"
 #include "game/scenes/PaletteLayout.h"
@@ -133,7 +134,7 @@ GameplayController* GameplaySceneLayout::Build() {
         if (shades) shades->UpdateStateVariantColors(nullptr);
     });
     // The hint's notice and the completion screen's exports tell the player here, as the lobby's do.
-    MessageView* message = GameplayPopupsLayout::BuildMessage();
+    MessageView* message = LobbyScreensLayout::BuildMessage();
     ProgressHintLayout::Build(screen, colouring, praise, message);
     AddControlsHint(screen, notice);
     // Over the palette's paper, which is built after it.
@@ -148,6 +149,7 @@ GameplayController* GameplaySceneLayout::Build() {
     });
 
     CompleteView* complete = GameplayPopupsLayout::BuildCompleteView();
+    message->AddAnsweredNotice(complete->GetGameObject()->FindChild("ScreenShootNotiPopup"));
     DeleteAskView* ask = GameplayPopupsLayout::BuildDeleteAskView();
 
     // Made last, so that its first frame (which opens the colouring screen) comes after the
