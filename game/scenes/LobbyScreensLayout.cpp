@@ -186,13 +186,13 @@ MessageView* LobbyScreensLayout::BuildMessage() {
     LayoutKit::Stretch(*label->GetRectTransform());
     // Under the message of a saved picture: where it went and, on a desktop, a button to go there.
     // Only that button takes a tap.
-    Image* place = K::ArtImage("Place", pill->GetGameObject(), K::Art("tab"), LayoutKit::Rgb(70, 50, 64, 230));
-    LayoutKit::CentreFromTop(*place->GetRectTransform(), 122.0f, 820.0f, 190.0f);
+    Image* place = K::ArtImage("Place", pill->GetGameObject(), K::Art("panel"), LayoutKit::Rgb(70, 50, 64, 235));
+    LayoutKit::CentreFromTop(*place->GetRectTransform(), 122.0f, 820.0f, 200.0f);
     place->SetRaycastTarget(false);
-    Text* where = K::Label("Label", place->GetGameObject(), "", 34, Color::White());
-    LayoutKit::CentreFromTop(*where->GetRectTransform(), 12.0f, 760.0f, 70.0f);
+    Text* where = K::Label("Label", place->GetGameObject(), "", 36, Color::White());
+    LayoutKit::CentreFromTop(*where->GetRectTransform(), 22.0f, 760.0f, 60.0f);
     Button* open = K::PillButton("OpenFolderButton", place->GetGameObject(), "Open folder", LayoutKit::Rgb(40, 110, 190), 40);
-    LayoutKit::CentreFromTop(*open->GetRectTransform(), 90.0f, 340.0f, 84.0f);
+    LayoutKit::CentreFromTop(*open->GetRectTransform(), 96.0f, 340.0f, 84.0f);
     auto* view = root->AddComponent<MessageView>();
     view->SetLayout({.Label = label, .Place = place->GetGameObject(), .PlaceLabel = where, .OpenFolder = open});
     return view;

@@ -33,10 +33,15 @@ void DesktopPhotoAlbum::SaveImage(const RgbImage& image, const std::string& albu
 }
 
 std::string DesktopPhotoAlbum::PlaceOf(const std::string& path) const {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
+    std::string folder = std::filesystem::path(path).parent_path().string();
     const char* home = std::getenv("HOME");
     const std::string homeFolder = home != nullptr ? home : "";
-    if (!homeFolder.empty() && folder.rfind(homeFolder + "/", 0) == 0) return "In ~" + folder.substr(homeFolder.size());
+    if (!homeFolder.empty() && folder.rfind(homeFolder + "/", 0) == 0) folder = "~" + folder.substr(homeFolder.size());
+    // A long folder keeps its last names, the ones a player recognises, on one line.
+    if (folder.size() > kPlaceLength) {
+        const std::size_t cut = folder.find('/', folder.size() - kPlaceLength + 4);
+        if (cut != std::string::npos) folder = ".../" + folder.substr(cut + 1);
+    }
     return "In " + folder;
 }
 

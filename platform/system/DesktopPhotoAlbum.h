@@ -14,7 +14,9 @@ public:
     explicit DesktopPhotoAlbum(std::filesystem::path picturesFolder);
     void SaveImage(const RgbImage& image, const std::string& albumName, const std::string& fileName,
                    SaveCallback done) override;
-    // The folder, with the home folder written "~".
+    // Longest folder PlaceOf writes out whole.
+    static constexpr std::size_t kPlaceLength = 36;
+    // The folder, with the home folder written "~", long ones cut to their last names.
     [[nodiscard]] std::string PlaceOf(const std::string& path) const override;
     // With xdg-open installed.
     [[nodiscard]] bool CanOpenFolder() const override;

@@ -128,7 +128,9 @@ TEST_F(DesktopPhotoAlbumTest, OpensOnlyFoldersInsideItsPicturesFolder) {
     for (const Case& c : cases)
         EXPECT_EQ(DesktopPhotoAlbum::FolderInside(pictures.Path(), c.path), c.folder.lexically_normal()) << c.path;
     EXPECT_FALSE(saver.OpenFolder("/etc/passwd"));
-    EXPECT_EQ(saver.PlaceOf(saved.path), "In " + (pictures / "HueleafGallery").string());
+    const std::string place = saver.PlaceOf(saved.path);
+    EXPECT_LE(place.size(), std::string("In ").size() + DesktopPhotoAlbum::kPlaceLength) << place;
+    EXPECT_NE(place.find("/HueleafGallery"), std::string::npos) << place;
 }
 
 }  // namespace
