@@ -78,6 +78,7 @@ void MiniatureSnapshot::Attach(GameObject& object, CellPicture& cell) {
 }
 
 void MiniatureSnapshot::LateUpdate() {
+    if (_taken && IsOutgrown()) Retake();
     if (_taken && _cell != nullptr && !MiniatureCache::Folder().empty() && !IsNearView()) Release();
     if (_taken || _pending) return;
     // A cell partly in view (a row half under the grid's edge) shows its picture already; only its
@@ -111,6 +112,23 @@ bool MiniatureSnapshot::IsNearView() const {
     for (float y = bounds.y - bounds.height; y <= bounds.yMax() + bounds.height; y += bounds.height * 0.5f)
         if (scroll->ViewportContains({x, y})) return true;
     return bounds.height <= 0.0f;
+}
+
+// The cell is drawn at another size than its snapshot was read at (the window was resized): the
+// snapshot would show scaled, blurry in a grown window. Two pixels of slack: a cell at a
+// fractional place covers one more or one fewer whole pixel as it scrolls.
+bool MiniatureSnapshot::IsOutgrown() const {
+    const Rect bounds = _container.Get()->WorldBounds();
+    return std::abs(bounds.width - _snappedSize.x) > 2.0f || std::abs(bounds.height - _snappedSize.y) > 2.0f;
+}
+
+// The picture is drawn again and snapped afresh at the new size.
+void MiniatureSnapshot::Retake() {
+    GameObject* container = _container.Get()->GetGameObject();
+    if (GameObject* snapshot = container->FindChild("Snapshot")) Object::Destroy(snapshot);
+    for (const auto& child : container->Children())
+        if (child->GetComponent<Picture>() != nullptr) child->SetActive(true);
+    _taken = false;
 }
 
 // The pixels are on disk and the picture can be made again: both are let go until the cell nears
@@ -214,6 +232,8 @@ void MiniatureSnapshot::ShowSnapshot(PixelBuffer pixels, const PixelRect& frameP
     rect->SetPosition({static_cast<float>(framePixels.x) + static_cast<float>(framePixels.width) * 0.5f,
                        static_cast<float>(frameHeight - framePixels.y) - static_cast<float>(framePixels.height) * 0.5f,
                        0.0f});
+    const Rect bounds = container->WorldBounds();
+    _snappedSize = {bounds.width, bounds.height};
     _taken = true;
 }
 

@@ -46,6 +46,8 @@ private:
     [[nodiscard]] bool IsPartlyInView() const;
     [[nodiscard]] bool IsNearView() const;
     void Release();
+    [[nodiscard]] bool IsOutgrown() const;
+    void Retake();
     [[nodiscard]] bool IsReady() const;
     // A cell that comes into view shows its kept miniature, or has its picture made.
     void BringIntoView();
@@ -59,6 +61,8 @@ private:
     Ref<ScrollRect> _scroll;
     Ref<UIView> _view;
     CellPicture* _cell = nullptr;
+    // The container's size in frame pixels when its snapshot was read.
+    Vector2 _snappedSize;
     bool _taken = false;
     bool _pending = false;
 };

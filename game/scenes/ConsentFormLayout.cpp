@@ -33,10 +33,10 @@ GDPRManager* ConsentFormLayout::Build() {
 
     Text* title = K::Label("Title", content, "Your privacy", 68, K::Ink(), true);
     LayoutKit::CentreFromTop(*title->GetRectTransform(), 50.0f, 760.0f, 110.0f);
-    Text* body = K::Label("Text", content, kPrivacyText, 42, K::Ink());
+    Text* body = K::Label("Text", content, kPrivacyText, 38, K::Ink());
     body->SetAlignment(TextAnchor::UpperLeft);
-    // Below the panel's heading band, clear of the buttons.
-    LayoutKit::CentreFromTop(*body->GetRectTransform(), 240.0f, 740.0f, 500.0f);
+    // Below the panel's heading band, with a clear gap above the buttons.
+    LayoutKit::CentreFromTop(*body->GetRectTransform(), 220.0f, 780.0f, 500.0f);
 
     Button* allow = K::PillButton("AllowButton", content, "Allow personalised ads", K::Rose(), 48);
     LayoutKit::CentreFromTop(*allow->GetRectTransform(), 770.0f, 680.0f, 130.0f);

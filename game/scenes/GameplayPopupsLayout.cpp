@@ -45,7 +45,7 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     GameObject* root = LayoutKit::CanvasRoot("CompleteView", kCompleteOrder);
     Image* backdrop = GameplayArt::AddSprite("Background", root, "background");
     backdrop->GetGameObject()->AddComponent<ScreenFill>();
-    AddTextAt(root, "Title", "Well done!", 96, GameplayArt::Rose(), 150.0f, 130.0f);
+    AddTextAt(root, "Title", "Well done!", 96, LayoutKit::Legible(GameplayArt::Rose()), 150.0f, 130.0f);
 
     Image* card = GameplayArt::AddSprite("PictureCard", root, "card");
     LayoutKit::CentreFromTop(*card->GetRectTransform(), kPictureTop - 30.0f, kPictureSize + 60.0f, kPictureSize + 60.0f);
@@ -127,8 +127,8 @@ void GameplayPopupsLayout::ShowCompletion(CompleteView& view, const Picture& pic
 DeleteAskView* GameplayPopupsLayout::BuildDeleteAskView() {
     GameObject* root = LayoutKit::CanvasRoot("DeleteAskView", kDeleteAskOrder);
     // The lobby's question dialog, so both scenes ask alike: panel with its header band, "keep"
-    // on the left in the quiet colour, the clearing answer on the right. The veil takes every
-    // tap: only the two answers are possible while the question is up.
+    // on the left in calm blue (grey read as switched off), the clearing answer on the right.
+    // The veil takes every tap: only the two answers are possible while the question is up.
     using K = LobbyLayoutKit;
     constexpr float kPanelTop = 600.0f, kPanelHeight = 640.0f;
     K::Backdrop(root, "veil", LayoutKit::Rgb(60, 30, 50, 120));
@@ -140,7 +140,7 @@ DeleteAskView* GameplayPopupsLayout::BuildDeleteAskView() {
     LayoutKit::CentreFromTop(*message->GetRectTransform(), 230.0f, 800.0f, 80.0f);
     Button* yes = K::PillButton("YesButton", root, "Clear", K::Rose());
     LayoutKit::PlaceFromTop(*yes->GetRectTransform(), 570.0f, kPanelTop + 470.0f, 340.0f, 130.0f);
-    Button* no = K::PillButton("NoButton", root, "Keep", K::Mist());
+    Button* no = K::PillButton("NoButton", root, "Keep", K::Sky());
     LayoutKit::PlaceFromTop(*no->GetRectTransform(), 170.0f, kPanelTop + 470.0f, 340.0f, 130.0f);
     auto* view = root->AddComponent<DeleteAskView>();
     view->SetButtons(yes, no);

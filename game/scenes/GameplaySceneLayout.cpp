@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/OrientationSwitch.h"
 #include "engine/ui/PinchZoomView.h"
 #include "engine/ui/Screen.h"
@@ -75,11 +76,14 @@ GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY
 void AddControlsHint(GameObject* screen, Image* eraseNotice) {
     Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "notice", GameplayArt::Ink());
     pill->GetGameObject()->AddComponent<CanvasGroup>();
-    LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 215.0f, 1652.0f, 830.0f, 100.0f);
-    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 30, Color::White());
-    LayoutKit::PlaceFromTop(*first->GetRectTransform(), 20.0f, 8.0f, 790.0f, 42.0f);
-    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 30, Color::White());
-    LayoutKit::PlaceFromTop(*second->GetRectTransform(), 20.0f, 50.0f, 790.0f, 42.0f);
+    LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 212.0f, 1650.0f, 862.0f, 106.0f);
+    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 32, Color::White());
+    // One line each, however the glyphs round: the pill is sized for the longer one.
+    first->SetWrap(false);
+    LayoutKit::PlaceFromTop(*first->GetRectTransform(), 12.0f, 6.0f, 838.0f, 46.0f);
+    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 32, Color::White());
+    second->SetWrap(false);
+    LayoutKit::PlaceFromTop(*second->GetRectTransform(), 12.0f, 54.0f, 838.0f, 46.0f);
     auto* hint = pill->GetGameObject()->AddComponent<ControlsHint>();
     hint->SetWaitsFor(eraseNotice->GetGameObject());
     pill->GetGameObject()->AddComponent<Button>()->onClick.AddListener([hint = Ref<ControlsHint>(hint)] {
@@ -91,8 +95,9 @@ void AddControlsHint(GameObject* screen, Image* eraseNotice) {
 
 GameplayController* GameplaySceneLayout::Build() {
     GameObject* screen = LayoutKit::CanvasRoot("GameplayController", 0);
+    // Over the whole window: no bands of the clear colour where the layout leaves room.
     Image* backdrop = GameplayArt::AddSprite("Background", screen, "background");
-    LayoutKit::Stretch(*backdrop->GetRectTransform());
+    backdrop->GetGameObject()->AddComponent<ScreenFill>()->SetKeepsAspect(true);
 
     const TopBar bar = BuildTopBar(screen);
     RectTransform* container = BuildPictureArea(screen);

@@ -70,7 +70,7 @@ FirstOpenView* LobbyScreensLayout::BuildFirstOpen(std::shared_ptr<const PictureC
     K::Backdrop(root, "background", Color::White());
     Text* heading = K::Label("Title", root, "Pick your first picture!", 84, K::Ink(), true);
     LayoutKit::CentreFromTop(*heading->GetRectTransform(), 240.0f, 1000.0f, 140.0f);
-    Text* hint = K::Label("Hint", root, "Tap one to start colouring", 52, K::Rose());
+    Text* hint = K::Label("Hint", root, "Tap one to start colouring", 52, LayoutKit::Legible(K::Rose()));
     LayoutKit::CentreFromTop(*hint->GetRectTransform(), 390.0f, 1000.0f, 80.0f);
 
     // Three starter cells, two above and one below, scaled about their centres when they pulse.
@@ -165,7 +165,7 @@ DeleteAskView* LobbyScreensLayout::BuildDeleteAsk() {
     LayoutKit::CentreFromTop(*detail->GetRectTransform(), 230.0f, 800.0f, 80.0f);
     Button* yes = K::PillButton("YesButton", panel->GetGameObject(), "Delete", K::Rose());
     LayoutKit::PlaceFromTop(*yes->GetRectTransform(), 470.0f, 420.0f, 340.0f, 130.0f);
-    Button* no = K::PillButton("NoButton", panel->GetGameObject(), "Keep", K::Mist());
+    Button* no = K::PillButton("NoButton", panel->GetGameObject(), "Keep", K::Sky());
     LayoutKit::PlaceFromTop(*no->GetRectTransform(), 70.0f, 420.0f, 340.0f, 130.0f);
     auto* view = root->AddComponent<DeleteAskView>();
     view->SetButtons(yes, no);

@@ -76,7 +76,7 @@ BaseColorButtonManager* PaletteLayout::BuildGroupRow(GameObject* screen) {
     constexpr int kNameSize = 36;
     Text* name = GameplayArt::AddLabel("Name", face->GetGameObject(), "", kNameSize, GameplayArt::Ink());
     LayoutKit::Stretch(*name->GetRectTransform());
-    Image* selected = GameplayArt::AddSprite("Selected", face->GetGameObject(), "pill", GameplayArt::Rose());
+    Image* selected = GameplayArt::AddSprite("Selected", face->GetGameObject(), "pill", LayoutKit::Legible(GameplayArt::Rose()));
     LayoutKit::Stretch(*selected->GetRectTransform());
     selected->SetRaycastTarget(false);
     Text* selectedName = GameplayArt::AddLabel("Name", selected->GetGameObject(), "", kNameSize, Color::White());

@@ -9,7 +9,9 @@
 #include "game/lobby/PictureUIItem.h"
 #include "game/lobby/SettingsView.h"
 #include "game/painting/Picture.h"
+#include "engine/draw/Sprite.h"
 #include "tests/game/lobby/LobbyFixture.h"
+#include "tests/game/scenes/ScreenOfSize.h"
 
 namespace hueleaf {
 namespace {
@@ -88,6 +90,25 @@ TEST_F(MiniatureSnapshotTest, CellsPartlyInViewShowTheirPictures) {
         EXPECT_FALSE(item->GetComponent<MiniatureSnapshot>()->IsTaken()) << "a cell seen in part is not snapped";
     }
     EXPECT_GT(straddling, 0) << "the fixture has a row across the grid's lower edge";
+}
+
+// After the window grows the snapshots are read again at the new size: a snapshot drawn scaled up
+// would stay blurry.
+TEST_F(MiniatureSnapshotTest, AGrownWindowGetsItsMiniaturesReadAgainAtItsSize) {
+    view->Show();
+    Frames(3);
+    ASSERT_GT(Taken(), 0);
+    const testing::ScreenOfSize grown(1620, 2880);
+    Frames(6);
+    int checked = 0;
+    for (const auto& item : view->PictureUIItems()) {
+        if (!item->GetComponent<MiniatureSnapshot>()->IsTaken()) continue;
+        GameObject* container = item->GetGameObject()->FindChild("PictureContainer");
+        const Image* snapshot = container->FindChild("Snapshot")->GetComponent<Image>();
+        EXPECT_NEAR(static_cast<float>(snapshot->GetSprite()->Width()), container->GetRectTransform()->WorldBounds().width, 2.0f);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 // Under another screen (a dialog, a toast) the cells in view show their pictures, made as they
