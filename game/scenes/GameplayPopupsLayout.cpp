@@ -44,7 +44,7 @@ Text* AddTextAt(GameObject* parent, const char* name, const std::string& text, i
 CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     GameObject* root = LayoutKit::CanvasRoot("CompleteView", kCompleteOrder);
     Image* backdrop = GameplayArt::AddSprite("Background", root, "background");
-    backdrop->GetGameObject()->AddComponent<ScreenFill>();
+    backdrop->GetGameObject()->AddComponent<ScreenFill>()->SetKeepsAspect(true);
     AddTextAt(root, "Title", "Well done!", 96, LayoutKit::Legible(GameplayArt::Rose()), 150.0f, 130.0f);
 
     Image* card = GameplayArt::AddSprite("PictureCard", root, "card");

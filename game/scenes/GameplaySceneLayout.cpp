@@ -74,7 +74,7 @@ GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY
 // band: while it is up the hint waits, hidden. Until it is tapped away it covers the progress bar
 // and the hint button that share the band too (built before it).
 void AddControlsHint(GameObject* screen, Image* eraseNotice) {
-    Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "notice", GameplayArt::Ink());
+    Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "hint_panel", GameplayArt::Ink());
     pill->GetGameObject()->AddComponent<CanvasGroup>();
     LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 212.0f, 1650.0f, 862.0f, 106.0f);
     Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 32, Color::White());
@@ -171,7 +171,7 @@ OrientedPlaces GameplaySceneLayout::LandscapePlaces(GameObject& screen) {
     const std::map<std::string, Vector2> shifts{
         {"PictureCard", kLandscapePictureShift},   {"PictureScrollView", kLandscapePictureShift},
         {"TopBar", kLandscapeTopBarShift},         {"ZoomButton", kLandscapeTopBarShift},
-        {"ColorGroupRow", kLandscapePaletteShift}, {"ShadeRow", kLandscapePaletteShift},
+        {"ShadeRow", kLandscapePaletteShift},
         {"SwatchRing", kLandscapePaletteShift},    {"ColorSlider", kLandscapePaletteShift},
         {"EraseModePopup", kLandscapeNoticeShift},  {"ControlsHint", kLandscapeNoticeShift},
         {"ProgressLabel", kLandscapePaletteShift},  {"ProgressBar", kLandscapePaletteShift},
@@ -182,10 +182,14 @@ OrientedPlaces GameplaySceneLayout::LandscapePlaces(GameObject& screen) {
         const auto shift = shifts.find(child->GetName());
         if (shift != shifts.end()) places.Shift(child->GetRectTransform(), shift->second);
     }
-    // The palette's paper runs down the whole right-hand column.
+    // The palette's paper runs down the right-hand column, a margin short of the window's edge and
+    // of the banner's strip; the colour groups scroll inside it.
     const float trayTop = PaletteLayout::kTrayTop + kLandscapePaletteShift.y;
-    places.Place(screen.FindChild("PaletteTray")->GetRectTransform(), kLandscapePaletteShift.x, trayTop,
-                 Screen::kReferenceWidth, Screen::kLandscapeHeight - trayTop);
+    const float trayWidth = Screen::kReferenceWidth - kLandscapeMargin;
+    places.Place(screen.FindChild("PaletteTray")->GetRectTransform(), kLandscapePaletteShift.x, trayTop, trayWidth,
+                 Screen::kLandscapeHeight - trayTop - LayoutKit::kBannerStrip - kLandscapeMargin);
+    places.Place(screen.FindChild("ColorGroupRow")->GetRectTransform(), kLandscapePaletteShift.x,
+                 PaletteLayout::kGroupRowTop + kLandscapePaletteShift.y, trayWidth, PaletteLayout::kGroupRowHeight);
     // The tutorial's hands point at what they pointed at in portrait.
     GameObject* hands = screen.FindChild("TutorialManager");
     places.Shift(hands->FindChild("ClickColorTutorialHand")->GetRectTransform(), kLandscapePaletteShift);

@@ -153,6 +153,9 @@ std::string HouseAdLayer::Click() {
 
 void HouseAdLayer::BuildBanner() {
     GameObject* root = AddRoot("HouseAdBanner", kBannerOrder);
+    // Along the whole bottom of a wide window too, the height the screens keep free for it, rather
+    // than a portrait-wide strip centred across the landscape layout's columns.
+    root->GetComponent<Canvas>()->SetFollowsOrientation(true);
     _banner = root;
     Image* strip = AddImage("Strip", root, kPaper);
     RectTransform& rect = *strip->GetRectTransform();
