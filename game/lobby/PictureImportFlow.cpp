@@ -23,6 +23,7 @@
 #include "game/lobby/MiniatureCache.h"
 #include "game/painting/PictureGenerator.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SceneComunicator.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 
@@ -101,8 +102,22 @@ bool PictureImportFlow::Delete(std::int32_t pictureId) {
         });
         data->Save();
     }
+    // The lobby is built again without the picture, on the filter it was deleted from.
+    if (SceneComunicator* hand = SceneComunicator::Instance()) {
+        hand->LobbyPlace.OpenPictureSelect = true;
+        hand->LobbyPlace.KeepGalleryTheme = true;
+    }
     TellAndReloadLobby("The picture is deleted", true);
     return true;
+}
+
+std::string PictureImportFlow::WhatGoesWith(std::int32_t pictureId) {
+    std::size_t works = 0;
+    if (DataManager* data = DataManager::Instance())
+        for (const auto& work : data->GetMyWorkDatas()) works += work && work->ConfigID == pictureId ? 1 : 0;
+    if (works == 0) return "Its colours go too.";
+    if (works == 1) return "Your work of it goes too.";
+    return "Your " + std::to_string(works) + " works of it go too.";
 }
 
 PictureImportFlow::Outcome PictureImportFlow::Filed(const std::filesystem::path& file,

@@ -33,6 +33,8 @@ public:
     // Deletes one of the player's pictures for good: its files, its saved progress and its works.
     // Shipped pictures are never deleted (false).
     static bool Delete(std::int32_t pictureId);
+    // The line under the delete question: what else goes with the picture.
+    [[nodiscard]] static std::string WhatGoesWith(std::int32_t pictureId);
 
 private:
     // What the player is told of one import.
