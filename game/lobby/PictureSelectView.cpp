@@ -241,6 +241,9 @@ void PictureSelectView::DescribeState(StateWriter& writer) const {
     writer.Set("pictureItems", _pictureItems.size());
     writer.Set("myWorkItems", _myWorkUIItems.size());
     writer.Set("nativeCards", nativeList.size());
+    std::size_t shown = 0;
+    for (const auto& card : nativeList) shown += card && card->GetGameObject()->ActiveSelf() ? 1 : 0;
+    writer.Set("nativeCardsShown", shown);
 }
 
 }  // namespace hueleaf
