@@ -1,5 +1,6 @@
 #include "game/lobby/PictureImportFlow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -111,6 +112,32 @@ bool PictureImportFlow::Delete(std::int32_t pictureId) {
     return true;
 }
 
+void PictureImportFlow::AddPlayersPictures(const std::filesystem::path& folder) {
+    ChangeCatalogue([&folder](PictureConfigCollection& pictures) {
+        CatalogueLoader::AddUserPictures(pictures, folder, PictureGenerator::Finish);
+    });
+    if (DataManager* data = DataManager::Instance()) {
+        data->UpdatePictureData();
+        data->Save();
+    }
+}
+
+void PictureImportFlow::TakeOutsideImports() {
+    const std::filesystem::path& folder = UserCatalogue::Folder();
+    const ConfigManager* manager = ConfigManager::Instance();
+    const auto pictures = manager ? manager->GetConfig<PictureConfigCollection>() : nullptr;
+    if (folder.empty() || !pictures) return;
+    std::vector<UserCatalogue::Entry> entries;
+    try {
+        entries = UserCatalogue::Read(folder);
+    } catch (const std::exception&) {
+        return;  // the catalogue loader says why when it reads it
+    }
+    const bool anyNew = std::ranges::any_of(entries, [&](const auto& entry) { return !pictures->GetPicture(entry.ID); });
+    if (!anyNew) return;
+    AddPlayersPictures(folder);
+}
+
 std::string PictureImportFlow::WhatGoesWith(std::int32_t pictureId) {
     std::size_t works = 0;
     if (DataManager* data = DataManager::Instance())
@@ -125,13 +152,7 @@ PictureImportFlow::Outcome PictureImportFlow::Filed(const std::filesystem::path&
     const std::filesystem::path& folder = UserCatalogue::Folder();
     if (folder.empty()) throw LineArtError(LineArtError::Kind::NotSaved, "there is no data folder to keep it in");
     const PictureImporter::Imported picture = PictureImporter::File(prepared, file, folder);
-    ChangeCatalogue([&folder](PictureConfigCollection& pictures) {
-        CatalogueLoader::AddUserPictures(pictures, folder, PictureGenerator::Finish);
-    });
-    if (DataManager* data = DataManager::Instance()) {
-        data->UpdatePictureData();
-        data->Save();
-    }
+    AddPlayersPictures(folder);
     return {"\"" + NameOf(file) + "\" is in My pictures, with " + std::to_string(picture.Regions) + " areas to colour",
             "Added to My pictures", true};
 }
