@@ -142,7 +142,7 @@ std::string PictureImportFlow::WhatGoesWith(std::int32_t pictureId) {
     std::size_t works = 0;
     if (DataManager* data = DataManager::Instance())
         for (const auto& work : data->GetMyWorkDatas()) works += work && work->ConfigID == pictureId ? 1 : 0;
-    if (works == 0) return "Its colours go too.";
+    if (works == 0) return "";
     if (works == 1) return "Your work of it goes too.";
     return "Your " + std::to_string(works) + " works of it go too.";
 }

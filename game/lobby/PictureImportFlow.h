@@ -36,7 +36,8 @@ public:
     // Pictures imported beside the running game (`hueleaf import` from the command line) join the
     // catalogue; called as the lobby is built, so cells stay fixed within one lobby.
     static void TakeOutsideImports();
-    // The line under the delete question: what else goes with the picture.
+    // The line under the delete question: the works that go with the picture; empty when it has
+    // none (the question's own line then says it cannot be brought back).
     [[nodiscard]] static std::string WhatGoesWith(std::int32_t pictureId);
 
 private:

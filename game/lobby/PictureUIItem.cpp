@@ -61,7 +61,7 @@ void PictureUIItem::OnDeleteClick() {
         *ask, [id](bool isAccept) {
             if (isAccept) PictureImportFlow::Delete(id);
         },
-        "Delete this picture?", detail.c_str());
+        "Delete this picture?", detail.empty() ? nullptr : detail.c_str());
 }
 
 void PictureUIItem::OnEnable() {
