@@ -131,6 +131,7 @@ void PictureSelectView::ReturnToPlace() {
     }
     if (Place().GalleryTheme == _placeLeft.GalleryTheme) ScrollTo(_pictureScrollRect.Get(), _placeLeft.GalleryScroll);
     ScrollTo(_myWorkScrollRect.Get(), _placeLeft.MyWorkScroll);
+    ListenToScrolls();
 }
 
 void PictureSelectView::KeepTheme(PictureTheme theme) {
