@@ -24,6 +24,8 @@ shoot() {  # NAME OPTIONS... -- SCRIPT LINES
 }
 # A fresh install with the house ads: what follows the start-up bar.
 shoot first-launch --ads house -- "advance 8" "screenshot first-launch-$suffix.png"
+# The same first launch in a wide window.
+shoot first-open-landscape --ads house --size 1600x900 -- "advance 8" "screenshot first-open-landscape-$suffix.png"
 # Back in the lobby after leaving the tutorial half-way: the first-open screen and its way on.
 shoot first-open -- "advance 7" "frames 1" "tap FirstOpenView/StarterCell[0]" "advance 1.5" \
   "tap GameplayController/TopBar/BackButton" "advance 1.5" "screenshot first-open-$suffix.png"
