@@ -130,10 +130,12 @@ void PictureImportFlow::TakeOutsideImports() {
     std::vector<UserCatalogue::Entry> entries;
     try {
         entries = UserCatalogue::Read(folder);
-    } catch (const std::exception&) {
-        return;  // the catalogue loader says why when it reads it
+    } catch (const std::exception& error) {
+        Log::Error(std::string("the player's pictures are not read again: ") + error.what());
+        return;
     }
-    const bool anyNew = std::ranges::any_of(entries, [&](const auto& entry) { return !pictures->GetPicture(entry.ID); });
+    const bool anyNew = std::any_of(entries.begin(), entries.end(),
+                                    [&](const UserCatalogue::Entry& entry) { return !pictures->GetPicture(entry.ID); });
     if (!anyNew) return;
     AddPlayersPictures(folder);
 }
