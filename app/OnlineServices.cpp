@@ -23,7 +23,7 @@ void OnlineServices::Install(Services& services, const AppOptions& options, cons
                                                     options.AnalyticsKey.value_or(build::kAnalyticsKey));
     services.Install(std::make_unique<QueuedAnalytics>(recorder));
     services.Install(std::make_unique<QueuedAttribution>(recorder));
-    services.Install(std::make_unique<LocaleConsent>(options.ConsentRegion.value_or(ConsentRegion::FromSystemLocale()),
+    services.Install(std::make_unique<LocaleConsent>(options.ConsentRegion.value_or(ConsentRegion::FromSystem()),
                                                      services.Store()));
 }
 

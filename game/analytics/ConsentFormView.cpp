@@ -1,6 +1,7 @@
 #include "game/analytics/ConsentFormView.h"
 
 #include "engine/ui/Button.h"
+#include "game/analytics/GDPRManager.h"
 #include "platform/Services.h"
 
 namespace hueleaf {
@@ -22,6 +23,7 @@ void ConsentFormView::OnDenyClick() { Decide(false); }
 void ConsentFormView::Decide(bool personalisedAdsAllowed) {
     if (!IsShowing()) return;
     Services::Current().Consent().RecordDecision(personalisedAdsAllowed);
+    GDPRManager::ApplyConsent();
     Hide();
     // Taken out first: the callback may show the form again with a new one.
     Closed closed = std::move(_closed);

@@ -174,7 +174,8 @@ protected:
     pid_t Launch(const std::string& collector) {
         const std::vector<std::string> arguments{HUELEAF_GAME_BINARY, "--headless",      "--data-dir", data.string(),
                                                  "--analytics-url",   collector,         "--analytics-key",
-                                                 "phc_test",          "--script",        script.string()};
+                                                 "phc_test",          "--script",        script.string(),
+                                                 "--consent-region",  region};
         std::vector<char*> argv;
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
@@ -196,6 +197,8 @@ protected:
     TempFolder folder;
     std::filesystem::path data = folder / "data";
     std::filesystem::path script = folder / "run.script";
+    // A region that asks for no consent, unless a test says otherwise.
+    std::string region = "US";
 };
 
 TEST_F(UploadRunTest, EveryEventReachesTheCollectorOnceAcrossAKillMidUpload) {
