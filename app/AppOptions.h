@@ -46,6 +46,9 @@ struct AppOptions {
     bool Help = false;
     // import FILE...: make colourable pictures of these files, print their IDs and exit.
     std::vector<std::string> ImportFiles;
+    // FILE... without a command (what a file manager's "Open with" passes): imported in the
+    // window as if dropped on it.
+    std::vector<std::string> OpenFiles;
 };
 
 }  // namespace hueleaf

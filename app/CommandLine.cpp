@@ -186,6 +186,10 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
             continue;
         }
         const auto handler = valued.find(argument);
+        if (handler == valued.end() && !argument.empty() && argument[0] != '-') {
+            options.OpenFiles.push_back(argument);
+            continue;
+        }
         if (handler == valued.end()) return Error{"unknown argument \"" + argument + "\""};
         if (i + 1 >= arguments.size()) return Error{argument + " needs a value"};
         const std::string& value = arguments[++i];
@@ -197,6 +201,8 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
     if (!options.ScriptFile.empty() && !options.Headless)
         return Error{"--script runs only with --headless (scripts drive the virtual clock)"};
     if (!options.FrameTimesFile.empty() && !options.Headless) return Error{"--frame-times runs only with --headless"};
+    if (!options.OpenFiles.empty() && options.Headless)
+        return Error{"files to open need the window; \"import FILE...\" imports them without one"};
     if (options.Width == 0) {
         // The size each mode uses when none is given: the reference layout headless, a window
         // that fits a laptop screen otherwise.

@@ -72,11 +72,14 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
                       .Title = {},
                       .PlacementFolder = dataFolder,
                       .SizeAsked = options.SizeGiven,
-                      .Drops = &drops},
+                      .Drops = &drops,
+                      .IconFile = InstallLayout::AssetDirectory() / "notifications" / "reminder_large.png"},
                      error)) {
         errors << "hueleaf: " << error << "\n";
         return 1;
     }
+    // Files the game was opened with ("Open with" in a file manager) arrive as drops on the window.
+    for (const std::string& file : options.OpenFiles) DesktopRunner::QueueDrop(std::filesystem::absolute(file).string());
     // Services before the engine: the game's objects talk to them until the very end.
     Services services;
     InstallServices(services, options, dataFolder);
