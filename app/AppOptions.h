@@ -27,6 +27,8 @@ struct AppOptions {
     std::string FrameTimesFile;    // --frame-times: headless, each frame's wall time as CSV
     // --post-reminder: post that recorded reminder now and exit (what a reminder timer runs).
     std::optional<int> PostReminderId;
+    // --rearm-reminders: make the timers of the reminders still ahead and exit (run at login).
+    bool RearmReminders = false;
     bool FromNotification = false;     // started from one of the game's notifications
     std::optional<LocalDateTime> Now;  // the local date and time the game sees
     // --ads house|off: none given means house in a window and off headless, so driver scripts

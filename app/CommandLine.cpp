@@ -97,6 +97,7 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
         {"--log", [&] { options.Log = true; }},
         {"--help", [&] { options.Help = true; }},
         {"--from-notification", [&] { options.FromNotification = true; }},
+        {"--rearm-reminders", [&] { options.RearmReminders = true; }},
         {"-h", [&] { options.Help = true; }},
     };
     const std::map<std::string, ValueHandler> valued{
@@ -255,6 +256,7 @@ std::string CommandLine::Usage() {
            "  --now YYYY-MM-DDTHH:MM  the local date and time the game sees (tests, the driver)\n"
            "  --from-notification   started from one of the game's reminders\n"
            "  --post-reminder ID    post recorded reminder ID now and exit (run by its timer)\n"
+           "  --rearm-reminders     make the timers of the reminders still ahead and exit (run at login)\n"
            "  --help                show this text\n"
            "\n"
            "Controls:\n"

@@ -32,16 +32,7 @@ void DesktopApp::InstallServices(Services& services, const AppOptions& options,
     Device& device = services.Install(std::make_unique<DesktopDevice>(options.Seed, options.Now));
     KeyValueStore& store =
         services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
-    services.Install(std::make_unique<DesktopLocalNotifications>(DesktopLocalNotifications::Setup{
-        .Store = &store,
-        .RecordStore = std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)),
-        .Clock = [&device] { return device.LocalNow(); },
-        .Timers = {.Game = InstallLayout::Executable(), .DataFolder = std::filesystem::absolute(dataFolder)},
-        .SessionAvailable = DesktopLocalNotifications::SessionAvailableHere(),
-        .OpenedFromNotification = options.FromNotification,
-        .AppName = build::kProductName,
-        .IconFolder = InstallLayout::AssetDirectory() / "notifications",
-        .DesktopEntry = build::kApplicationId}));
+    services.Install(Reminders(store, device, options, dataFolder));
     services.Install(std::make_unique<DesktopPhotoAlbum>(
         options.AlbumDir.empty() ? PicturesFolder::Locate() : std::filesystem::path(options.AlbumDir)));
     services.Install(std::make_unique<DesktopUrlOpener>());
@@ -51,6 +42,37 @@ void DesktopApp::InstallServices(Services& services, const AppOptions& options,
     services.Install(std::make_unique<SdlAudioPlayer>());
     services.Install(std::make_unique<SdlVibrator>());
     OnlineServices::Install(services, options, dataFolder);
+}
+
+std::unique_ptr<DesktopLocalNotifications> DesktopApp::Reminders(KeyValueStore& store, Device& device,
+                                                                 const AppOptions& options,
+                                                                 const std::filesystem::path& dataFolder) {
+    return std::make_unique<DesktopLocalNotifications>(DesktopLocalNotifications::Setup{
+        .Store = &store,
+        .RecordStore = std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)),
+        .Clock = [&device] { return device.LocalNow(); },
+        .Timers = {.Game = InstallLayout::Executable(), .DataFolder = std::filesystem::absolute(dataFolder)},
+        .SessionAvailable = DesktopLocalNotifications::SessionAvailableHere(),
+        .OpenedFromNotification = options.FromNotification,
+        .AppName = build::kProductName,
+        .IconFolder = InstallLayout::AssetDirectory() / "notifications",
+        .DesktopEntry = build::kApplicationId,
+        .AutostartFile = DesktopLocalNotifications::AutostartFileHere(build::kApplicationId)});
+}
+
+int DesktopApp::RearmReminders(const AppOptions& options, std::ostream& errors) {
+    const std::filesystem::path dataFolder = AppRunner::PrepareDataFolder(options);
+    if (dataFolder.empty()) {
+        errors << "hueleaf: the data folder cannot be used; pick another with --data-dir DIR\n";
+        return 1;
+    }
+    AppRunner::ApplyLogging(options);
+    DesktopDevice device(options.Seed, options.Now);
+    SqliteKeyValueStore store(SqliteKeyValueStore::FileIn(dataFolder));
+    const std::unique_ptr<DesktopLocalNotifications> reminders = Reminders(store, device, options, dataFolder);
+    reminders->Initialize({});
+    reminders->WaitForTimers();
+    return 0;
 }
 
 int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {

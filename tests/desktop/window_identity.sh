@@ -24,7 +24,7 @@ wm_class="$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")"
 cat > "$work/inside.sh" <<INSIDE
 #!/usr/bin/env bash
 set -u
-export PATH="$work/bin:\$PATH" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+export PATH="$work/bin:\$PATH" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 "$game" --data-dir "$work/data" --consent-region US --ads off "$drawing" > "$work/game.log" 2>&1 &
 pid=\$!
 for i in \$(seq 200); do

@@ -45,8 +45,10 @@ protected:
             .OpenedFromNotification = false,
             .AppName = "Hueleaf",
             .IconFolder = folder.Path(),
-            .DesktopEntry = "app.hueleaf.coloring"});
+            .DesktopEntry = "app.hueleaf.coloring",
+            .AutostartFile = Autostart()});
     }
+    std::filesystem::path Autostart() const { return folder / "autostart" / "app.hueleaf.coloring-reminders.desktop"; }
     static LocalNotification Reminder(DesktopLocalNotifications& service, const std::string& time) {
         LocalNotification reminder = *service.CreateNotification();
         reminder.Title = "Hueleaf";
@@ -246,6 +248,41 @@ TEST_F(DesktopLocalNotificationsTest, AStalledTimerProgramDoesNotHoldUpQuitting)
     const auto quit = std::chrono::steady_clock::now() - start;
     EXPECT_LT(quit, std::chrono::seconds(1));
     EXPECT_EQ(ReminderRecord::Load(store).Pending.size(), 66u) << "every reminder is still recorded";
+}
+
+TEST_F(DesktopLocalNotificationsTest, ALoginEntryRearmsTheTimersWhileRemindersAreAhead) {
+    auto service = Make();
+    service->Initialize({});
+    EXPECT_FALSE(std::filesystem::exists(Autostart())) << "nothing ahead yet";
+    service->Schedule(Reminder(*service, "2026-03-07T19:00"));
+    ASSERT_TRUE(std::filesystem::exists(Autostart()));
+    std::ifstream in(Autostart());
+    const std::string entry((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(entry.find("Exec=\"/opt/hueleaf/bin/hueleaf\" --data-dir \"/home/player/.local/share/Hueleaf\" "
+                         "--rearm-reminders\n"),
+              std::string::npos)
+        << entry;
+    service->SetRemindersOn(false);
+    EXPECT_FALSE(std::filesystem::exists(Autostart())) << "reminders off";
+    service->SetRemindersOn(true);
+    EXPECT_TRUE(std::filesystem::exists(Autostart()));
+    service->CancelAllPending();
+    EXPECT_FALSE(std::filesystem::exists(Autostart())) << "nothing left ahead";
+}
+
+TEST(DesktopAutostartTest, TheEntryQuotesEveryArgumentAndIsAValidDesktopEntry) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "quoted.desktop";
+    std::ofstream(file) << DesktopLocalNotifications::AutostartEntry(
+        {.Game = "/opt/odd \"place\"/$HOME/`x`/back\\slash/hueleaf", .DataFolder = "/home/p/100% data"});
+    std::ifstream in(file);
+    const std::string entry((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(entry.find(R"(Exec="/opt/odd \\"place\\"/\\$HOME/\\`x\\`/back\\\\slash/hueleaf" --data-dir "/home/p/100%% data" --rearm-reminders)"),
+              std::string::npos)
+        << entry;
+    if (std::system("command -v desktop-file-validate > /dev/null") == 0) {
+        EXPECT_EQ(std::system(("desktop-file-validate '" + file.string() + "'").c_str()), 0);
+    }
 }
 
 }  // namespace
