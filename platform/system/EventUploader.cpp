@@ -138,6 +138,8 @@ nlohmann::ordered_json EventUploader::WireEvent(const std::string& name, nlohman
                                                 const std::string& timestamp, const std::string& uuid) const {
     properties["$lib"] = _settings.Library;
     properties["$lib_version"] = _settings.LibraryVersion;
+    // No place is looked up from the player's address: the game does not need one.
+    properties["$geoip_disable"] = true;
     nlohmann::ordered_json event{{"event", name}, {"distinct_id", _queue.InstallId()}, {"properties", std::move(properties)}};
     if (!timestamp.empty()) event["timestamp"] = timestamp;
     event["uuid"] = uuid;
@@ -151,6 +153,7 @@ HttpResponse EventUploader::Post(nlohmann::ordered_json batch) const {
     request.Timeout = _settings.Timeout;
     request.Abort = &_stop;
     request.Headers.emplace_back("Content-Type", "application/json");
+    request.Headers.emplace_back("User-Agent", _settings.Library + "/" + _settings.LibraryVersion);
     // The collector corrects event times by the gap between its clock and this one.
     request.Body = nlohmann::ordered_json{{"api_key", _settings.ApiKey},
                                           {"batch", std::move(batch)},

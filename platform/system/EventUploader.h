@@ -21,7 +21,8 @@ struct HttpResponse;
 // capture format of the open-source product-analytics servers (POST <collector>/batch/ with
 // {"api_key", "batch": [{"event", "distinct_id", "properties", "timestamp", "uuid"}], "sent_at"}).
 // The sending library and its version go into each event's properties as "$lib" and
-// "$lib_version" on the wire only; the queue keeps what the game logged. A body over
+// "$lib_version" (and the User-Agent header), with "$geoip_disable" so the collector looks up no
+// place from the player's address, on the wire only; the queue keeps what the game logged. A body over
 // `CompressAbove` bytes goes out gzip-compressed.
 //
 // What the collector answers decides what happens to a batch:

@@ -125,6 +125,7 @@ TEST_F(EventUploaderTest, SendsBatchesInTheCaptureFormatAndMarksThemSentAfterA2x
     // What the official client adds, on the wire only.
     EXPECT_EQ(event["properties"]["$lib"], "hueleaf");
     EXPECT_TRUE(event["properties"].contains("$lib_version"));
+    EXPECT_EQ(event["properties"]["$geoip_disable"], true);
     EXPECT_TRUE(first["sent_at"].is_string());
     EXPECT_GE(first["sent_at"].get<std::string>(), recorded[1].Timestamp) << "sent after it was recorded";
     EXPECT_EQ(queue.Latest(3)[1].Properties, (nlohmann::ordered_json{{"name", "picture_1"}, {"time_spent", 3.5}}))
