@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "game/lobby/PictureDropListener.h"
 #include "platform/desktop/DesktopRunner.h"
+#include "platform/desktop/OpenFilesChannel.h"
 #include "platform/desktop/SdlAudioPlayer.h"
 #include "platform/desktop/SdlVibrator.h"
 #include "platform/house/HouseAdNetwork.h"
@@ -83,6 +84,12 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
     }
     AppRunner::ApplyLogging(options);
 
+    // Files opened with the game while it already runs on this folder go to that game.
+    const std::filesystem::path channel = OpenFilesChannel::SocketFor(dataFolder);
+    std::vector<std::string> files;
+    for (const std::string& file : options.OpenFiles) files.push_back(std::filesystem::absolute(file).string());
+    if (OpenFilesChannel::HandOver(channel, files)) return 0;
+
     // The window first: without a display there is nothing else worth starting.
     DesktopRunner runner;
     std::string error;
@@ -100,8 +107,10 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
         errors << "hueleaf: " << error << "\n";
         return 1;
     }
-    // Files the game was opened with ("Open with" in a file manager) arrive as drops on the window.
-    for (const std::string& file : options.OpenFiles) DesktopRunner::QueueDrop(std::filesystem::absolute(file).string());
+    // Files the game was opened with ("Open with" in a file manager) arrive as drops on the window,
+    // now and while it runs.
+    for (const std::string& file : files) DesktopRunner::QueueDrop(file);
+    const OpenFilesChannel opened(channel, [](const std::string& file) { DesktopRunner::QueueDrop(file); });
     // Services before the engine: the game's objects talk to them until the very end.
     Services services;
     InstallServices(services, options, dataFolder);
