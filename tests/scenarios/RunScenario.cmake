@@ -24,7 +24,8 @@ if(first_line MATCHES "^#options (.+)$")
   separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
 endif()
 # The consent rules of a region that asks nothing, unless the script names one: the run must not
-# depend on the time zone and locale of the machine it runs on.
+# depend on the time zone and locale of the machine it runs on (a check that starts the game
+# again passes --consent-region US too).
 list(FIND options --consent-region named_region)
 if(named_region EQUAL -1)
   list(APPEND options --consent-region US)
