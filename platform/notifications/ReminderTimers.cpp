@@ -62,11 +62,6 @@ void ReminderTimers::WaitUntilIdle() {
     _changed.wait(lock, [this] { return _queue.empty() && !_running; });
 }
 
-bool ReminderTimers::Available() {
-    std::lock_guard lock(_mutex);
-    return _available;
-}
-
 void ReminderTimers::Enqueue(std::vector<std::string> argv) {
     {
         std::lock_guard lock(_mutex);

@@ -49,8 +49,6 @@ public:
     void Stop(const std::vector<int>& ids);
     // Blocks until every run asked for so far has ended.
     void WaitUntilIdle();
-    // False once the probe found no user manager.
-    [[nodiscard]] bool Available();
 
 private:
     void Enqueue(std::vector<std::string> argv);
