@@ -131,10 +131,11 @@ int AppRunner::Run(const AppOptions& options, std::ostream& out, std::ostream& e
     if (options.Headless) return HeadlessRunner::Run(options, errors);
 #ifdef __EMSCRIPTEN__
     // A page posts no reminders of its own (see WebLocalNotifications).
-    if (options.PostReminderId) return 0;
+    if (options.PostReminderId || options.RearmReminders) return 0;
     return WebApp::Run(options, errors);
 #else
     if (options.PostReminderId) return ReminderPostRun::Run(options, errors);
+    if (options.RearmReminders) return DesktopApp::RearmReminders(options, errors);
     return DesktopApp::Run(options, errors);
 #endif
 }

@@ -97,6 +97,7 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
         {"--log", [&] { options.Log = true; }},
         {"--help", [&] { options.Help = true; }},
         {"--from-notification", [&] { options.FromNotification = true; }},
+        {"--rearm-reminders", [&] { options.RearmReminders = true; }},
         {"-h", [&] { options.Help = true; }},
     };
     const std::map<std::string, ValueHandler> valued{
@@ -188,6 +189,10 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
             continue;
         }
         const auto handler = valued.find(argument);
+        if (handler == valued.end() && !argument.empty() && argument[0] != '-') {
+            options.OpenFiles.push_back(argument);
+            continue;
+        }
         if (handler == valued.end()) return Error{"unknown argument \"" + argument + "\""};
         if (i + 1 >= arguments.size()) return Error{argument + " needs a value"};
         const std::string& value = arguments[++i];
@@ -199,6 +204,8 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
     if (!options.ScriptFile.empty() && !options.Headless)
         return Error{"--script runs only with --headless (scripts drive the virtual clock)"};
     if (!options.FrameTimesFile.empty() && !options.Headless) return Error{"--frame-times runs only with --headless"};
+    if (!options.OpenFiles.empty() && options.Headless)
+        return Error{"files to open need the window; \"import FILE...\" imports them without one"};
     if (options.Width == 0) {
         // The size each mode uses when none is given: the reference layout headless, a window
         // that fits a laptop screen otherwise.
@@ -253,6 +260,7 @@ std::string CommandLine::Usage() {
            "  --now YYYY-MM-DDTHH:MM  the local date and time the game sees (tests, the driver)\n"
            "  --from-notification   started from one of the game's reminders\n"
            "  --post-reminder ID    post recorded reminder ID now and exit (run by its timer)\n"
+           "  --rearm-reminders     make the timers of the reminders still ahead and exit (run at login)\n"
            "  --help                show this text\n"
            "\n"
            "Controls:\n"

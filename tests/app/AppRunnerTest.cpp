@@ -136,6 +136,7 @@ TEST_F(AppRunnerTest, SigtermClosesAHeadlessRunMidPictureWithThePaintStored) {
     options.Headless = true;
     options.ScriptFile = (folder / "run.script").string();
     options.DataDir = (folder / "data").string();
+    options.ConsentRegion = "US";  // no consent form over the lobby, wherever the test runs
     options.Width = 1080;
     options.Height = 1920;
     // The signal is sent only once the run has painted, so its handler is in place.
