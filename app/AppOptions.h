@@ -46,6 +46,12 @@ struct AppOptions {
     bool Help = false;
     // import FILE...: make colourable pictures of these files, print their IDs and exit.
     std::vector<std::string> ImportFiles;
+    // import --photo: the files are photos, made into colouring pages with detail 0 (few
+    // regions), 1 or 2 (many); --join-smallest: a drawing with too many areas has its smallest
+    // joined into their neighbours instead of being refused.
+    bool ImportPhotos = false;
+    int ImportDetail = 1;
+    bool ImportJoinSmallest = false;
 };
 
 }  // namespace hueleaf

@@ -11,7 +11,6 @@
 #include <fstream>
 
 #include "game/linework/LineArtDecoder.h"
-#include "game/linework/LineArtSegmenter.h"
 #include "game/linework/LineArtTemplate.h"
 #include "game/linework/PictureImporter.h"
 #include "bench/Yardstick.h"  // SecondsOf
@@ -98,12 +97,11 @@ BENCHMARK(BM_ImportAgainstPlainDecode)->Unit(benchmark::kMillisecond)->Iteration
 void BM_ImportStages(benchmark::State& state) {
     const std::string bytes = LineArtDecoder::ReadFile(ScanFile());
     const LineArtDecoder::Fitted fitted = LineArtDecoder::DecodeBytes(bytes, LineArtTemplate::kCanvas);
-    const double gap = LineArtSegmenter::GapFor(std::max(fitted.Page.Width, fitted.Page.Height), fitted.SourceSide);
     const int stage = static_cast<int>(state.range(0));
-    const LineArtRegions regions = LineArtSegmenter::Segment(fitted.Page, gap);
+    const LineArtRegions regions = PictureImporter::RegionsOf(fitted);
     for (auto _ : state) {
         if (stage == 0) benchmark::DoNotOptimize(LineArtDecoder::DecodeBytes(bytes, LineArtTemplate::kCanvas));
-        if (stage == 1) benchmark::DoNotOptimize(LineArtSegmenter::Segment(fitted.Page, gap));
+        if (stage == 1) benchmark::DoNotOptimize(PictureImporter::RegionsOf(fitted));
         if (stage == 2) benchmark::DoNotOptimize(LineArtTemplate::MasksOf(regions));
     }
     state.SetLabel(stage == 0 ? "decode and fit" : stage == 1 ? "regions" : "masks");

@@ -5,7 +5,7 @@
 #include "game/linework/ConnectedParts.h"
 #include "game/linework/LineArtDecoder.h"
 #include "game/linework/LineArtError.h"
-#include "game/linework/LineArtSegmenter.h"
+#include "game/linework/PictureImporter.h"
 #include "game/linework/LineArtTemplate.h"
 #include "tests/game/linework/LineArtFixturePages.h"
 #include "tests/game/linework/LineArtFixtures.h"
@@ -22,8 +22,7 @@ using Page = LineArtFixturePages::Page;
 
 LineArtRegions SegmentPng(const std::string& png) {
     const LineArtDecoder::Fitted fitted = LineArtDecoder::DecodeBytes(png, LineArtTemplate::kCanvas);
-    return LineArtSegmenter::Segment(
-        fitted.Page, LineArtSegmenter::GapFor(std::max(fitted.Page.Width, fitted.Page.Height), fitted.SourceSide));
+    return PictureImporter::RegionsOf(fitted);
 }
 
 // The truth's paper well clear of its lines (every pixel of the 3 x 3 around it white), each
