@@ -81,6 +81,10 @@ std::vector<std::uint8_t> GapBridges::Across(const std::vector<std::uint8_t>& in
             const int bx = static_cast<int>(std::lround(x + dx * (free + 1))),
                       by = static_cast<int>(std::lround(y + dy * (free + 1)));
             if (!field.InkAt(bx, by) || std::hypot(bx - ax, by - ay) > span) continue;
+            // Only from the middle of the gap, where the far side is as near as the near side and
+            // met square on: a ray that meets a stroke aslant runs through it further than it is
+            // wide, as if it met a stroke's end.
+            if (free + 1 > distance + 1.5) continue;
             if (!EndsTowardsGap(field, ax, ay, -dx, -dy) && !EndsTowardsGap(field, bx, by, dx, dy)) continue;
             Wall(bridges, field, ax, ay, bx, by);
         }

@@ -168,9 +168,10 @@ double LineArtSegmenter::GapFor(int pageSide, int sourceSide) {
 
 LineArtRegions LineArtSegmenter::Segment(const GreyImage& image, const Options& options) {
     const Page page{image.Width, image.Height};
-    if (options.RefusePhotos && PhotoLook::Of(image, options.SourceSide).IsPhoto())
+    const GreyImage clean = GreyDenoiser::Clean(image);
+    if (options.RefusePhotos && PhotoLook::Of(image, clean, options.SourceSide).IsPhoto())
         throw LineArtError(LineArtError::Kind::Photo, kPhotoAdvice);
-    const std::vector<float> darkness = PaperContrast::Darkness(GreyDenoiser::Clean(image), PaperContrast::RadiusFor(image));
+    const std::vector<float> darkness = PaperContrast::Darkness(clean, PaperContrast::RadiusFor(clean));
     const Flags ink = InkOf(darkness, page, options.Gap);
     if (std::find(ink.begin(), ink.end(), 1) == ink.end())
         throw LineArtError(LineArtError::Kind::Empty, "the page is empty: no lines were found to colour between");
