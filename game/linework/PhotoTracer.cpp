@@ -25,8 +25,9 @@ constexpr double kFine = 1.0, kCoarse = 1.6;
 constexpr float kSureEdge = 8.0f;
 // A region is at least this share of the work size squared (a patch a finger can tap).
 constexpr double kLeastShare = 1.0 / 2500;
-// Lines are this many pixels either side of a border on the page (five wide on a 2048 page).
-constexpr int kLineRadius = 2;
+// Lines are a pixel either side of a border for every 1024 pixels of the page (five wide on a
+// 2048 page).
+constexpr int kLineRadiusPer = 1024;
 
 GreyImage WorkCopy(const GreyImage& photo) {
     const int longer = std::max(photo.Width, photo.Height);
@@ -35,8 +36,8 @@ GreyImage WorkCopy(const GreyImage& photo) {
                                  std::max(1, photo.Height * kWorkSide / longer));
 }
 
-std::vector<float> EdgesOf(const GreyImage& smooth) {
-    const std::vector<float> fine = EdgeSmoother::Blur(smooth, kFine), coarse = EdgeSmoother::Blur(smooth, kCoarse);
+// How sure an edge is at each pixel: the difference of two Gaussians of the smoothed photo.
+std::vector<float> EdgesOf(const std::vector<float>& fine, const std::vector<float>& coarse) {
     std::vector<float> edges(fine.size());
     for (std::size_t i = 0; i < edges.size(); ++i) edges[i] = std::min(1.0f, std::abs(fine[i] - coarse[i]) / kSureEdge);
     return edges;
@@ -64,14 +65,15 @@ GreyImage Lines(const std::vector<std::int32_t>& labels, int workWidth, int work
         const int wy = std::min(workHeight - 1, static_cast<int>((y + 0.5) * workHeight / height));
         return labels[static_cast<std::size_t>(wy) * workWidth + wx];
     };
+    const int radius = std::max(1, std::max(width, height) / kLineRadiusPer);
     std::vector<std::uint8_t> border(static_cast<std::size_t>(width) * height, 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const std::int32_t own = labelAt(x, y);
             const bool differs = (x + 1 < width && labelAt(x + 1, y) != own) || (y + 1 < height && labelAt(x, y + 1) != own);
             if (!differs) continue;
-            for (int dy = -kLineRadius; dy <= kLineRadius; ++dy)
-                for (int dx = -kLineRadius; dx <= kLineRadius; ++dx) {
+            for (int dy = -radius; dy <= radius; ++dy)
+                for (int dx = -radius; dx <= radius; ++dx) {
                     const int nx = std::clamp(x + dx, 0, width - 1), ny = std::clamp(y + dy, 0, height - 1);
                     border[static_cast<std::size_t>(ny) * width + nx] = 1;
                 }
@@ -99,9 +101,11 @@ GreyImage PhotoTracer::Trace(const GreyImage& photo, Detail detail) {
     const GreyImage smooth = EdgeSmoother::Smooth(WorkCopy(photo), kSmoothPasses);
     std::int32_t count = 0;
     std::vector<std::int32_t> labels = Patches(smooth, count);
-    const std::vector<float> edges = EdgesOf(smooth);
+    const std::vector<float> fine = EdgeSmoother::Blur(smooth, kFine), coarse = EdgeSmoother::Blur(smooth, kCoarse);
+    const std::vector<float> edges = EdgesOf(fine, coarse);
     const auto least = static_cast<std::int64_t>(kLeastShare * kWorkSide * kWorkSide);
-    RegionMerger::Renumber(labels, ShadeMerger::Merge({labels, count, smooth, edges, BudgetOf(detail), least}));
+    RegionMerger::Renumber(labels, ShadeMerger::Merge({labels, count, smooth.Width, smooth.Height, coarse, edges,
+                                                       BudgetOf(detail), least}));
     return Lines(labels, smooth.Width, smooth.Height, photo.Width, photo.Height);
 }
 

@@ -2,14 +2,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/linework/GreyImage.h"
 
 namespace hueleaf {
 
 // Simplifies a photo cut into many small patches of one shade each: neighbouring patches are
 // joined, the cheapest join first, until no more than a budget are left and none is too small to
-// tap. A join is cheap between small patches of like shade (Ward's criterion) and dear across an
-// edge the line finder saw.
+// tap. A join is cheap for a small patch and across a border where the shade changes gradually
+// (those are joined whatever the budget), and dear across an edge the line finder saw.
 class ShadeMerger {
 public:
     ShadeMerger() = delete;
@@ -17,7 +16,9 @@ public:
     struct Input {
         const std::vector<std::int32_t>& Labels;  // per pixel, 0 .. Count - 1
         std::int32_t Count;
-        const GreyImage& Shades;
+        int Width;
+        int Height;
+        const std::vector<float>& Shades;         // per pixel, the photo blurred a little
         const std::vector<float>& Edges;          // per pixel, how sure an edge is there, 0 none
         std::int32_t Budget;
         std::int64_t LeastArea;

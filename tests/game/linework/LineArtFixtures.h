@@ -213,6 +213,35 @@ public:
         };
     }
 
+    // Like a photo: a sky darkening to the ground, a dozen shaded round shapes with soft edges in
+    // front of it, and sensor grain of +-`grain`; seeded, so it is the same each time.
+    static Draw PhotoLike(unsigned seed, int grain) {
+        return [=](cairo_t* cr) {
+            std::mt19937 random(seed);
+            std::uniform_real_distribution<double> unit(0, 1);
+            struct Shape {
+                double X, Y, Radius, Level;
+            };
+            std::vector<Shape> shapes;
+            for (int i = 0; i < 12; ++i)
+                shapes.push_back({unit(random), unit(random), 0.06 + 0.14 * unit(random), 30 + 200 * unit(random)});
+            std::uniform_int_distribution<int> jitter(-grain, grain);
+            const int height = cairo_image_surface_get_height(cairo_get_target(cr));
+            FillGrey(cr, [&](int x, int y, int width) {
+                const double u = static_cast<double>(x) / width, v = static_cast<double>(y) / height;
+                double value = 210 - 120 * v;
+                for (const Shape& shape : shapes) {
+                    const double d = std::hypot(u - shape.X, (v - shape.Y) * height / width) / shape.Radius;
+                    // Lit from the top left, fading into the scene over the last tenth of its radius.
+                    const double lit = shape.Level + 40 * ((shape.X - u) + (shape.Y - v)) / shape.Radius;
+                    const double cover = std::clamp((1 - d) * 10, 0.0, 1.0);
+                    value = value * (1 - cover) + lit * cover;
+                }
+                return static_cast<int>(value) + jitter(random);
+            });
+        };
+    }
+
     // A grid of `columns` x `rows` cells `cell` pixels square from (x, y), in lines `line` wide.
     static Draw Grid(double x, double y, int columns, int rows, double cell, double line) {
         return [=](cairo_t* cr) {
