@@ -13,13 +13,18 @@ constexpr int kLook = 96;
 // is wide across it (a round dot counts: the dots of a dotted line end on every side).
 constexpr double kEndShape = 0.8;
 
+constexpr int kOffPage = 1 << 16;
+
 struct Field {
     const std::vector<std::uint8_t>& Ink;
     int Width;
     int Height;
 
+    // Rounded to the nearest pixel (the offset keeps the cast's truncation a floor just past the
+    // page's edges).
+    [[nodiscard]] static int Nearest(double v) { return static_cast<int>(v + 0.5 + kOffPage) - kOffPage; }
     [[nodiscard]] bool InkAt(double x, double y) const {
-        const int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
+        const int ix = Nearest(x), iy = Nearest(y);
         return ix >= 0 && iy >= 0 && ix < Width && iy < Height && Ink[static_cast<std::size_t>(iy) * Width + ix];
     }
     // Steps from (x, y) along (dx, dy) while the pixels stay `ink` (or until `most`).
@@ -73,14 +78,14 @@ std::vector<std::uint8_t> GapBridges::Across(const std::vector<std::uint8_t>& in
             const std::size_t at = static_cast<std::size_t>(y) * width + x;
             if (ink[at] || nearest[at] < 0) continue;
             const int ax = nearest[at] % width, ay = nearest[at] / width;
-            const double toX = ax - x, toY = ay - y, distance = std::hypot(toX, toY);
-            if (distance > reach) continue;
+            const int toX = ax - x, toY = ay - y;
+            if (toX * toX + toY * toY > reach * reach) continue;
+            const double distance = std::sqrt(static_cast<double>(toX * toX + toY * toY));
             // The other side: the first ink straight on, away from the nearest.
             const double dx = -toX / distance, dy = -toY / distance;
             const int free = field.Run(x, y, dx, dy, false, static_cast<int>(span));
-            const int bx = static_cast<int>(std::lround(x + dx * (free + 1))),
-                      by = static_cast<int>(std::lround(y + dy * (free + 1)));
-            if (!field.InkAt(bx, by) || std::hypot(bx - ax, by - ay) > span) continue;
+            const int bx = Field::Nearest(x + dx * (free + 1)), by = Field::Nearest(y + dy * (free + 1));
+            if (!field.InkAt(bx, by) || (bx - ax) * (bx - ax) + (by - ay) * (by - ay) > span * span) continue;
             // Only from the middle of the gap, where the far side is as near as the near side and
             // met square on: a ray that meets a stroke aslant runs through it further than it is
             // wide, as if it met a stroke's end.

@@ -33,34 +33,42 @@ int GrainOf(const GreyImage& page, int sourceSide) {
                                                      std::max(1, page.Height * side / longer)));
 }
 
-// The largest value of each run of 2 * radius + 1 along a line of `count` values `step` apart
-// (van Herk and Gil-Werman: three comparisons a value, whatever the radius).
-void LineMax(std::uint8_t* line, int count, std::size_t step, int radius, Bytes& ahead, Bytes& behind, Bytes& in) {
+// The largest value of each run of 2 * radius + 1 of `count` lines of `width` values each, line
+// by line (van Herk and Gil-Werman: each block of 2 * radius + 1 lines gets its running maximum
+// from its start and from its end, and any run spans at most two blocks). A line is a pixel of a
+// row, or a whole row, so the columns are walked row by row.
+void RunMax(std::uint8_t* values, int count, int width, std::size_t step, int radius) {
     const int block = 2 * radius + 1;
-    for (int i = 0; i < count; ++i) in[static_cast<std::size_t>(i)] = line[static_cast<std::size_t>(i) * step];
+    const auto at = [&](Bytes& lines, int i) { return lines.data() + static_cast<std::size_t>(i) * width; };
+    Bytes ahead(static_cast<std::size_t>(count) * width), behind(ahead.size());
+    const auto line = [&](int i) { return values + static_cast<std::size_t>(i) * step; };
+    const auto keep = [&](std::uint8_t* into, const std::uint8_t* from, const std::uint8_t* with) {
+        for (int x = 0; x < width; ++x) into[x] = std::max(from[x], with[x]);
+    };
     for (int start = 0; start < count; start += block) {
         const int end = std::min(count, start + block);
-        ahead[static_cast<std::size_t>(start)] = in[static_cast<std::size_t>(start)];
-        for (int i = start + 1; i < end; ++i)
-            ahead[static_cast<std::size_t>(i)] = std::max(ahead[static_cast<std::size_t>(i - 1)], in[static_cast<std::size_t>(i)]);
-        behind[static_cast<std::size_t>(end - 1)] = in[static_cast<std::size_t>(end - 1)];
-        for (int i = end - 2; i >= start; --i)
-            behind[static_cast<std::size_t>(i)] = std::max(behind[static_cast<std::size_t>(i + 1)], in[static_cast<std::size_t>(i)]);
+        std::copy_n(line(start), width, at(ahead, start));
+        for (int i = start + 1; i < end; ++i) keep(at(ahead, i), at(ahead, i - 1), line(i));
+        std::copy_n(line(end - 1), width, at(behind, end - 1));
+        for (int i = end - 2; i >= start; --i) keep(at(behind, i), at(behind, i + 1), line(i));
     }
+    // A run cut short by either end lies in the first block or the last: ahead or behind alone.
     for (int i = 0; i < count; ++i) {
         const int lo = std::max(0, i - radius), hi = std::min(count - 1, i + radius);
-        line[static_cast<std::size_t>(i) * step] = std::max(behind[static_cast<std::size_t>(lo)], ahead[static_cast<std::size_t>(hi)]);
+        if (lo == 0)
+            std::copy_n(at(ahead, hi), width, line(i));
+        else if (hi == count - 1)
+            std::copy_n(at(behind, lo), width, line(i));
+        else
+            keep(line(i), at(behind, lo), at(ahead, hi));
     }
 }
 
 // The largest value of the square of `radius` around every pixel.
 Bytes LocalMax(Bytes values, int width, int height, int radius) {
-    const auto longest = static_cast<std::size_t>(std::max(width, height));
-    Bytes ahead(longest), behind(longest), in(longest);
-    for (int y = 0; y < height; ++y)
-        LineMax(values.data() + static_cast<std::size_t>(y) * width, width, 1, radius, ahead, behind, in);
-    for (int x = 0; x < width; ++x)
-        LineMax(values.data() + x, height, static_cast<std::size_t>(width), radius, ahead, behind, in);
+    // Down the columns, a whole row at a time; then along each row, a pixel at a time.
+    RunMax(values.data(), height, width, static_cast<std::size_t>(width), radius);
+    for (int y = 0; y < height; ++y) RunMax(values.data() + static_cast<std::size_t>(y) * width, width, 1, 1, radius);
     return values;
 }
 
