@@ -18,6 +18,7 @@ constexpr float kPaperTone = 0.85f;
 constexpr int kEdge = 2;
 constexpr double kMostSoft = 0.10;
 constexpr double kMostInk = 0.50;
+constexpr double kMostSoftWhenDark = 0.02;
 // More than this is a page of ink, not a photo.
 constexpr double kAllInk = 0.95;
 // Grain this strong even seen small: noise, a photo's texture.
@@ -75,7 +76,8 @@ Bytes LocalMax(Bytes values, int width, int height, int radius) {
 }  // namespace
 
 bool PhotoLook::Verdict::IsPhoto() const {
-    return Soft > kMostSoft || (Ink > kMostInk && Ink < kAllInk) || Grain > kMostGrain;
+    // A bold silhouette may be mostly ink; a dark photo has its shades too.
+    return Soft > kMostSoft || (Ink > kMostInk && Ink < kAllInk && Soft > kMostSoftWhenDark) || Grain > kMostGrain;
 }
 
 PhotoLook::Verdict PhotoLook::Of(const GreyImage& page, const GreyImage& clean, int sourceSide) {
