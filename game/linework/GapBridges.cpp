@@ -73,11 +73,14 @@ std::vector<std::uint8_t> GapBridges::Across(const std::vector<std::uint8_t>& in
     // Ink pixel centres on the two sides of a gap of `gap` paper pixels are gap + 1 apart.
     const double span = gap + 1;
     const double reach = span / 2 + 0.5;
+    // A row from an index by multiplying: dividing every pixel's nearest index costs more than
+    // the rest of the test of most pixels.
+    const double perRow = 1.0 / width;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * width + x;
             if (ink[at] || nearest[at] < 0) continue;
-            const int ax = nearest[at] % width, ay = nearest[at] / width;
+            const int ay = static_cast<int>((nearest[at] + 0.5) * perRow), ax = nearest[at] - ay * width;
             const int toX = ax - x, toY = ay - y;
             if (toX * toX + toY * toY > reach * reach) continue;
             const double distance = std::sqrt(static_cast<double>(toX * toX + toY * toY));

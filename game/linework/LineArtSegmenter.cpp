@@ -64,13 +64,24 @@ Flags InkOf(const std::vector<float>& darkness, const Page& page, double gap) {
 // Hands every unlabelled pixel that `may` allows the label of the labelled pixel nearest to it
 // (breadth first from all labelled pixels at once, so two fronts meet half way).
 void Grow(Labels& labels, const Page& page, const Flags* may) {
+    // The fronts start at labelled pixels beside one still to be labelled, the only ones that grow.
     std::vector<std::int32_t> queue;
-    queue.reserve(page.Count() / 4);
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        if (labels[i] != ConnectedParts::kOutside) queue.push_back(static_cast<std::int32_t>(i));
+    queue.reserve(page.Count() / 8);
+    const auto open = [&](std::size_t at) {
+        return labels[at] == ConnectedParts::kOutside && (!may || (*may)[at] != 0);
+    };
+    for (int y = 0; y < page.Height; ++y)
+        for (int x = 0; x < page.Width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * page.Width + x;
+            if (labels[at] == ConnectedParts::kOutside) continue;
+            if ((x > 0 && open(at - 1)) || (x + 1 < page.Width && open(at + 1)) ||
+                (y > 0 && open(at - page.Width)) || (y + 1 < page.Height && open(at + page.Width)))
+                queue.push_back(static_cast<std::int32_t>(at));
+        }
+    const double perRow = 1.0 / page.Width;  // a row from an index by multiplying, not dividing
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const std::int32_t at = queue[head];
-        const int x = at % page.Width, y = at / page.Width;
+        const int y = static_cast<int>((at + 0.5) * perRow), x = at - y * page.Width;
         const std::int32_t around[4] = {x > 0 ? at - 1 : -1, x + 1 < page.Width ? at + 1 : -1,
                                         y > 0 ? at - page.Width : -1, y + 1 < page.Height ? at + page.Width : -1};
         for (const std::int32_t next : around) {
@@ -97,14 +108,16 @@ std::int32_t Number(Labels& labels, const Flags& flags, const Page& page, std::i
                     std::vector<std::int64_t>& area) {
     const ConnectedParts parts = ConnectedParts::Find(flags, page.Width, page.Height, false);
     std::vector<double> room(parts.Sizes.size(), 0);
+    const double perRow = 1.0 / page.Width;  // a row from an index by multiplying, not dividing
     if (tappable)
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            if (parts.Labels[i] == ConnectedParts::kOutside || nearest[i] < 0) continue;
-            const double dx = static_cast<double>(nearest[i] % page.Width) - static_cast<double>(i % page.Width);
-            const double dy = static_cast<double>(nearest[i] / page.Width) - static_cast<double>(i / page.Width);
-            double& most = room[static_cast<std::size_t>(parts.Labels[i])];
-            most = std::max(most, dx * dx + dy * dy);
-        }
+        for (int y = 0; y < page.Height; ++y)
+            for (int x = 0; x < page.Width; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * page.Width + x;
+                if (parts.Labels[i] == ConnectedParts::kOutside || nearest[i] < 0) continue;
+                const int ny = static_cast<int>((nearest[i] + 0.5) * perRow), nx = nearest[i] - ny * page.Width;
+                double& most = room[static_cast<std::size_t>(parts.Labels[i])];
+                most = std::max(most, static_cast<double>((nx - x) * (nx - x) + (ny - y) * (ny - y)));
+            }
     std::vector<std::int32_t> number(parts.Sizes.size(), ConnectedParts::kOutside);
     std::int32_t next = first;
     for (std::size_t part = 0; part < parts.Sizes.size(); ++part)
@@ -133,24 +146,24 @@ std::int32_t Regions(Labels& labels, const Flags& paper, const Flags& open, cons
     return Number(labels, closedIn, page, count, nearest, nullptr, area);
 }
 
-// The line's coverage: solid inside the ink, shaded by darkness at its edge, nothing further out.
+// The line's coverage: solid inside the ink, shaded by darkness at its edge, nothing further out
+// (further than one pixel, the 3 x 3 around it, from any ink).
 std::vector<std::uint8_t> OutlineOf(const std::vector<float>& darkness, const Flags& ink, const Page& page) {
-    std::vector<std::uint8_t> outline(page.Count(), 0);
-    for (int y = 0; y < page.Height; ++y)
-        for (int x = 0; x < page.Width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * page.Width + x;
-            bool nearInk = false;
-            for (int dy = -1; dy <= 1 && !nearInk; ++dy)
-                for (int dx = -1; dx <= 1 && !nearInk; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    nearInk = nx >= 0 && ny >= 0 && nx < page.Width && ny < page.Height &&
-                              ink[static_cast<std::size_t>(ny) * page.Width + nx];
-                }
-            if (!nearInk) continue;
-            const float shade =
-                std::clamp((darkness[at] - PaperContrast::kInk / 2) / PaperContrast::kInk, 0.0f, 1.0f);
-            outline[at] = static_cast<std::uint8_t>(std::lround(shade * 255));
+    const auto width = static_cast<std::size_t>(page.Width);
+    Flags across(page.Count(), 0), near(page.Count(), 0);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(page.Height); ++y)
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::size_t at = y * width + x;
+            across[at] = ink[at] | (x > 0 ? ink[at - 1] : 0) | (x + 1 < width ? ink[at + 1] : 0);
         }
+    for (std::size_t at = 0; at < near.size(); ++at)
+        near[at] = across[at] | (at >= width ? across[at - width] : 0) | (at + width < near.size() ? across[at + width] : 0);
+    std::vector<std::uint8_t> outline(page.Count(), 0);
+    for (std::size_t at = 0; at < outline.size(); ++at) {
+        if (!near[at]) continue;
+        const float shade = std::clamp((darkness[at] - PaperContrast::kInk / 2) / PaperContrast::kInk, 0.0f, 1.0f);
+        outline[at] = static_cast<std::uint8_t>(std::lround(shade * 255));
+    }
     return outline;
 }
 

@@ -80,9 +80,16 @@ bool PhotoLook::Verdict::IsPhoto() const {
     return Soft > kMostSoft || (Ink > kMostInk && Ink < kAllInk && Soft > kMostSoftWhenDark) || Grain > kMostGrain;
 }
 
-PhotoLook::Verdict PhotoLook::Of(const GreyImage& page, const GreyImage& clean, int sourceSide) {
+PhotoLook::Verdict PhotoLook::Of(const GreyImage& page, const GreyImage& cleanPage, int sourceSide) {
     Verdict verdict;
     verdict.Grain = GrainOf(page, sourceSide);
+    // Shades are judged at most kShadeSide on the longer side: a line a pixel wide on the page is
+    // still half ink there, darker than any shade.
+    const int pageSide = std::max(cleanPage.Width, cleanPage.Height);
+    const GreyImage clean = pageSide <= kShadeSide
+                                ? cleanPage
+                                : GreyResampler::Resize(cleanPage, std::max(1, cleanPage.Width * kShadeSide / pageSide),
+                                                        std::max(1, cleanPage.Height * kShadeSide / pageSide));
     const int w = clean.Width, h = clean.Height, longer = std::max(w, h);
     const Bytes paper = LocalMax(clean.Pixels, w, h, std::max(2, longer / 40));
     Bytes ink(clean.Pixels.size()), shade(clean.Pixels.size());

@@ -13,6 +13,8 @@ public:
     // Grain is looked for no larger than this (and no larger than the image came): a photo's
     // shows at any size, and a page blown up from a small image has none.
     static constexpr int kGrainSide = 512;
+    // Shades are looked for no larger than this.
+    static constexpr int kShadeSide = 1024;
 
     struct Verdict {
         double Soft = 0;  // share of the page in shades between paper and ink, not beside ink
