@@ -25,11 +25,16 @@ void SortColumns(const GreyImage& image, int y, Sorted& sorted) {
     const std::uint8_t* up = image.Pixels.data() + static_cast<std::size_t>(y - 1) * image.Width;
     const std::uint8_t* at = up + image.Width;
     const std::uint8_t* down = at + image.Width;
+    std::uint8_t* low = sorted.Low.data();
+    std::uint8_t* middle = sorted.Middle.data();
+    std::uint8_t* high = sorted.High.data();
+    // Plain loops of minima and maxima, which the compiler runs many columns at a time.
     for (int x = 0; x < image.Width; ++x) {
         const std::uint8_t a = up[x], b = at[x], c = down[x];
-        sorted.Low[static_cast<std::size_t>(x)] = std::min({a, b, c});
-        sorted.High[static_cast<std::size_t>(x)] = std::max({a, b, c});
-        sorted.Middle[static_cast<std::size_t>(x)] = Median3(a, b, c);
+        const std::uint8_t lo = a < b ? a : b, hi = a < b ? b : a;
+        low[x] = lo < c ? lo : c;
+        high[x] = hi > c ? hi : c;
+        middle[x] = hi < c ? hi : (lo > c ? lo : c);
     }
 }
 
@@ -61,10 +66,13 @@ GreyImage GreyDenoiser::Clean(const GreyImage& image) {
     for (int y = 1; y + 1 < image.Height; ++y) {
         SortColumns(image, y, sorted);
         std::uint8_t* out = clean.Pixels.data() + static_cast<std::size_t>(y) * width;
+        const std::uint8_t* lows = sorted.Low.data();
+        const std::uint8_t* middles = sorted.Middle.data();
+        const std::uint8_t* highs = sorted.High.data();
         for (std::size_t x = 1; x + 1 < width; ++x) {
-            const std::uint8_t low = std::max({sorted.Low[x - 1], sorted.Low[x], sorted.Low[x + 1]});
-            const std::uint8_t high = std::min({sorted.High[x - 1], sorted.High[x], sorted.High[x + 1]});
-            out[x] = Median3(low, Median3(sorted.Middle[x - 1], sorted.Middle[x], sorted.Middle[x + 1]), high);
+            const std::uint8_t low = std::max(std::max(lows[x - 1], lows[x]), lows[x + 1]);
+            const std::uint8_t high = std::min(std::min(highs[x - 1], highs[x]), highs[x + 1]);
+            out[x] = Median3(low, Median3(middles[x - 1], middles[x], middles[x + 1]), high);
         }
     }
     return clean;
