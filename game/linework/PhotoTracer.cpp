@@ -80,7 +80,7 @@ GreyImage Lines(const std::vector<std::int32_t>& labels, int workWidth, int work
         }
     GreyImage page{width, height, std::vector<std::uint8_t>(border.size())};
     for (std::size_t i = 0; i < border.size(); ++i) page.Pixels[i] = border[i] ? 0 : 255;
-    return GreyResampler::Resize(GreyResampler::Resize(page, width / 2, height / 2), width, height);
+    return GreyResampler::Resize(GreyResampler::Resize(page, std::max(1, width / 2), std::max(1, height / 2)), width, height);
 }
 
 }  // namespace
