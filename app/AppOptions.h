@@ -53,6 +53,12 @@ struct AppOptions {
     // FILE... without a command (what a file manager's "Open with" passes): imported in the
     // window as if dropped on it.
     std::vector<std::string> OpenFiles;
+    // import --photo: the files are photos, made into colouring pages with detail 0 (few
+    // regions), 1 or 2 (many); --join-smallest: a drawing with too many areas has its smallest
+    // joined into their neighbours instead of being refused.
+    bool ImportPhotos = false;
+    int ImportDetail = 1;
+    bool ImportJoinSmallest = false;
 };
 
 }  // namespace hueleaf

@@ -171,8 +171,23 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
             continue;
         }
         if (argument == "import") {
-            // Every argument after it is a file to import.
-            options.ImportFiles.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+            // Every argument after it is a file to import, or one of the import's own choices.
+            static const std::map<std::string, int> kDetails{{"low", 0}, {"medium", 1}, {"high", 2}};
+            for (std::size_t j = i + 1; j < arguments.size(); ++j) {
+                const std::string& item = arguments[j];
+                if (item == "--photo") {
+                    options.ImportPhotos = true;
+                } else if (item == "--join-smallest") {
+                    options.ImportJoinSmallest = true;
+                } else if (item == "--detail") {
+                    const auto detail = j + 1 < arguments.size() ? kDetails.find(arguments[j + 1]) : kDetails.end();
+                    if (detail == kDetails.end()) return Error{"import --detail expects low, medium or high"};
+                    options.ImportDetail = detail->second;
+                    ++j;
+                } else {
+                    options.ImportFiles.push_back(item);
+                }
+            }
             if (options.ImportFiles.empty()) return Error{"import needs at least one PNG, JPEG or SVG file"};
             break;
         }
@@ -227,10 +242,14 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
 
 std::string CommandLine::Usage() {
     return "Usage: hueleaf [options]\n"
-           "       hueleaf [--data-dir DIR] import FILE...\n"
+           "       hueleaf [--data-dir DIR] import [--photo [--detail low|medium|high]] [--join-smallest] FILE...\n"
            "\n"
            "  import FILE...        make colourable pictures of PNG, JPEG or SVG line art, add them to\n"
            "                        \"My pictures\" and print each one's ID and number of regions\n"
+           "    --photo             the files are photos: make colouring pages of them (--detail: about\n"
+           "                        40, 100 or 180 regions; medium unless told)\n"
+           "    --join-smallest     a drawing with more than 1000 areas keeps 1000, its smallest\n"
+           "                        joined into their neighbours, instead of being refused\n"
            "  --headless            run without a window on the virtual clock (1/61 s per frame)\n"
            "  --script FILE         run the driver script FILE (with --headless; \"-\" reads standard input)\n"
            "  --data-dir DIR        keep saved data in DIR instead of the default data folder\n"
