@@ -58,7 +58,11 @@ void MiniatureSnapshot::Attach(GameObject& object, CellPicture& cell) {
         (void)cell.Get();
 }
 
-void MiniatureSnapshot::LateUpdate() {
+bool MiniatureSnapshot::NeedsFollowing() const {
+    return _pending || (_taken && _cell != nullptr && !MiniatureCache::Folder().empty());
+}
+
+void MiniatureSnapshot::Look() {
     if (_taken && _cell != nullptr && !MiniatureCache::Folder().empty() && !IsNearView()) Release();
     if (_taken || _pending || !IsInView()) return;
     if (_cell != nullptr && _cell->Built() == nullptr) {
