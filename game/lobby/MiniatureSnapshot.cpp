@@ -11,6 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -126,14 +127,28 @@ bool MiniatureSnapshot::IsReady() const {
 // the snapshot.
 bool MiniatureSnapshot::IsCovered(const UIView& view) {
     const int order = SortOrderOf(view);
+    for (const UIView* other : ScreensOfRunningScenes())
+        if (other != &view && other->IsShowing() && SortOrderOf(*other) >= order) return true;
+    return false;
+}
+
+// Found again only after the trees changed: a lobby of thousands of cells is not walked for each
+// cell that checks.
+const std::vector<const UIView*>& MiniatureSnapshot::ScreensOfRunningScenes() {
+    static std::uint64_t foundAt = 0;
+    static const Engine* foundFor = nullptr;
+    static std::vector<const UIView*> screens;
+    if (foundAt == TreeVersion::Current() && foundFor == &Engine::Current()) return screens;
+    screens.clear();
     SceneManager& scenes = Engine::Current().Scenes();
     for (Scene* scene : {scenes.ActiveScene(), scenes.PersistentScene()}) {
         if (scene == nullptr) continue;
         for (const auto& root : scene->Roots())
-            for (const UIView* other : root->GetComponentsInChildren<UIView>())
-                if (other != &view && other->IsShowing() && SortOrderOf(*other) >= order) return true;
+            for (const UIView* other : root->GetComponentsInChildren<UIView>()) screens.push_back(other);
     }
-    return false;
+    foundAt = TreeVersion::Current();
+    foundFor = &Engine::Current();
+    return screens;
 }
 
 Task<> MiniatureSnapshot::TakeAtEndOfFrame() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -56,6 +58,7 @@ private:
     void ShowSnapshot(PixelBuffer pixels, const PixelRect& framePixels, int frameHeight);
     void ShowKept(PixelBuffer pixels);
     [[nodiscard]] static bool IsCovered(const UIView& view);
+    [[nodiscard]] static const std::vector<const UIView*>& ScreensOfRunningScenes();
     Task<> TakeAtEndOfFrame();
     void Take();
 
