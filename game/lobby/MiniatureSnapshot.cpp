@@ -141,10 +141,12 @@ const std::vector<const UIView*>& MiniatureSnapshot::ScreensOfRunningScenes() {
     if (foundAt == TreeVersion::Current() && foundFor == &Engine::Current()) return screens;
     screens.clear();
     SceneManager& scenes = Engine::Current().Scenes();
-    for (Scene* scene : {scenes.ActiveScene(), scenes.PersistentScene()}) {
-        if (scene == nullptr) continue;
-        for (const auto& root : scene->Roots())
-            for (const UIView* other : root->GetComponentsInChildren<UIView>()) screens.push_back(other);
+    for (const UIView* view : UIView::All()) {
+        const GameObject* object = view->GetGameObject();
+        const Scene* scene = object != nullptr ? object->GetScene() : nullptr;
+        if (view->IsAlive() && scene != nullptr && (scene == scenes.ActiveScene() || scene == scenes.PersistentScene()) &&
+            object->ActiveInHierarchy())
+            screens.push_back(view);
     }
     foundAt = TreeVersion::Current();
     foundFor = &Engine::Current();
