@@ -118,17 +118,25 @@ void BM_OpenMyWorks(benchmark::State& state) {
     Lobby()->Show();
     for (int i = 0; i < 10; ++i) engine.Frame(Engine::kHeadlessStep);
     std::vector<double> largest;
+    double switching = 0, firstFrame = 0, back = 0;
     for (auto _ : state) {
-        Lobby()->SwitchToGallery();
+        back += bench::SecondsOf([&] { Lobby()->SwitchToGallery(); });
         for (int i = 0; i < 5; ++i) engine.Frame(Engine::kHeadlessStep);
-        double worst = bench::SecondsOf([&] {
-            Lobby()->SwitchToMyWork();
-            engine.Frame(Engine::kHeadlessStep);
-        });
+        const double opening = bench::SecondsOf([&] { Lobby()->SwitchToMyWork(); });
+        const double first = bench::SecondsOf([&] { engine.Frame(Engine::kHeadlessStep); });
+        switching += opening;
+        firstFrame += first;
+        double worst = opening + first;
         for (int i = 0; i < 10; ++i) worst = std::max(worst, bench::SecondsOf([&] { engine.Frame(Engine::kHeadlessStep); }));
         largest.push_back(worst);
     }
     ReportFrames(state, largest);
+    // Where the opening frame goes: the switch itself (activating every cell) and the frame run
+    // after it; and the switch back to the gallery (deactivating them).
+    const double openings = static_cast<double>(state.iterations());
+    state.counters["switch_ms"] = switching / openings * 1e3;
+    state.counters["first_frame_ms"] = firstFrame / openings * 1e3;
+    state.counters["back_to_gallery_ms"] = back / openings * 1e3;
     state.counters["goal_ms"] = kFrameSeconds * 1e3;
 }
 
