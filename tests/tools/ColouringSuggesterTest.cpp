@@ -175,6 +175,7 @@ TEST(ColouringSuggesterTest, AMapThatDoesNotAddUpIsRefused) {
 TEST(RegionGraphTest, AStemIsTheNameWithoutItsCount) {
     const std::pair<const char*, const char*> cases[] = {
         {"daisy-petal-12", "daisy-petal"}, {"bubble4", "bubble"}, {"sky", "sky"}, {"hueleaf-shape-3", ""}, {"", ""}, {"12", ""},
+        {"hair-l1", "hair"}, {"hand-right", "hand"}, {"eye-r", "eye"}, {"-r", "-r"}, {"ear", "ear"},
     };
     for (const auto& [name, stem] : cases) EXPECT_EQ(RegionGraph::Stem(name), stem) << name;
 }

@@ -32,8 +32,9 @@ public:
     static constexpr double kClearDifference = 15.0;
     // A region covering this share of the picture or more is a background.
     static constexpr double kBackgroundShare = 0.12;
-    // ... and takes a tint at least this light (L*, see ColourDistance).
-    static constexpr double kBackgroundLightness = 85.0;
+    // ... and takes a tint at least this light (L*, see ColourDistance)
+    static constexpr double kBackgroundLightness = 80.0;
+    // (every colour group's lightest shade is lighter than this)
 
     // Throws std::invalid_argument when the map or the groups cannot be used.
     [[nodiscard]] static Suggestion Suggest(const RegionMap& map, const std::vector<ColourGroup>& groups);

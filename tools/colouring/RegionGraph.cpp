@@ -27,10 +27,18 @@ RegionGraph::RegionGraph(const RegionMap& map) {
 
 std::string RegionGraph::Stem(const std::string& name) {
     if (name.empty() || name.rfind(kGeneratedPrefix, 0) == 0) return "";
-    std::size_t end = name.size();
-    while (end > 0 && std::isdigit(static_cast<unsigned char>(name[end - 1]))) --end;
-    if (end > 0 && end < name.size() && name[end - 1] == '-') --end;
-    return name.substr(0, end);
+    std::string stem = name;
+    while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back()))) stem.pop_back();
+    if (stem.size() < name.size() && !stem.empty() && stem.back() == '-') stem.pop_back();
+    // The left and right of one part are that part ("hair-l1", "hair-r2").
+    for (const char* side : {"-left", "-right", "-l", "-r"}) {
+        const std::string suffix = side;
+        if (stem.size() > suffix.size() && stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            stem.resize(stem.size() - suffix.size());
+            break;
+        }
+    }
+    return stem;
 }
 
 double RegionGraph::AreaShare(std::size_t region) const { return static_cast<double>(_area[region]) / _pixels; }

@@ -35,8 +35,8 @@ public:
     [[nodiscard]] const std::vector<std::size_t>& Classes() const { return _class; }
     [[nodiscard]] std::size_t ClassCount() const { return _classCount; }
 
-    // "daisy-petal-12" -> "daisy-petal", "bubble4" -> "bubble": the name a repeated part carries
-    // without its count. Generated names give an empty stem (they say nothing about the shape).
+    // "daisy-petal-12" -> "daisy-petal", "bubble4" -> "bubble", "hair-l1" -> "hair": the name a
+    // repeated part carries without its count or side. Generated names give an empty stem (they say nothing about the shape).
     [[nodiscard]] static std::string Stem(const std::string& name);
 
 private:
