@@ -124,6 +124,10 @@ void ScriptDriver::Close() {
 
 nlohmann::ordered_json ScriptDriver::Dump() const { return StateDump::Make(_engine, _services); }
 
+nlohmann::ordered_json ScriptDriver::DumpFor(const std::string& pointer) const {
+    return StateDump::MakeFor(_engine, _services, pointer);
+}
+
 ScriptDriver::Line ScriptDriver::Parse(int number, const std::string& text) {
     Line line;
     line.number = number;
@@ -308,7 +312,7 @@ void ScriptDriver::AddExpectCommands() {
         const auto expected = nlohmann::ordered_json::parse(valueText, nullptr, false);
         if (expected.is_discarded()) return "the expected value is not JSON: " + valueText;
         std::string problem;
-        const auto actual = DumpQuery::Find(Dump(), pointer, problem);
+        const auto actual = DumpQuery::Find(DumpFor(pointer), pointer, problem);
         if (!actual) return pointer + ": " + problem;
         if (!DumpQuery::Matches(*actual, expected))
             return pointer + ": expected " + DumpQuery::Text(expected) + ", got " + DumpQuery::Text(*actual);
@@ -318,7 +322,7 @@ void ScriptDriver::AddExpectCommands() {
         const auto [pointer, text] = FirstWord(line.rest);
         if (pointer.empty() || text.empty()) return "expects POINTER TEXT";
         std::string problem;
-        const auto actual = DumpQuery::Find(Dump(), pointer, problem);
+        const auto actual = DumpQuery::Find(DumpFor(pointer), pointer, problem);
         if (!actual) return pointer + ": " + problem;
         if (!DumpQuery::Contains(*actual, text))
             return pointer + ": expected to contain \"" + text + "\", got " + DumpQuery::Text(*actual);
