@@ -22,6 +22,7 @@
 #include "game/linework/PictureImporter.h"
 #include "game/lobby/MessageView.h"
 #include "game/lobby/MiniatureCache.h"
+#include "game/lobby/PhotoPageView.h"
 #include "game/painting/PictureGenerator.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneComunicator.h"
@@ -159,6 +160,26 @@ PictureImportFlow::Outcome PictureImportFlow::Filed(const std::filesystem::path&
             "Added to My pictures", true};
 }
 
+PhotoPageView* PictureImportFlow::PhotoQuestion() {
+    const UIManager* screens = UIManager::Instance();
+    return screens ? screens->GetView<PhotoPageView>() : nullptr;
+}
+
+Task<bool> PictureImportFlow::KeepsPhotoPage(const PictureImporter::Prepared& prepared) {
+    const Ref<PhotoPageView> question = PhotoQuestion();
+    // The lobby was left while the photo was traced.
+    if (!question) co_return false;
+    const auto answer = std::make_shared<std::optional<bool>>();
+    question->Ask(prepared.Masks, [answer](bool keep) { *answer = keep; });
+    co_await WaitUntil([answer, question] { return answer->has_value() || !question; });
+    co_return answer->value_or(false);
+}
+
+PictureImportFlow::Outcome PictureImportFlow::LetGo(const std::filesystem::path& file) {
+    return {"\"" + NameOf(file) + "\" was not kept: the player did not want its colouring page", "The photo is not kept",
+            false};
+}
+
 PictureImportFlow::Outcome PictureImportFlow::Refused(const std::filesystem::path& file, const LineArtError& error) {
     return {"\"" + NameOf(file) + "\" cannot be imported: " + error.what(), error.Brief(), false};
 }
@@ -195,18 +216,29 @@ void PictureImportFlow::ImportInBackground(const std::filesystem::path& file, Do
 }
 
 Task<> PictureImportFlow::ImportRoutine(std::filesystem::path file, Done done) {
-    const ScopedCount pending(_pending);
-    // One at a time, in turn: each page takes most of a hundred megabytes while it is read.
-    co_await WaitUntil([] { return _preparing == 0; });
     std::optional<PictureImporter::Prepared> prepared;
     std::optional<LineArtError> failure;
+    bool photo = false;
     {
+        // Done once the page is read: a photo's question then waits on the player, not on the game.
+        const ScopedCount pending(_pending);
+        // One at a time, in turn: each page takes most of a hundred megabytes while it is read.
+        co_await WaitUntil([] { return _preparing == 0; });
         const ScopedCount preparing(_preparing);
+        // A photo is traced into a page only where the player can be shown it before it is kept.
+        const bool mayTrace = PhotoQuestion() != nullptr;
         Tell("Importing \"" + NameOf(file) + "\"...");
         // Declared last, so a routine ended early waits for the worker before the rest goes.
-        std::future<void> worker = std::async(std::launch::async, [&file, &prepared, &failure] {
+        std::future<void> worker = std::async(std::launch::async, [&file, &prepared, &failure, &photo, mayTrace] {
             try {
                 prepared = PictureImporter::Prepare(file);
+            } catch (const LineArtError& error) {
+                photo = mayTrace && error.WhatKind() == LineArtError::Kind::Photo;
+                if (!photo) failure = error;
+            }
+            if (!photo) return;
+            try {
+                prepared = PictureImporter::Prepare(file, {.Photo = true});
             } catch (const LineArtError& error) {
                 failure = error;
             }
@@ -214,10 +246,11 @@ Task<> PictureImportFlow::ImportRoutine(std::filesystem::path file, Done done) {
         co_await WaitUntil([&worker] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         worker.get();
     }
+    const bool keep = !photo || failure || co_await KeepsPhotoPage(*prepared);
     Outcome outcome;
     try {
         if (failure) throw *failure;
-        outcome = Filed(file, *prepared);
+        outcome = keep ? Filed(file, *prepared) : LetGo(file);
     } catch (const LineArtError& error) {
         outcome = Refused(file, error);
     }

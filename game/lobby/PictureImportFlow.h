@@ -10,6 +10,7 @@
 
 namespace hueleaf {
 
+class PhotoPageView;
 class PictureConfigCollection;
 
 // What the game does with a file the player drops on it: makes a colourable picture of it in the
@@ -25,10 +26,12 @@ public:
     static std::string Import(const std::filesystem::path& file, bool& imported);
     // The same without holding up the game: the page is read on a worker thread while the player is
     // told it is being imported, and filed on the main thread. Imports run one at a time, in turn.
-    // `done` gets what Import returns.
+    // A photo is traced into a colouring page instead, where the scene can ask about it
+    // (PhotoPageView): it is filed only when the player keeps the page shown. `done` gets what
+    // Import returns.
     using Done = std::function<void(const std::string& message, bool imported)>;
     static void ImportInBackground(const std::filesystem::path& file, Done done = {});
-    // Imports asked for and not yet done.
+    // Imports asked for and not yet read (a photo's page waiting on the player's answer is read).
     [[nodiscard]] static int Pending() { return _pending; }
     // Deletes one of the player's pictures for good: its files, its saved progress and its works.
     // Shipped pictures are never deleted (false).
@@ -52,6 +55,11 @@ private:
     // The catalogue takes in the pictures of the player's catalogue it lacks, with their records.
     static void AddPlayersPictures(const std::filesystem::path& folder);
     static Outcome Filed(const std::filesystem::path& file, const PictureImporter::Prepared& prepared);
+    // The scene's question over a photo's page, if it has one.
+    static PhotoPageView* PhotoQuestion();
+    // Shows the photo's page and waits for the answer: true to keep it.
+    static Task<bool> KeepsPhotoPage(const PictureImporter::Prepared& prepared);
+    static Outcome LetGo(const std::filesystem::path& file);
     static Outcome Refused(const std::filesystem::path& file, const LineArtError& error);
     static void Announce(const Outcome& outcome);
     static std::string NameOf(const std::filesystem::path& file);
