@@ -5,11 +5,17 @@
 #include <utility>
 
 #include "engine/draw/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/lobby/ClickFeedback.h"
 
 namespace hueleaf {
 namespace {
+
+constexpr std::array<PhotoTracer::Detail, 3> kSteps{PhotoTracer::Detail::Low, PhotoTracer::Detail::Medium,
+                                                   PhotoTracer::Detail::High};
+constexpr const char* kTracing = "Drawing the page again...";
 
 // The frame round the page, in pixels of the template's canvas.
 constexpr int kFrame = 6;
@@ -61,32 +67,68 @@ void PhotoPageView::SetLayout(const Layout& layout) {
     _page = layout.page;
     _keep.SetButton(layout.keepButton);
     _no.SetButton(layout.noButton);
+    for (std::size_t step = 0; step < kSteps.size(); ++step) _details[step].SetButton(layout.detailButtons[step]);
+    _chosenFace = layout.chosenFace;
+    _otherFace = layout.otherFace;
+    _status = layout.status;
+    _statusWords = layout.status != nullptr ? layout.status->GetText() : std::string();
 }
 
 void PhotoPageView::OnEnable() {
     _keep.Bind([this] { OnKeepButtonClick(); });
     _no.Bind([this] { OnNoButtonClick(); });
+    for (std::size_t step = 0; step < kSteps.size(); ++step)
+        _details[step].Bind([this, detail = kSteps[step]] { OnDetailButtonClick(detail); });
 }
 
 void PhotoPageView::OnDisable() {
     _keep.Unbind();
     _no.Unbind();
+    for (ButtonBinding& step : _details) step.Unbind();
     // A dialog that goes with its scene was never answered yes.
     Reply(false);
 }
 
-void PhotoPageView::Ask(const LineArtTemplate::Masks& masks, Answer answer) {
+void PhotoPageView::Ask(const LineArtTemplate::Masks& masks, PhotoTracer::Detail detail, Answer answer,
+                        Retrace retrace) {
     // A question still open is let go: only one page is asked about at a time.
     Reply(false);
-    if (Image* page = _page.Get()) {
-        PixelBuffer lines = LinesOf(masks);
-        const bool any = lines.width > 0;
-        page->SetSprite(any ? Sprite::Make("import/photo-page", std::move(lines)) : nullptr);
-        // Without a sprite an image is a solid block.
-        page->SetEnabled(any);
-    }
     _answer = std::move(answer);
+    _retrace = std::move(retrace);
+    ShowPage(masks, detail);
     UIView::Show();
+}
+
+void PhotoPageView::ShowPage(const LineArtTemplate::Masks& masks, PhotoTracer::Detail detail) {
+    SetLines(masks);
+    Mark(detail, false);
+}
+
+void PhotoPageView::SetLines(const LineArtTemplate::Masks& masks) {
+    Image* page = _page.Get();
+    if (page == nullptr) return;
+    PixelBuffer lines = LinesOf(masks);
+    const bool any = lines.width > 0;
+    page->SetSprite(any ? Sprite::Make("import/photo-page", std::move(lines)) : nullptr);
+    // Without a sprite an image is a solid block.
+    page->SetEnabled(any);
+}
+
+void PhotoPageView::OnDetailButtonClick(PhotoTracer::Detail detail) {
+    if (detail == _shown || !_retrace) return;
+    ClickFeedback::Play();
+    Mark(detail, true);
+    _retrace(detail);
+}
+
+void PhotoPageView::Mark(PhotoTracer::Detail detail, bool tracing) {
+    _shown = detail;
+    for (std::size_t step = 0; step < kSteps.size(); ++step)
+        if (Button* button = _details[step].Get())
+            if (auto* face = button->GetGameObject()->GetComponent<Image>())
+                face->SetColor(kSteps[step] == detail ? _chosenFace : _otherFace);
+    if (Button* keep = _keep.Get()) keep->SetInteractable(!tracing);
+    if (Text* status = _status.Get()) status->SetText(tracing ? kTracing : _statusWords);
 }
 
 void PhotoPageView::OnKeepButtonClick() {
@@ -108,6 +150,7 @@ void PhotoPageView::Hide() {
 void PhotoPageView::Reply(bool keep) {
     // The traced page is big: it is not held once answered.
     if (Image* page = _page.Get()) page->SetSprite(nullptr);
+    _retrace = nullptr;
     if (Answer answer = std::exchange(_answer, nullptr)) answer(keep);
 }
 

@@ -165,13 +165,28 @@ PhotoPageView* PictureImportFlow::PhotoQuestion() {
     return screens ? screens->GetView<PhotoPageView>() : nullptr;
 }
 
-Task<bool> PictureImportFlow::KeepsPhotoPage(const PictureImporter::Prepared& prepared) {
+Task<bool> PictureImportFlow::KeepsPhotoPage(std::filesystem::path file, PictureImporter::Prepared& prepared) {
     const Ref<PhotoPageView> question = PhotoQuestion();
     // The lobby was left while the photo was traced.
     if (!question) co_return false;
     const auto answer = std::make_shared<std::optional<bool>>();
-    question->Ask(prepared.Masks, [answer](bool keep) { *answer = keep; });
-    co_await WaitUntil([answer, question] { return answer->has_value() || !question; });
+    const auto wanted = std::make_shared<PhotoTracer::Detail>(kPhotoDetail);
+    PhotoTracer::Detail shown = *wanted;
+    question->Ask(prepared.Masks, shown, [answer](bool keep) { *answer = keep; },
+                  [wanted](PhotoTracer::Detail detail) { *wanted = detail; });
+    while (true) {
+        co_await WaitUntil([&] { return answer->has_value() || !question || *wanted != shown; });
+        if (answer->has_value() || !question) break;
+        // Another step of detail: traced anew on the worker, the page shown meanwhile kept.
+        shown = *wanted;
+        const ScopedCount pending(_pending);
+        Reading again = co_await Read(file, {.Photo = true, .Detail = shown}, "");
+        if (again.prepared)
+            prepared = std::move(*again.prepared);
+        else
+            Log::Error(std::string("the photo is not traced again: ") + again.failure->what());
+        if (question) question->ShowPage(prepared.Masks, shown);
+    }
     co_return answer->value_or(false);
 }
 
@@ -215,38 +230,42 @@ void PictureImportFlow::ImportInBackground(const std::filesystem::path& file, Do
     StartRoutine(*owner, ImportRoutine(file, std::move(done)));
 }
 
+Task<PictureImportFlow::Reading> PictureImportFlow::Read(std::filesystem::path file, PictureImporter::Choices choices,
+                                                         std::string notice) {
+    // One at a time, in turn: each page takes most of a hundred megabytes while it is read.
+    co_await WaitUntil([] { return _preparing == 0; });
+    const ScopedCount preparing(_preparing);
+    if (!notice.empty()) Tell(notice);
+    Reading reading;
+    // Declared last, so a routine ended early waits for the worker before the rest goes.
+    std::future<void> worker = std::async(std::launch::async, [&file, &choices, &reading] {
+        try {
+            reading.prepared = PictureImporter::Prepare(file, choices);
+        } catch (const LineArtError& error) {
+            reading.failure = error;
+        }
+    });
+    co_await WaitUntil([&worker] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    worker.get();
+    co_return reading;
+}
+
 Task<> PictureImportFlow::ImportRoutine(std::filesystem::path file, Done done) {
-    std::optional<PictureImporter::Prepared> prepared;
-    std::optional<LineArtError> failure;
+    Reading reading;
     bool photo = false;
     {
         // Done once the page is read: a photo's question then waits on the player, not on the game.
         const ScopedCount pending(_pending);
-        // One at a time, in turn: each page takes most of a hundred megabytes while it is read.
-        co_await WaitUntil([] { return _preparing == 0; });
-        const ScopedCount preparing(_preparing);
+        reading = co_await Read(file, {}, "Importing \"" + NameOf(file) + "\"...");
         // A photo is traced into a page only where the player can be shown it before it is kept.
-        const bool mayTrace = PhotoQuestion() != nullptr;
-        Tell("Importing \"" + NameOf(file) + "\"...");
-        // Declared last, so a routine ended early waits for the worker before the rest goes.
-        std::future<void> worker = std::async(std::launch::async, [&file, &prepared, &failure, &photo, mayTrace] {
-            try {
-                prepared = PictureImporter::Prepare(file);
-            } catch (const LineArtError& error) {
-                photo = mayTrace && error.WhatKind() == LineArtError::Kind::Photo;
-                if (!photo) failure = error;
-            }
-            if (!photo) return;
-            try {
-                prepared = PictureImporter::Prepare(file, {.Photo = true});
-            } catch (const LineArtError& error) {
-                failure = error;
-            }
-        });
-        co_await WaitUntil([&worker] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-        worker.get();
+        photo = reading.failure && reading.failure->WhatKind() == LineArtError::Kind::Photo && PhotoQuestion();
+        if (photo)
+            reading = co_await Read(file, {.Photo = true, .Detail = kPhotoDetail},
+                                    "Making a colouring page of \"" + NameOf(file) + "\"...");
     }
-    const bool keep = !photo || failure || co_await KeepsPhotoPage(*prepared);
+    std::optional<PictureImporter::Prepared>& prepared = reading.prepared;
+    std::optional<LineArtError>& failure = reading.failure;
+    const bool keep = !photo || failure || co_await KeepsPhotoPage(file, *prepared);
     Outcome outcome;
     try {
         if (failure) throw *failure;

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
 #include "game/linework/LineArtError.h"
+#include "game/linework/PhotoTracer.h"
 #include "game/linework/PictureImporter.h"
 
 namespace hueleaf {
@@ -31,7 +33,8 @@ public:
     // Import returns.
     using Done = std::function<void(const std::string& message, bool imported)>;
     static void ImportInBackground(const std::filesystem::path& file, Done done = {});
-    // Imports asked for and not yet read (a photo's page waiting on the player's answer is read).
+    // Imports asked for and not yet read (a photo's page waiting on the player's answer is read;
+    // traced again at another detail, it is being read).
     [[nodiscard]] static int Pending() { return _pending; }
     // Deletes one of the player's pictures for good: its files, its saved progress and its works.
     // Shipped pictures are never deleted (false).
@@ -57,8 +60,18 @@ private:
     static Outcome Filed(const std::filesystem::path& file, const PictureImporter::Prepared& prepared);
     // The scene's question over a photo's page, if it has one.
     static PhotoPageView* PhotoQuestion();
-    // Shows the photo's page and waits for the answer: true to keep it.
-    static Task<bool> KeepsPhotoPage(const PictureImporter::Prepared& prepared);
+    // A photo's page starts at this much detail; the player may choose another.
+    static constexpr PhotoTracer::Detail kPhotoDetail = PhotoTracer::Detail::Medium;
+    // A page read on a worker thread, or why it could not be.
+    struct Reading {
+        std::optional<PictureImporter::Prepared> prepared;
+        std::optional<LineArtError> failure;
+    };
+    // Reads `file` in its turn, telling the player `notice` (if any) as it starts.
+    static Task<Reading> Read(std::filesystem::path file, PictureImporter::Choices choices, std::string notice);
+    // Shows the photo's page and waits for the answer: true to keep it. A step of detail the
+    // player chooses meanwhile traces the page again into `prepared`.
+    static Task<bool> KeepsPhotoPage(std::filesystem::path file, PictureImporter::Prepared& prepared);
     static Outcome LetGo(const std::filesystem::path& file);
     static Outcome Refused(const std::filesystem::path& file, const LineArtError& error);
     static void Announce(const Outcome& outcome);

@@ -1,5 +1,8 @@
 #include "game/scenes/PhotoPageLayout.h"
 
+#include <array>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -13,7 +16,7 @@ namespace {
 
 using K = LobbyLayoutKit;
 
-constexpr float kPanelHeight = 1560.0f;
+constexpr float kPanelHeight = 1640.0f;
 constexpr float kPanelWidth = 960.0f;
 // The square of paper the page is shown on, under the question.
 constexpr float kPaperTop = 290.0f;
@@ -30,6 +33,18 @@ Image* PageOnPaper(GameObject* panel) {
     return lines;
 }
 
+// Low, medium and high detail, in a row under the page.
+std::array<Button*, 3> DetailSteps(GameObject* panel, float top) {
+    const std::array<const char*, 3> labels{"Simple", "Medium", "Detailed"};
+    std::array<Button*, 3> steps{};
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        steps[step] = K::PillButton("Detail" + std::to_string(step), panel, labels[step], K::Mist(), 46);
+        LayoutKit::PlaceFromTop(*steps[step]->GetRectTransform(), 70.0f + 280.0f * static_cast<float>(step), top,
+                                260.0f, 100.0f);
+    }
+    return steps;
+}
+
 }  // namespace
 
 PhotoPageView* PhotoPageLayout::Build() {
@@ -42,14 +57,21 @@ PhotoPageView* PhotoPageLayout::Build() {
                               K::Ink(), true);
     K::PlaceInHeaderBand(*question->GetRectTransform(), kPanelHeight, 880.0f);
     Image* page = PageOnPaper(panel->GetGameObject());
-    Text* detail = K::Label("Detail", panel->GetGameObject(), "Nothing is kept unless you say so.", 42, K::Ink());
-    LayoutKit::CentreFromTop(*detail->GetRectTransform(), kPaperTop + kPaperSide + 30.0f, 860.0f, 70.0f);
+    const std::array<Button*, 3> steps = DetailSteps(panel->GetGameObject(), kPaperTop + kPaperSide + 30.0f);
+    Text* status = K::Label("Status", panel->GetGameObject(), "Nothing is kept unless you say so.", 42, K::Ink());
+    LayoutKit::CentreFromTop(*status->GetRectTransform(), kPaperTop + kPaperSide + 150.0f, 860.0f, 70.0f);
     Button* no = K::PillButton("NoButton", panel->GetGameObject(), "No, thanks", K::Mist());
-    LayoutKit::PlaceFromTop(*no->GetRectTransform(), 70.0f, 1310.0f, 390.0f, 130.0f);
+    LayoutKit::PlaceFromTop(*no->GetRectTransform(), 70.0f, 1440.0f, 390.0f, 130.0f);
     Button* keep = K::PillButton("KeepButton", panel->GetGameObject(), "Keep it", K::Rose());
-    LayoutKit::PlaceFromTop(*keep->GetRectTransform(), 500.0f, 1310.0f, 390.0f, 130.0f);
+    LayoutKit::PlaceFromTop(*keep->GetRectTransform(), 500.0f, 1440.0f, 390.0f, 130.0f);
     auto* view = root->AddComponent<PhotoPageView>();
-    view->SetLayout({.page = page, .keepButton = keep, .noButton = no});
+    view->SetLayout({.page = page,
+                     .keepButton = keep,
+                     .noButton = no,
+                     .detailButtons = steps,
+                     .chosenFace = K::Sky(),
+                     .otherFace = K::Mist(),
+                     .status = status});
     LayoutKit::BackPresses(*view, no);
     return view;
 }

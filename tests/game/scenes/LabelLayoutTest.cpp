@@ -70,7 +70,7 @@ TEST_F(LobbyLabelLayoutTest, NoLabelOverlapsAnotherOrOverflowsItsPill) {
         {"photo question",
          [](T&) -> UIView* {
              auto* question = UIManager::Instance()->GetView<PhotoPageView>();
-             question->Ask({}, [](bool) {});
+             question->Ask({}, PhotoTracer::Detail::Medium, [](bool) {});
              return question;
          }},
     };

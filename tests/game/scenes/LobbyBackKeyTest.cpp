@@ -99,7 +99,7 @@ TEST_F(LobbyBackKeyTest, EscActsOnTheTopmostScreenAsItsOwnCloseButtonWould) {
         {"photo question answers no",
          [](T& t) {
              t.OpenGallery(false);
-             UIManager::Instance()->GetView<PhotoPageView>()->Ask({}, [&t](bool keep) { t.photoAnswers.push_back(keep); });
+             UIManager::Instance()->GetView<PhotoPageView>()->Ask({}, PhotoTracer::Detail::Medium, [&t](bool keep) { t.photoAnswers.push_back(keep); });
          },
          &T::ViewOf<PhotoPageView>, &T::ViewOf<PictureSelectView>, {}, {"Click"}},
     };
