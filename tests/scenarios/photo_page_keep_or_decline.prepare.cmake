@@ -1,2 +1,2 @@
-# The photo photo_page_keep_or_decline.script drops on the game, twice.
+# The photo the photo question scripts drop on the game.
 file(COPY "${CMAKE_CURRENT_LIST_DIR}/../fixtures/lineart/photo-like.svg" DESTINATION "${WORK}")
