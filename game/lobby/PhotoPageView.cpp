@@ -72,6 +72,8 @@ void PhotoPageView::SetLayout(const Layout& layout) {
     _otherFace = layout.otherFace;
     _status = layout.status;
     _statusWords = layout.status != nullptr ? layout.status->GetText() : std::string();
+    _question = layout.question;
+    _questionWords = layout.question != nullptr ? layout.question->GetText() : std::string();
 }
 
 void PhotoPageView::OnEnable() {
@@ -90,11 +92,14 @@ void PhotoPageView::OnDisable() {
 }
 
 void PhotoPageView::Ask(const LineArtTemplate::Masks& masks, PhotoTracer::Detail detail, Answer answer,
-                        Retrace retrace) {
+                        Retrace retrace, const std::string& question) {
     // A question still open is let go: only one page is asked about at a time.
     Reply(false);
     _answer = std::move(answer);
     _retrace = std::move(retrace);
+    if (Text* text = _question.Get()) text->SetText(question.empty() ? _questionWords : question);
+    for (ButtonBinding& step : _details)
+        if (Button* button = step.Get()) button->GetGameObject()->SetActive(static_cast<bool>(_retrace));
     ShowPage(masks, detail);
     UIView::Show();
 }

@@ -19,7 +19,8 @@ class Text;
 
 // "Make a colouring page from this photo?": shows the page a dropped photo was traced into, its
 // lines on paper, before anything is written, with a button to keep it and one (the back key's)
-// to let it go, and three steps of detail to trace it with again.
+// to let it go, and three steps of detail to trace it with again. A drawing with too many areas
+// is shown the same way, its smallest joined, under a question of its own and without the steps.
 class PhotoPageView : public UIView {
     HUELEAF_COMPONENT(PhotoPageView)
 public:
@@ -29,7 +30,9 @@ public:
     using Retrace = std::function<void(PhotoTracer::Detail detail)>;
     // Shows the page of `masks`, traced at `detail` (its lines in ink, in a frame the page's size)
     // and asks; `answer` is called once, with false too when the dialog is closed some other way.
-    void Ask(const LineArtTemplate::Masks& masks, PhotoTracer::Detail detail, Answer answer, Retrace retrace = {});
+    // Without `retrace` the steps of detail are not shown; `question` replaces the layout's one.
+    void Ask(const LineArtTemplate::Masks& masks, PhotoTracer::Detail detail, Answer answer, Retrace retrace = {},
+             const std::string& question = {});
     // The page traced again at `detail`; it can be kept again.
     void ShowPage(const LineArtTemplate::Masks& masks, PhotoTracer::Detail detail);
     // The page's lines and frame as one alpha mask, the page's own size.
@@ -51,6 +54,7 @@ public:
         Color otherFace;
         // The line under the page: the layout's words, or that the page is being traced again.
         Text* status = nullptr;
+        Text* question = nullptr;
     };
     void SetLayout(const Layout& layout);
 
@@ -73,6 +77,8 @@ private:
     Color _otherFace;
     Ref<Text> _status;
     std::string _statusWords;
+    Ref<Text> _question;
+    std::string _questionWords;
     Answer _answer;
     Retrace _retrace;
     PhotoTracer::Detail _shown = PhotoTracer::Detail::Medium;

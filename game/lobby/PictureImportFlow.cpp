@@ -165,15 +165,18 @@ PhotoPageView* PictureImportFlow::PhotoQuestion() {
     return screens ? screens->GetView<PhotoPageView>() : nullptr;
 }
 
-Task<bool> PictureImportFlow::KeepsPhotoPage(std::filesystem::path file, PictureImporter::Prepared& prepared) {
+Task<bool> PictureImportFlow::KeepsPage(std::filesystem::path file, PictureImporter::Prepared& prepared, bool photo) {
     const Ref<PhotoPageView> question = PhotoQuestion();
     // The lobby was left while the photo was traced.
     if (!question) co_return false;
     const auto answer = std::make_shared<std::optional<bool>>();
     const auto wanted = std::make_shared<PhotoTracer::Detail>(kPhotoDetail);
     PhotoTracer::Detail shown = *wanted;
-    question->Ask(prepared.Masks, shown, [answer](bool keep) { *answer = keep; },
-                  [wanted](PhotoTracer::Detail detail) { *wanted = detail; });
+    // Only a photo's page can be traced again; a drawing's is asked about in words of its own.
+    PhotoPageView::Retrace retrace;
+    if (photo) retrace = [wanted](PhotoTracer::Detail detail) { *wanted = detail; };
+    question->Ask(prepared.Masks, shown, [answer](bool keep) { *answer = keep; }, std::move(retrace),
+                  photo ? "" : "Too many areas. Join the smallest ones?");
     while (true) {
         co_await WaitUntil([&] { return answer->has_value() || !question || *wanted != shown; });
         if (answer->has_value() || !question) break;
@@ -191,8 +194,7 @@ Task<bool> PictureImportFlow::KeepsPhotoPage(std::filesystem::path file, Picture
 }
 
 PictureImportFlow::Outcome PictureImportFlow::LetGo(const std::filesystem::path& file) {
-    return {"\"" + NameOf(file) + "\" was not kept: the player did not want its colouring page", "The photo is not kept",
-            false};
+    return {"\"" + NameOf(file) + "\" is not kept: the player turned its page down", "The page is not kept", false};
 }
 
 PictureImportFlow::Outcome PictureImportFlow::Refused(const std::filesystem::path& file, const LineArtError& error) {
@@ -253,6 +255,7 @@ Task<PictureImportFlow::Reading> PictureImportFlow::Read(std::filesystem::path f
 Task<> PictureImportFlow::ImportRoutine(std::filesystem::path file, Done done) {
     Reading reading;
     bool photo = false;
+    bool joined = false;
     {
         // Done once the page is read: a photo's question then waits on the player, not on the game.
         const ScopedCount pending(_pending);
@@ -262,10 +265,14 @@ Task<> PictureImportFlow::ImportRoutine(std::filesystem::path file, Done done) {
         if (photo)
             reading = co_await Read(file, {.Photo = true, .Detail = kPhotoDetail},
                                     "Making a colouring page of \"" + NameOf(file) + "\"...");
+        // A drawing with more areas than can be coloured is offered with its smallest joined.
+        joined = reading.failure && reading.failure->WhatKind() == LineArtError::Kind::TooManyRegions && PhotoQuestion();
+        if (joined) reading = co_await Read(file, {.JoinSmallest = true}, "");
     }
     std::optional<PictureImporter::Prepared>& prepared = reading.prepared;
     std::optional<LineArtError>& failure = reading.failure;
-    const bool keep = !photo || failure || co_await KeepsPhotoPage(file, *prepared);
+    const bool asks = (photo || joined) && !failure;
+    const bool keep = !asks || co_await KeepsPage(file, *prepared, photo);
     Outcome outcome;
     try {
         if (failure) throw *failure;

@@ -29,7 +29,8 @@ public:
     // The same without holding up the game: the page is read on a worker thread while the player is
     // told it is being imported, and filed on the main thread. Imports run one at a time, in turn.
     // A photo is traced into a colouring page instead, where the scene can ask about it
-    // (PhotoPageView): it is filed only when the player keeps the page shown. `done` gets what
+    // (PhotoPageView): it is filed only when the player keeps the page shown. So is a drawing with
+    // too many areas, offered with its smallest joined. `done` gets what
     // Import returns.
     using Done = std::function<void(const std::string& message, bool imported)>;
     static void ImportInBackground(const std::filesystem::path& file, Done done = {});
@@ -69,9 +70,10 @@ private:
     };
     // Reads `file` in its turn, telling the player `notice` (if any) as it starts.
     static Task<Reading> Read(std::filesystem::path file, PictureImporter::Choices choices, std::string notice);
-    // Shows the photo's page and waits for the answer: true to keep it. A step of detail the
-    // player chooses meanwhile traces the page again into `prepared`.
-    static Task<bool> KeepsPhotoPage(std::filesystem::path file, PictureImporter::Prepared& prepared);
+    // Shows the page of a photo (or of a drawing with its smallest areas joined) and waits for the
+    // answer: true to keep it. A step of detail the player chooses meanwhile traces the photo's page
+    // again into `prepared`.
+    static Task<bool> KeepsPage(std::filesystem::path file, PictureImporter::Prepared& prepared, bool photo);
     static Outcome LetGo(const std::filesystem::path& file);
     static Outcome Refused(const std::filesystem::path& file, const LineArtError& error);
     static void Announce(const Outcome& outcome);

@@ -71,7 +71,8 @@ PhotoPageView* PhotoPageLayout::Build() {
                      .detailButtons = steps,
                      .chosenFace = K::Sky(),
                      .otherFace = K::Mist(),
-                     .status = status});
+                     .status = status,
+                     .question = question});
     LayoutKit::BackPresses(*view, no);
     return view;
 }

@@ -117,5 +117,23 @@ TEST_F(PhotoPageViewTest, AnotherStepOfDetailIsTracedAndThePageCannotBeKeptUntil
     EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
+TEST_F(PhotoPageViewTest, APageThatCannotBeTracedAgainHasNoStepsAndAQuestionOfItsOwn) {
+    auto steps = [this] {
+        return ButtonNamed("Detail0")->GetGameObject()->ActiveSelf() && ButtonNamed("Detail2")->GetGameObject()->ActiveSelf();
+    };
+    auto question = [this] {
+        return this->question->GetGameObject()->FindChild("Panel")->FindChild("Question")->GetComponent<Text>()->GetText();
+    };
+    Ask();
+    const std::string photo = question();
+    EXPECT_TRUE(steps());
+    this->question->Ask(masks, Detail::Medium, [this](bool keep) { answers.push_back(keep); }, {}, "Join them?");
+    EXPECT_EQ(question(), "Join them?");
+    EXPECT_FALSE(steps());
+    Ask();
+    EXPECT_EQ(question(), photo) << "the layout's question comes back";
+    EXPECT_TRUE(steps());
+}
+
 }  // namespace
 }  // namespace hueleaf
