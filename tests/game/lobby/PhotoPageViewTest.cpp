@@ -55,6 +55,11 @@ public:
         masks.Regions = {Filled(0, 0, 64, 48)};
         masks.Outline = Filled(10, 10, 20, 2);
     }
+    // A question left open is answered as the scene goes, after this fixture's own records.
+    void TearDown() override {
+        question->Hide();
+        LobbyFixture::TearDown();
+    }
     void Ask() {
         question->Ask(masks, Detail::Medium, [this](bool keep) { answers.push_back(keep); },
                       [this](Detail detail) { retraced.push_back(detail); });
