@@ -38,6 +38,7 @@ void LobbySceneLayout::Build() {
     DeleteAskView* ask = LobbyScreensLayout::BuildDeleteAsk();
     PhotoPageView* photoPage = PhotoPageLayout::Build();
     MessageView* message = LobbyScreensLayout::BuildMessage();
+    message->AddAnsweredNotice(preview->GetGameObject()->FindChild("SaveNotice"));
     NoInternetView* noInternet = LobbyScreensLayout::BuildNoInternet();
 
     UIManager* screens = UIManager::AddTo(*GameObject::Create("UIManager"));
