@@ -60,7 +60,7 @@ PhotoPageView* PhotoPageLayout::Build() {
     const std::array<Button*, 3> steps = DetailSteps(panel->GetGameObject(), kPaperTop + kPaperSide + 30.0f);
     Text* status = K::Label("Status", panel->GetGameObject(), "Nothing is kept unless you say so.", 42, K::Ink());
     LayoutKit::CentreFromTop(*status->GetRectTransform(), kPaperTop + kPaperSide + 150.0f, 860.0f, 70.0f);
-    Button* no = K::PillButton("NoButton", panel->GetGameObject(), "No, thanks", K::Mist());
+    Button* no = K::PillButton("NoButton", panel->GetGameObject(), "No, thanks", K::Sky());
     LayoutKit::PlaceFromTop(*no->GetRectTransform(), 70.0f, 1440.0f, 390.0f, 130.0f);
     Button* keep = K::PillButton("KeepButton", panel->GetGameObject(), "Keep it", K::Rose());
     LayoutKit::PlaceFromTop(*keep->GetRectTransform(), 500.0f, 1440.0f, 390.0f, 130.0f);
@@ -69,8 +69,9 @@ PhotoPageView* PhotoPageLayout::Build() {
                      .keepButton = keep,
                      .noButton = no,
                      .detailButtons = steps,
-                     .chosenFace = K::Sky(),
-                     .otherFace = K::Mist(),
+                     // As the pills' faces are built: dark enough for their white labels.
+                     .chosenFace = LayoutKit::Legible(K::Sky()),
+                     .otherFace = LayoutKit::Legible(K::Mist()),
                      .status = status,
                      .question = question});
     LayoutKit::BackPresses(*view, no);
