@@ -23,5 +23,6 @@ list(APPEND HUELEAF_GAME_SOURCES
   scenes/LobbyLayoutKit.cpp
   scenes/LobbySceneLayout.cpp
   scenes/LobbyScreensLayout.cpp
+  scenes/PhotoPageLayout.cpp
   scenes/PictureSelectLayout.cpp
 )

@@ -26,8 +26,10 @@ namespace {
 class AppRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id too: the same test may run at once from another build on the machine.
         folder = std::filesystem::temp_directory_path() /
-                 ("hueleaf-apprunner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("hueleaf-apprunner-" + std::to_string(::getpid()) + "-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

@@ -117,6 +117,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/lobby/MiniatureSnapshotTest.cpp
   game/lobby/NoInternetViewTest.cpp
   game/lobby/PictureSelectViewTest.cpp
+  game/lobby/PhotoPageViewTest.cpp
   game/lobby/PreviewPictureViewTest.cpp
   game/lobby/ProgressBadgeTest.cpp
   game/lobby/RateAudioPlayerTest.cpp

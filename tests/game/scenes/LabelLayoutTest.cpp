@@ -9,6 +9,7 @@
 #include "game/lobby/CompleteView.h"
 #include "game/lobby/FirstOpenView.h"
 #include "game/lobby/HomeView.h"
+#include "game/lobby/PhotoPageView.h"
 #include "game/lobby/MyWorkUIItem.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PreviewPictureView.h"
@@ -112,6 +113,12 @@ TEST_F(LobbyLabelLayoutTest, NoLabelOverlapsAnotherOrOverflowsItsPill) {
         {"settings", [show](T&) { return show(UIManager::Instance()->GetView<SettingsView>()); }},
         {"rate us", [show](T&) { return show(UIManager::Instance()->GetView<RateUsView>()); }},
         {"delete question", [show](T&) { return show(UIManager::Instance()->GetView<DeleteAskView>()); }},
+        {"photo question",
+         [](T&) -> UIView* {
+             auto* question = UIManager::Instance()->GetView<PhotoPageView>();
+             question->Ask({}, PhotoTracer::Detail::Medium, [](bool) {});
+             return question;
+         }},
     };
     for (const LobbyScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
