@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <cmath>
 #include <fstream>
@@ -248,6 +249,11 @@ void ScriptDriver::AddInputCommands() {
 }
 
 void ScriptDriver::AddStateCommands() {
+    // A caller feeding lines on standard input learns from this answer that the lines before it ran.
+    AddCommand("echo", [](const Line& line) -> std::string {
+        std::cout << line.rest << std::endl;
+        return "";
+    });
     AddCommand("dump", [this](const Line& line) -> std::string {
         if (line.rest.empty()) return "expects a file name";
         std::ofstream out(line.rest, std::ios::trunc);

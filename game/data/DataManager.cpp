@@ -96,13 +96,15 @@ bool DataManager::KeepUnreadableDocument(const std::string& problem) {
     return true;
 }
 
-void DataManager::Save() {
-    if (!HasRecord("Save")) return;
+bool DataManager::Save() {
+    if (!HasRecord("Save")) return false;
     if (_saveBlocked) {
         Log::Error("Not saving: the unreadable saved data of this launch could not be kept aside");
-        return;
+        return false;
     }
-    Services::Current().Store().SetString(DATA_KEY, GameDataJson::Write(*_gameData));
+    KeyValueStore& store = Services::Current().Store();
+    store.SetString(DATA_KEY, GameDataJson::Write(*_gameData));
+    return !store.WritesFailing();
 }
 
 void DataManager::UpdatePictureData() {
@@ -139,12 +141,12 @@ std::shared_ptr<PictureData> DataManager::GetCurrentPictureData(std::int32_t pic
     return entry;
 }
 
-void DataManager::SaveCurrentPictureData(const PictureData& data) {
-    if (!HasRecord("SaveCurrentPictureData")) return;
+bool DataManager::SaveCurrentPictureData(const PictureData& data) {
+    if (!HasRecord("SaveCurrentPictureData")) return false;
     const std::shared_ptr<PictureData> entry = GetCurrentPictureData(data.ConfigID);
     entry->LayerDatas = data.LayerDatas;
     entry->IsComplete = true;
-    Save();
+    return Save();
 }
 
 void DataManager::UnlockPicture(std::int32_t pictureId) {
