@@ -4,6 +4,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   ConsentService.cpp
   DataFolder.cpp
   Journal.cpp
+  JsonNesting.cpp
   Log.cpp
   LocalCalendar.cpp
   LogLevel.cpp
