@@ -45,6 +45,7 @@ void AppRunner::ApplyLogging(const AppOptions& options) {
 }
 
 bool AppRunner::StartGame(Engine& engine, std::ostream& errors) {
+    PictureImporter::ClearLeftovers(UserCatalogue::Folder());
     GameScenes::RegisterAll(engine.Scenes());
     try {
         engine.Scenes().OpenFirstScene(GameScenes::kStartupScene);

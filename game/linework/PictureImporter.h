@@ -33,6 +33,8 @@ public:
                          const std::filesystem::path& userFolder);
     // Both, one after the other.
     static Imported Import(const std::filesystem::path& file, const std::filesystem::path& userFolder);
+    // Removes the half-written folders an import killed midway left (".import-N"); at start-up.
+    static void ClearLeftovers(const std::filesystem::path& userFolder);
 };
 
 }  // namespace hueleaf
