@@ -62,7 +62,9 @@ void PictureImporter::ClearLeftovers(const std::filesystem::path& userFolder) {
         if (entry->path().filename().string().rfind(kWorkingPrefix, 0) != 0) continue;
         std::error_code removing;
         std::filesystem::remove_all(entry->path(), removing);
-        if (removing) Log::Error("A half-made picture folder " + entry->path().string() + " could not be removed: " + removing.message());
+        if (removing)
+            Log::Error("A half-made picture folder " + entry->path().string() +
+                       " could not be removed: " + removing.message());
     }
 }
 
