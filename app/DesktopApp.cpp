@@ -16,6 +16,7 @@
 #include "platform/desktop/SdlVibrator.h"
 #include "platform/house/HouseAdNetwork.h"
 #include "platform/notifications/DesktopLocalNotifications.h"
+#include "platform/system/DataFolderLock.h"
 #include "platform/system/DesktopActivityBridge.h"
 #include "platform/system/DesktopDevice.h"
 #include "platform/system/DesktopPhotoAlbum.h"
@@ -24,6 +25,7 @@
 #include "platform/system/DesktopUrlOpener.h"
 #include "platform/system/PicturesFolder.h"
 #include "platform/system/SqliteKeyValueStore.h"
+#include "platform/system/StopSignals.h"
 
 namespace hueleaf {
 
@@ -60,6 +62,8 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
         return 1;
     }
     AppRunner::ApplyLogging(options);
+    DataFolderLock lock(dataFolder);
+    if (!lock.Held()) return AppRunner::AlreadyRunning(options, dataFolder, errors);
 
     // The window first: without a display there is nothing else worth starting.
     DesktopRunner runner;
@@ -72,11 +76,14 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
                       .Title = {},
                       .PlacementFolder = dataFolder,
                       .SizeAsked = options.SizeGiven,
-                      .Drops = &drops},
+                      .Drops = &drops,
+                      .ComeForward = [&lock] { return lock.ForwardAsked(); }},
                      error)) {
         errors << "hueleaf: " << error << "\n";
         return 1;
     }
+    // After the window: SDL's own handlers make way for these, which add SIGHUP.
+    const StopSignals signals;
     // Services before the engine: the game's objects talk to them until the very end.
     Services services;
     InstallServices(services, options, dataFolder);

@@ -54,6 +54,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/AsideName.cpp
   system/ArgumentVector.cpp
   system/ChildProcess.cpp
+  system/DataFolderLock.cpp
   system/ConsentRegion.cpp
   system/DesktopActivityBridge.cpp
   system/DesktopDevice.cpp

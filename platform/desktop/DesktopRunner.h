@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ public:
         std::filesystem::path PlacementFolder;
         bool SizeAsked = false;
         FileDropListener* Drops = nullptr;  // told of files dropped on the window; none: ignored
+        // Asked between frames: true when a second start asked this game to come forward.
+        std::function<bool()> ComeForward = {};
     };
 
     DesktopRunner();

@@ -2,12 +2,6 @@
 // left: the next start stores every stroke made more than a second before the kill, as back would
 // have, and says so. (SaveCrashSafetyTest kills the saving itself.)
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -22,14 +16,14 @@
 #include "game/data/PictureRecovery.h"
 #include "platform/Services.h"
 #include "platform/system/SqliteKeyValueStore.h"
+#include "tests/app/DrivenGame.h"
 #include "tests/platform/TempFolder.h"
-
-extern char** environ;
 
 namespace hueleaf {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using testing::DrivenGame;
 
 // The first starter picture (ID 1) has layers 0 to 47; the red shade paints them "DE221B".
 constexpr int kLastLayer = 47;
@@ -37,74 +31,6 @@ constexpr const char* kRed = "DE221B";
 constexpr const char* kOpenPicture =
     "advance 7\nframes 1\ntap FirstOpenView/StarterCell[0]\nadvance 1.2\n"
     "tap GameplayController/ShadeRow/VariantColorButton[4]\necho ready\n";
-
-// A headless game reading its script from a pipe and answering `echo` lines on another.
-class DrivenGame {
-public:
-    explicit DrivenGame(const std::filesystem::path& data) {
-        int in[2], out[2];
-        EXPECT_EQ(pipe(in), 0);
-        EXPECT_EQ(pipe(out), 0);
-        const std::vector<std::string> arguments{HUELEAF_GAME_BINARY, "--headless", "--seed", "1", "--data-dir",
-                                                 data.string(),       "--script",   "-"};
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        for (const int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-        EXPECT_EQ(posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        close(out[1]);
-        _in = in[1];
-        _out = out[0];
-    }
-    ~DrivenGame() {
-        Kill();
-        close(_in);
-        close(_out);
-    }
-    DrivenGame(const DrivenGame&) = delete;
-    DrivenGame& operator=(const DrivenGame&) = delete;
-
-    void Send(const std::string& lines) {
-        if (write(_in, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size())) ADD_FAILURE() << "write";
-    }
-    // The next answer line; empty when none comes within `timeout`.
-    std::string Answer(std::chrono::milliseconds timeout) {
-        const auto deadline = Clock::now() + timeout;
-        while (_buffer.find('\n') == std::string::npos) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd ready{_out, POLLIN, 0};
-            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return {};
-            char chunk[256];
-            const ssize_t got = read(_out, chunk, sizeof chunk);
-            if (got <= 0) return {};
-            _buffer.append(chunk, static_cast<std::size_t>(got));
-        }
-        const std::size_t end = _buffer.find('\n');
-        std::string line = _buffer.substr(0, end);
-        _buffer.erase(0, end + 1);
-        return line;
-    }
-    void Kill() {
-        if (_pid <= 0) return;
-        kill(_pid, SIGKILL);
-        int status = 0;
-        waitpid(_pid, &status, 0);
-        _pid = 0;
-    }
-
-private:
-    pid_t _pid = 0;
-    int _in = -1;
-    int _out = -1;
-    std::string _buffer;
-};
 
 // The layers of picture 1 in the saved document with their colours, by layer ID.
 std::map<int, std::string> StoredLayers(const std::filesystem::path& data) {

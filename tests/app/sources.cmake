@@ -7,6 +7,7 @@ list(APPEND HUELEAF_APP_TESTS
   app/OnlineRunTest.cpp
   app/PaintingKillTest.cpp
   app/ScriptDriverTest.cpp
+  app/SecondInstanceTest.cpp
   app/StateDumpTest.cpp
   app/Utf8EscapeTest.cpp
 )
