@@ -174,6 +174,12 @@ void SqliteKeyValueStore::OpenOrRecover(const std::filesystem::path& databaseFil
     OpenResult result = TryOpen(databaseFile.string());
     if (result.Code == SQLITE_OK) {
         _persistent = true;
+        // SQLite opens a file it may not write for reading only, and says so only at a write.
+        if (sqlite3_db_readonly(_database, "main") == 1) {
+            _writesFailing = true;
+            Log::Error("The saved data file " + databaseFile.string() +
+                       " can only be read: the saved progress is shown, but nothing of this run can be kept");
+        }
         return;
     }
     if (MeansUnreadableFile(result.Code) && std::filesystem::exists(databaseFile, error)) {

@@ -20,8 +20,10 @@ namespace hueleaf::testing {
 // A headless game reading its script from a pipe and answering `echo` lines on another.
 class DrivenGame {
 public:
-    // `extra` goes after the data folder on the command line.
-    explicit DrivenGame(const std::filesystem::path& data, const std::vector<std::string>& extra = {}) {
+    // `extra` goes after the data folder on the command line; what the game says on standard
+    // error goes to `errors`.
+    explicit DrivenGame(const std::filesystem::path& data, const std::vector<std::string>& extra = {},
+                        const std::filesystem::path& errors = "/dev/null") {
         int in[2], out[2];
         EXPECT_EQ(pipe(in), 0);
         EXPECT_EQ(pipe(out), 0);
@@ -35,7 +37,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, in[0], 0);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         for (const int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
         EXPECT_EQ(posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
