@@ -1,5 +1,6 @@
 #include "game/lobby/PictureImportFlow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -103,6 +104,30 @@ bool PictureImportFlow::Delete(std::int32_t pictureId) {
     }
     TellAndReloadLobby("The picture is deleted", true);
     return true;
+}
+
+void PictureImportFlow::TakeInNewPictures() {
+    const std::filesystem::path& folder = UserCatalogue::Folder();
+    const ConfigManager* manager = ConfigManager::Instance();
+    if (folder.empty() || manager == nullptr) return;
+    const auto pictures = manager->GetConfig<PictureConfigCollection>();
+    std::vector<UserCatalogue::Entry> entries;
+    try {
+        entries = UserCatalogue::Read(folder);
+    } catch (const std::exception&) {
+        return;  // the catalogue loader has said why at start-up
+    }
+    const bool anyNew = std::any_of(entries.begin(), entries.end(), [&](const UserCatalogue::Entry& entry) {
+        return !pictures || pictures->GetPicture(entry.ID) == nullptr;
+    });
+    if (!anyNew) return;
+    ChangeCatalogue([&folder](PictureConfigCollection& collection) {
+        CatalogueLoader::AddUserPictures(collection, folder, PictureGenerator::Finish);
+    });
+    if (DataManager* data = DataManager::Instance(); data && data->GameData()) {
+        data->UpdatePictureData();
+        data->Save();
+    }
 }
 
 PictureImportFlow::Outcome PictureImportFlow::Filed(const std::filesystem::path& file,

@@ -33,6 +33,9 @@ public:
     // Deletes one of the player's pictures for good: its files, its saved progress and its works.
     // Shipped pictures are never deleted (false).
     static bool Delete(std::int32_t pictureId);
+    // Pictures imported by `hueleaf import` beside the running game join the catalogue (and the
+    // saved data gets their entries); each lobby load looks.
+    static void TakeInNewPictures();
 
 private:
     // What the player is told of one import.

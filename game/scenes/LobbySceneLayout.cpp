@@ -8,6 +8,7 @@
 #include "game/lobby/HomeView.h"
 #include "game/lobby/MessageView.h"
 #include "game/lobby/NoInternetView.h"
+#include "game/lobby/PictureImportFlow.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PreviewPictureView.h"
 #include "game/lobby/RateUsView.h"
@@ -20,6 +21,7 @@
 namespace hueleaf {
 
 void LobbySceneLayout::Build() {
+    PictureImportFlow::TakeInNewPictures();
     HomeView* home = LobbyScreensLayout::BuildHome();
     PictureSelectView* select = PictureSelectLayout::Build();
     PreviewPictureView* preview = LobbyScreensLayout::BuildPreview();

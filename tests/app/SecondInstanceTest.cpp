@@ -49,9 +49,11 @@ TEST(SecondInstanceTest, ASecondGameIsRefusedWhileTheShortCommandsRunBesideTheFi
             EXPECT_TRUE(ExitedWith(run, 0)) << command.name << ": " << run.Output;
             EXPECT_NE(run.Output.find(command.says), std::string::npos) << command.name << ": " << run.Output;
         }
-        // Still the one game: it goes on and ends as it would.
-        first.Send("frames 2\necho still\n");
-        EXPECT_EQ(first.Answer(std::chrono::seconds(20)), "still");
+        // Still the one game: it goes on, and the picture imported beside it joins its catalogue at
+        // the next lobby load.
+        first.Send("tap FirstOpenView/StarterCell[0]\nadvance 1.2\ntap GameplayController/TopBar/BackButton\n"
+                   "advance 2\nexpect-contains /store/GAME_DATA \"ConfigID\":1000000,\necho still\n");
+        EXPECT_EQ(first.Answer(std::chrono::seconds(30)), "still");
         first.Kill();
     }
     // Killed, the first game let the folder go.
