@@ -16,7 +16,7 @@ namespace hueleaf {
 namespace {
 constexpr int kTargetFrameRate = 61;
 constexpr float kLobbyActivationDelay = 0.3f;
-constexpr const char* kRestoredNotice = "The game closed unexpectedly: your colouring was restored";
+constexpr const char* kRestoredNotice = "Your colouring was restored";
 }  // namespace
 
 void InitializeController::Start() { Initialize(); }

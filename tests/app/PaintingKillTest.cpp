@@ -81,7 +81,8 @@ TEST(PaintingKillTest, TheNextStartStoresEveryStrokeMadeMoreThanASecondBeforeAKi
         // lobby says so.
         {
             DrivenGame next(data);
-            next.Send("advance 8\nframes 2\necho started\n");
+            next.Send("advance 7.6\nexpect /objects/[MessageView/Toast/Label]/components/Text/text "
+                      "\"Your colouring was restored\"\necho started\n");
             ASSERT_EQ(next.Answer(std::chrono::seconds(60)), "started") << "kill " << kills;
         }
         const std::map<int, std::string> stored = StoredLayers(data);
