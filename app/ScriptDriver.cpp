@@ -320,6 +320,14 @@ void ScriptDriver::AddExpectCommands() {
             return pointer + ": expected " + DumpQuery::Text(expected) + ", got " + DumpQuery::Text(*actual);
         return "";
     });
+    // A key not stored, an object not there.
+    AddCommand("expect-absent", [this](const Line& line) -> std::string {
+        if (line.rest.empty()) return "expects POINTER";
+        std::string problem;
+        const auto actual = DumpQuery::Find(Dump(), line.rest, problem);
+        if (actual) return line.rest + ": expected nothing there, got " + DumpQuery::Text(*actual);
+        return "";
+    });
     AddCommand("expect-contains", [this](const Line& line) -> std::string {
         const auto [pointer, text] = FirstWord(line.rest);
         if (pointer.empty() || text.empty()) return "expects POINTER TEXT";

@@ -31,7 +31,7 @@ void PictureRecovery::Changed(const std::function<PictureData()>& current) {
 void PictureRecovery::WriteIfDue(const std::function<PictureData()>& current) {
     if (!_pending) return;
     const auto now = _clock();
-    if (_lastWrite && std::chrono::duration<double>(now - *_lastWrite).count() < kSpacingSeconds) return;
+    if (_lastWrite && now - *_lastWrite < kSpacingSeconds) return;
     _lastWrite = now;
     _pending = false;
     Write(current());

@@ -1,9 +1,9 @@
 #pragma once
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "game/data/PictureData.h"
 
 namespace hueleaf {
@@ -18,14 +18,17 @@ class DataManager;
 // stores it as back would have.
 //
 // Writes are spaced at least kSpacingSeconds apart (each is a committed transaction), so a
-// change is in the store at most that long, plus a frame, after it was made.
+// change is in the store at most that long, plus a frame, after it was made. The time is the
+// engine's real time: the wall clock in a window or a page, the virtual one in a headless run, so
+// driver scripts see the same writes at every run.
 class PictureRecovery {
 public:
     static constexpr const char* kKey = "PICTURE_RECOVERY";
     static constexpr double kSpacingSeconds = 0.5;
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // Seconds on a clock that only runs forward.
+    using Clock = std::function<double()>;
 
-    explicit PictureRecovery(Clock clock = &std::chrono::steady_clock::now);
+    explicit PictureRecovery(Clock clock = &Time::RealtimeSinceStartup);
 
     // The picture on screen changed; `current` gives what back would store.
     void Changed(const std::function<PictureData()>& current);
@@ -43,7 +46,7 @@ private:
 
     Clock _clock;
     bool _pending = false;
-    std::optional<std::chrono::steady_clock::time_point> _lastWrite;
+    std::optional<double> _lastWrite;
 };
 
 }  // namespace hueleaf

@@ -67,12 +67,16 @@ TEST(PaintingKillTest, TheNextStartStoresEveryStrokeMadeMoreThanASecondBeforeAKi
             // Strokes one by one, each answered once painted, until the kill; the kill lands at a
             // random moment after the last stroke was sent, so in the middle of one as often as not.
             while (painted < kLastLayer && Clock::now() < killAt) {
-                game.Send("tap-layer " + std::to_string(painted + 1) + "\nframes 2\necho " + std::to_string(painted + 1) + "\n");
+                // A headless game's time is the frames it runs: a quarter of a second of it after
+                // each stroke, so a stroke answered more than a second before the kill has had the
+                // half second of game time its record may wait, unless answers took that long.
+                game.Send("tap-layer " + std::to_string(painted + 1) + "\nadvance 0.25\necho " +
+                          std::to_string(painted + 1) + "\n");
                 ASSERT_EQ(game.Answer(std::chrono::seconds(20)), std::to_string(painted + 1)) << "kill " << kills;
                 strokeDone[++painted] = Clock::now();
                 std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs(random)));
             }
-            game.Send("tap-layer " + std::to_string(std::min(painted + 1, kLastLayer)) + "\nframes 2\n");
+            game.Send("tap-layer " + std::to_string(std::min(painted + 1, kLastLayer)) + "\nadvance 0.25\n");
             std::this_thread::sleep_for(std::chrono::milliseconds(lateMs(random)));
             killAt = Clock::now();
             game.Kill();

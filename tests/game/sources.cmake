@@ -4,6 +4,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/data/SaveCrashSafetyTest.cpp
   game/data/GameDataReaderTest.cpp
   game/data/LayerColouringTest.cpp
+  game/data/PictureRecoveryTest.cpp
 )
 # Shared helpers, singleton bases and the view framework.
 list(APPEND HUELEAF_GAME_TESTS
