@@ -108,6 +108,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/scenes/LabelLayoutTest.cpp
   game/scenes/LobbyBackKeyTest.cpp
   game/scenes/PictureSelectLayoutTest.cpp
+  game/scenes/SaveTroubleNoticeTest.cpp
   game/lobby/FirstOpenViewTest.cpp
   game/lobby/FullSizeExportTest.cpp
   game/lobby/HomeViewTest.cpp
