@@ -27,8 +27,10 @@ public:
         int in[2], out[2];
         EXPECT_EQ(pipe(in), 0);
         EXPECT_EQ(pipe(out), 0);
-        std::vector<std::string> arguments{HUELEAF_GAME_BINARY, "--headless", "--seed", "1", "--data-dir",
-                                           data.string(),       "--script",   "-"};
+        // No consent form over the lobby, wherever the test runs.
+        std::vector<std::string> arguments{HUELEAF_GAME_BINARY, "--headless",       "--seed", "1",
+                                           "--consent-region",  "US",               "--data-dir",
+                                           data.string(),       "--script",         "-"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

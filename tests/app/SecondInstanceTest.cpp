@@ -22,7 +22,8 @@ TEST(SecondInstanceTest, ASecondGameIsRefusedWhileTheShortCommandsRunBesideTheFi
     const std::filesystem::path data = folder / "data";
     const std::filesystem::path script = folder / "short.script";
     std::ofstream(script) << "frames 2\n";
-    const std::vector<std::string> secondGame{"--headless", "--data-dir", data.string(), "--script", script.string()};
+    const std::vector<std::string> secondGame{"--headless", "--consent-region", "US", "--data-dir", data.string(),
+                                              "--script", script.string()};
     {
         DrivenGame first(data);
         first.Send("advance 8\nframes 2\necho up\n");

@@ -6,6 +6,7 @@ list(APPEND HUELEAF_APP_TESTS
   app/ObjectPathTest.cpp
   app/OnlineRunTest.cpp
   app/PaintingKillTest.cpp
+  app/ReminderPostRunTest.cpp
   app/SavingTroubleRunTest.cpp
   app/ScriptDriverTest.cpp
   app/SecondInstanceTest.cpp

@@ -71,7 +71,7 @@ async function expectPaintKept(page, after) {
 async function withBrowser(run) {
   const server = await serve(site);
   // No ads: the house network's app-open ad would cover the first screen.
-  const address = `http://127.0.0.1:${server.address().port}/?seed=7&ads=off`;
+  const address = `http://127.0.0.1:${server.address().port}/?seed=7&ads=off&consent-region=US`;
   const profile = mkdtempSync(join(tmpdir(), "hueleaf-chromium-"));
   const session = { address, profile, browser: await launch(profile) };
   try {
