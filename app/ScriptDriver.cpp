@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <cmath>
 #include <fstream>
@@ -252,6 +253,11 @@ void ScriptDriver::AddInputCommands() {
 }
 
 void ScriptDriver::AddStateCommands() {
+    // A caller feeding lines on standard input learns from this answer that the lines before it ran.
+    AddCommand("echo", [](const Line& line) -> std::string {
+        std::cout << line.rest << std::endl;
+        return "";
+    });
     AddCommand("dump", [this](const Line& line) -> std::string {
         if (line.rest.empty()) return "expects a file name";
         std::ofstream out(line.rest, std::ios::trunc);
@@ -316,6 +322,14 @@ void ScriptDriver::AddExpectCommands() {
         if (!actual) return pointer + ": " + problem;
         if (!DumpQuery::Matches(*actual, expected))
             return pointer + ": expected " + DumpQuery::Text(expected) + ", got " + DumpQuery::Text(*actual);
+        return "";
+    });
+    // A key not stored, an object not there.
+    AddCommand("expect-absent", [this](const Line& line) -> std::string {
+        if (line.rest.empty()) return "expects POINTER";
+        std::string problem;
+        const auto actual = DumpQuery::Find(Dump(), line.rest, problem);
+        if (actual) return line.rest + ": expected nothing there, got " + DumpQuery::Text(*actual);
         return "";
     });
     AddCommand("expect-contains", [this](const Line& line) -> std::string {

@@ -3,6 +3,7 @@ list(APPEND HUELEAF_GAME_SOURCES
   scenes/GameScenes.cpp
   scenes/InitViewLayout.cpp
   scenes/InternetNoticeLayout.cpp
+  scenes/SaveTroubleNoticeLayout.cpp
   scenes/LayoutKit.cpp
   scenes/LoadingScreenLayout.cpp
   scenes/OrientedPlaces.cpp

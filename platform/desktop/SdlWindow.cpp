@@ -146,6 +146,11 @@ double SdlWindow::DisplayRefreshHz() const {
 
 unsigned SdlWindow::WindowId() const { return SDL_GetWindowID(_window); }
 
+void SdlWindow::Raise() {
+    SDL_RestoreWindow(_window);
+    SDL_RaiseWindow(_window);
+}
+
 void SdlWindow::SetVSync(bool on) {
     if (_vsync == static_cast<int>(on)) return;
     _vsync = on;
