@@ -7,6 +7,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonNesting.h"
+
 namespace hueleaf {
 
 namespace {
@@ -310,27 +312,7 @@ std::size_t GameDataJson::WrittenSize(const GameData& data) {
     return count.Size();
 }
 
-std::size_t GameDataJson::NestingDepth(std::string_view text) {
-    std::size_t depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
+std::size_t GameDataJson::NestingDepth(std::string_view text) { return JsonNesting::Depth(text); }
 
 bool GameDataJson::Read(const std::string& text, GameData& data, std::string& problem) {
     if (NestingDepth(text) > kMaxNesting) {
