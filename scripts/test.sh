@@ -18,7 +18,7 @@ ctest --preset asan -j "$jobs"
 echo "== optimised build =="
 ctest --preset release -j "$jobs"
 # The house ad network's threads and the compositor's raster helpers under ThreadSanitizer: only
-# the platform and engine tests are built there.
+# the platform and engine tests are built there (the art decoded ahead runs with them).
 echo "== thread sanitizer (ad network, raster helpers) =="
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUELEAF_TSAN=ON \
   -DHUELEAF_BUILD_BENCH=OFF > /dev/null
@@ -26,7 +26,7 @@ cmake --build "$root/build-tsan" -j "$jobs" --target hueleaf_platform_tests huel
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 HUELEAF_ASSETS="$root/build/assets" \
   "$root/build-tsan/tests/hueleaf_platform_tests" --gtest_filter='House*:Journal*:Services*'
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  "$root/build-tsan/tests/hueleaf_engine_tests" --gtest_filter='RasterWorkers*:Compositor*:RenderSystem*'
+  "$root/build-tsan/tests/hueleaf_engine_tests" --gtest_filter='RasterWorkers*:Compositor*:RenderSystem*:SpritePreloader*:SpriteStore*'
 # The fuzz targets (clang, libFuzzer): only the libraries they need and the targets themselves.
 echo "== fuzz targets, a few seconds each =="
 cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DHUELEAF_FUZZ=ON -DCMAKE_C_COMPILER=clang-14 \
