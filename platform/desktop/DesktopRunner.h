@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "platform/FileDropListener.h"
 #include "platform/desktop/FramePacer.h"
+#include "platform/desktop/FrameSurface.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/SdlWindow.h"
 
@@ -39,6 +40,9 @@ public:
         std::filesystem::path PlacementFolder;
         bool SizeAsked = false;
         FileDropListener* Drops = nullptr;  // told of files dropped on the window; none: ignored
+        // Shows the frames and gives the screen's pixel size instead of the window's renderer
+        // (none: the window's own).
+        FrameSurface* Surface = nullptr;
     };
 
     DesktopRunner();
@@ -58,6 +62,9 @@ public:
     // closed or Quit called. Run calls it in a loop; the browser build once per animation frame.
     bool Step(Engine& engine, double delta);
     void Quit() { _quit = true; }
+    // Lays the screen out again when the drawable's pixel size changed (a page's pixel ratio
+    // changes without a window event when it moves to another display or is zoomed).
+    void ApplyScreenSize();
     [[nodiscard]] SdlWindow* Window() const { return _window.get(); }
 
     // The safe area for a screen of the given pixel size, from the one asked for at the
@@ -66,7 +73,7 @@ public:
 
 private:
     void PumpEvents(Engine& engine);
-    void ApplyScreenSize();
+    void DrawableSize(int& width, int& height) const;
     // Puts the window where it was last time (on a display that shows it).
     void RestorePlacement();
     void RememberPlacement() const;

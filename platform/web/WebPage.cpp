@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <memory>
+
 namespace hueleaf {
 
 namespace {
@@ -17,6 +20,12 @@ EM_JS(int, hueleaf_take_resized, (), {
     Module.hueleafResized = false;
     return resized ? 1 : 0;
 });
+// A copy on the wasm heap for the caller to free, or null.
+EM_JS(char*, hueleaf_take_import, (), {
+    const imports = Module.hueleafImports;
+    if (!imports || imports.length === 0) return 0;
+    return allocateUTF8(imports.shift());
+});
 }  // namespace
 
 int WebPage::ViewportWidth() { return hueleaf_viewport_width(); }
@@ -26,5 +35,14 @@ int WebPage::ViewportHeight() { return hueleaf_viewport_height(); }
 bool WebPage::Online() { return hueleaf_online() != 0; }
 
 bool WebPage::TakeResized() { return hueleaf_take_resized() != 0; }
+
+}  // namespace hueleaf
+
+namespace hueleaf {
+
+std::string WebPage::TakeImport() {
+    const std::unique_ptr<char, decltype(&std::free)> path(hueleaf_take_import(), &std::free);
+    return path ? std::string(path.get()) : std::string();
+}
 
 }  // namespace hueleaf

@@ -7,6 +7,7 @@ list(REMOVE_ITEM HUELEAF_PLATFORM_SOURCES
   notifications/ReminderTimers.cpp
 )
 list(APPEND HUELEAF_PLATFORM_SOURCES
+  web/WebCanvas.cpp
   web/WebDataFolder.cpp
   web/WebPage.cpp
   web/WebPhotoAlbum.cpp

@@ -1,5 +1,6 @@
-# The web flavour's two programs from the same main(): the page (site/: index.html, hueleaf.js,
-# its .wasm, .data and worker) and the same game for node (node/hueleaf.js), which reads and
+# The web flavour's two programs from the same main(): the page (linked into bundle/: hueleaf.js,
+# its .wasm, .data and worker; published into site/ with the page, its service worker and
+# manifest, hashed names and compressed twins) and the same game for node (node/hueleaf.js), which reads and
 # writes the real file system, so the driver scenarios run against it exactly as against the
 # desktop program.
 set(HUELEAF_WEB_DIR ${PROJECT_SOURCE_DIR}/platform/web)
@@ -12,14 +13,11 @@ set(HUELEAF_WEB_LINK
 add_executable(hueleaf main.cpp)
 target_link_libraries(hueleaf PRIVATE hueleaf_app)
 hueleaf_warnings(hueleaf)
-set_target_properties(hueleaf PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site SUFFIX ".js")
+set_target_properties(hueleaf PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bundle SUFFIX ".js")
 target_link_options(hueleaf PRIVATE ${HUELEAF_WEB_LINK} -sENVIRONMENT=web,worker -sEXIT_RUNTIME=0
   -sFORCE_FILESYSTEM=1 -lidbfs.js --pre-js ${HUELEAF_WEB_DIR}/hueleaf-pre.js)
 set_property(TARGET hueleaf APPEND PROPERTY LINK_DEPENDS ${HUELEAF_WEB_DIR}/hueleaf-pre.js
              ${HUELEAF_WEB_DIR}/hueleaf-library.js)
-add_custom_command(TARGET hueleaf POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${HUELEAF_WEB_DIR}/page/index.html ${CMAKE_BINARY_DIR}/site/index.html
-  VERBATIM)
 # The page's data package, loaded by index.html before the game: the assets at /assets
 # (hueleaf-pre.js points HUELEAF_ASSETS there; the build folder's CMake files stay out), the fonts
 # at the paths FontLocator knows. Every file is named with its destination: this packager
@@ -37,15 +35,27 @@ foreach(font ${HUELEAF_WEB_FONTS})
   list(APPEND HUELEAF_WEB_PACKED "${font}@${font}")
 endforeach()
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/site/hueleaf.data ${CMAKE_BINARY_DIR}/site/hueleaf-data.js
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/site
-  COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager ${CMAKE_BINARY_DIR}/site/hueleaf.data
-          --preload ${HUELEAF_WEB_PACKED} --js-output=${CMAKE_BINARY_DIR}/site/hueleaf-data.js
+  OUTPUT ${CMAKE_BINARY_DIR}/bundle/hueleaf.data ${CMAKE_BINARY_DIR}/bundle/hueleaf-data.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/bundle
+  COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager ${CMAKE_BINARY_DIR}/bundle/hueleaf.data
+          --preload ${HUELEAF_WEB_PACKED} --js-output=${CMAKE_BINARY_DIR}/bundle/hueleaf-data.js
           --export-name=Module --no-node
   DEPENDS ${HUELEAF_WEB_ASSET_FILES} ${HUELEAF_WEB_FONTS}
   COMMENT "The page's data package"
   VERBATIM)
-add_custom_target(hueleaf_web_data ALL DEPENDS ${CMAKE_BINARY_DIR}/site/hueleaf.data)
+add_custom_target(hueleaf_web_data ALL DEPENDS ${CMAKE_BINARY_DIR}/bundle/hueleaf.data)
+
+# The site as a server serves it (see publish.mjs), made again whenever the page or a packed
+# file changes.
+file(GLOB HUELEAF_WEB_PAGE CONFIGURE_DEPENDS ${HUELEAF_WEB_DIR}/page/*)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
+  COMMAND node ${HUELEAF_WEB_DIR}/publish.mjs ${CMAKE_BINARY_DIR}/bundle ${HUELEAF_WEB_DIR}/page ${HUELEAF_HOST_ICONS}
+          ${CMAKE_BINARY_DIR}/site ${CMAKE_BINARY_DIR}/site-files.txt
+  DEPENDS hueleaf ${CMAKE_BINARY_DIR}/bundle/hueleaf.data ${HUELEAF_WEB_PAGE} ${HUELEAF_WEB_DIR}/publish.mjs
+  COMMENT "The published site"
+  VERBATIM)
+add_custom_target(hueleaf_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)
 
 add_executable(hueleaf_node main.cpp)
 target_link_libraries(hueleaf_node PRIVATE hueleaf_app)
