@@ -98,6 +98,14 @@ for (const { ratio, touch } of screens) {
       await openPicture(page, " after the offline reload");
       await waitForColour(page, layout.region, layout.paint, "the region after the offline reload");
       await shoot(page, `reloaded-ratio-${ratio}.png`);
+      // The taps brought the picture packs' full-size data in, from the offline copy too.
+      await page.waitForFunction(() => window.hueleafPacksLoaded !== undefined, { timeout: 60000 });
+      const missing = await page.evaluate(() => {
+        const catalogue = JSON.parse(FS.readFile("/assets/catalogues/pictures.json", { encoding: "utf8" }));
+        return catalogue.pictures.map((entry) => `/assets/pictures/${entry.Template}.full.pack`)
+          .filter((path) => !FS.analyzePath(path).exists);
+      });
+      assert.deepEqual(missing, [], "every catalogue picture has its full-size data");
       assert.deepEqual(errors, []);
     } finally {
       await browser.close();
