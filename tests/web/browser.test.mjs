@@ -9,7 +9,7 @@
 // HUELEAF_WEB_LOG=1 prints the page's console.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -111,6 +111,111 @@ for (const { ratio, touch } of screens) {
       await browser.close();
       stop(server);
       rmSync(profile, { recursive: true, force: true });
+    }
+  });
+}
+
+// The player's own pictures and the export: line art chosen in the page's file input (at a
+// ratio of 1) or dropped on the canvas (on the phone) becomes a picture of theirs; the SVG pages
+// reach the game as PNGs the browser drew. The completion screen's save hands the PNG, named as
+// the album names it, to the share sheet where the browser shares files (the phone, whose share
+// is recorded here) and downloads it elsewhere.
+const fixtures = join(here, "../fixtures/lineart");
+const dataFolder = "/home/web_user/.local/share/Hueleaf";
+const pngName = /^\d{1,3}\.png$/;
+
+async function bringByInput(page, files) {
+  const input = await page.$("#import-file");
+  await input.uploadFile(...files);
+}
+
+async function bringByDrop(page, files) {
+  const contents = files.map((file) => ({ name: file.split("/").pop(), text: readFileSync(file, "utf8") }));
+  await page.evaluate((contents) => {
+    const transfer = new DataTransfer();
+    for (const { name, text } of contents) transfer.items.add(new File([text], name, { type: "image/svg+xml" }));
+    Module.canvas.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, contents);
+}
+
+// The pictures the game has made of imports so far, from its own list in the data folder.
+async function importedPictures(page) {
+  return page.evaluate((catalogue) => {
+    if (!FS.analyzePath(catalogue).exists) return [];
+    return JSON.parse(FS.readFile(catalogue, { encoding: "utf8" })).pictures.map((entry) => entry.Name);
+  }, `${dataFolder}/pictures/catalogue.json`);
+}
+
+const bringing = [
+  { ratio: 1, touch: false, bring: bringByInput, how: "chosen in the file input", share: false },
+  { ratio: 3, touch: true, bring: bringByDrop, how: "dropped on the canvas", share: true },
+];
+
+for (const { ratio, touch, bring, how, share } of bringing) {
+  test(`at a pixel ratio of ${ratio}, line art ${how} is imported and a picture is ` +
+       `${share ? "shared" : "downloaded"}`, { timeout: 300000 }, async () => {
+    const server = await serve(site);
+    const address = `http://127.0.0.1:${server.address().port}/?seed=7&ads=off`;
+    const profile = mkdtempSync(join(tmpdir(), "hueleaf-chromium-"));
+    const downloads = mkdtempSync(join(tmpdir(), "hueleaf-downloads-"));
+    const browser = await launch(profile, screen(ratio, touch));
+    try {
+      const page = await browser.newPage();
+      const errors = watch(page);
+      if (share) {
+        // This Chromium has no share sheet: a stand-in takes the files as the system's would.
+        await page.evaluateOnNewDocument(() => {
+          window.hueleafShared = [];
+          navigator.canShare = (data) => Array.isArray(data?.files);
+          navigator.share = async (data) => {
+            for (const file of data.files) {
+              const bytes = new Uint8Array(await file.arrayBuffer());
+              window.hueleafShared.push({ name: file.name, type: file.type, signature: Array.from(bytes.slice(1, 4)) });
+            }
+          };
+        });
+      }
+      const devtools = await browser.target().createCDPSession();
+      await devtools.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads,
+                                                           eventsEnabled: true });
+      const named = new Promise((done) => devtools.on("Browser.downloadWillBegin", (event) => done(event.suggestedFilename)));
+      await page.goto(address);
+      await openPicture(page, "");
+
+      const pages = ["scanned-page.svg", "three-rings.svg"].map((name) => join(fixtures, name));
+      await bring(page, pages);
+      await page.waitForFunction(async (catalogue) => FS.analyzePath(catalogue).exists &&
+                                   JSON.parse(FS.readFile(catalogue, { encoding: "utf8" })).pictures.length === 2,
+                                 { timeout: 120000, polling: 500 }, `${dataFolder}/pictures/catalogue.json`);
+      assert.deepEqual((await importedPictures(page)).length, 2);
+
+      // The done button takes a picture with some paint on it.
+      await clickUntilColour(page, [layout.colourButton, layout.region], layout.region, layout.paint,
+                             "the painted region");
+      await clickUntilColour(page, [layout.doneButton], layout.completionProbe, layout.completionColour,
+                             "the completion screen");
+      await pause(layout.openingSeconds);
+      await press(page, layout.saveButton);
+      if (share) {
+        await page.waitForFunction(() => window.hueleafShared.length > 0, { timeout: 30000 });
+        const [shared] = await page.evaluate(() => window.hueleafShared);
+        assert.match(shared.name, pngName);
+        assert.equal(shared.type, "image/png");
+        assert.deepEqual(shared.signature, [0x50, 0x4e, 0x47], "the shared file is a PNG");
+      } else {
+        const name = await Promise.race([named, pause(30).then(() => "no download in 30 s")]);
+        assert.match(name, pngName);
+        for (let waited = 0; waited < 30 && !readdirSync(downloads).includes(name); waited++) await pause(1);
+        assert.deepEqual(Array.from(readFileSync(join(downloads, name)).subarray(1, 4)), [0x50, 0x4e, 0x47],
+                         "the downloaded file is a PNG");
+      }
+      await shoot(page, `exported-ratio-${ratio}.png`);
+      assert.deepEqual(errors, []);
+    } finally {
+      await browser.close();
+      stop(server);
+      rmSync(profile, { recursive: true, force: true });
+      rmSync(downloads, { recursive: true, force: true });
     }
   });
 }
