@@ -42,7 +42,7 @@ struct Session {
 
 // The browser's services where it has them; the rest as on the desktop.
 void InstallServices(Services& services, const AppOptions& options, const std::filesystem::path& dataFolder) {
-    services.Install(std::make_unique<DesktopDevice>(options.Seed, options.Now, &WebPage::Online));
+    services.Install(std::make_unique<DesktopDevice>(options.Seed, options.Now, &WebPage::Online, &WebPage::TouchFirst));
     services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
     services.Install(std::make_unique<WebLocalNotifications>());
     services.Install(std::make_unique<WebPhotoAlbum>());

@@ -38,6 +38,7 @@
 #include "game/scenes/OrientedPlaces.h"
 #include "game/scenes/PaletteLayout.h"
 #include "game/scenes/ProgressHintLayout.h"
+#include "platform/Services.h"
 
 namespace hueleaf {
 
@@ -67,7 +68,7 @@ GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY
     return hand->GetGameObject();
 }
 
-// The desktop controls, once, in the free band between the palette and the banner's strip
+// The controls, once (a touch screen's where fingers come first), in the free band between the palette and the banner's strip
 // (which starts 160 units above the bottom), right of the swatch. The eraser notice shares the
 // band: while it is up the hint waits, hidden. Until it is tapped away it covers the progress bar
 // and the hint button that share the band too (built before it).
@@ -75,9 +76,13 @@ void AddControlsHint(GameObject* screen, Image* eraseNotice) {
     Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "notice", GameplayArt::Ink());
     pill->GetGameObject()->AddComponent<CanvasGroup>();
     LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 215.0f, 1652.0f, 830.0f, 100.0f);
-    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 30, Color::White());
+    const bool touch = Services::Current().DeviceInfo().TouchFirst();
+    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(),
+                                        touch ? ControlsHint::kTouchFirstLine : ControlsHint::kFirstLine, 30, Color::White());
     LayoutKit::PlaceFromTop(*first->GetRectTransform(), 20.0f, 8.0f, 790.0f, 42.0f);
-    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 30, Color::White());
+    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(),
+                                         touch ? ControlsHint::kTouchSecondLine : ControlsHint::kSecondLine, 30,
+                                         Color::White());
     LayoutKit::PlaceFromTop(*second->GetRectTransform(), 20.0f, 50.0f, 790.0f, 42.0f);
     auto* hint = pill->GetGameObject()->AddComponent<ControlsHint>();
     hint->SetWaitsFor(eraseNotice->GetGameObject());

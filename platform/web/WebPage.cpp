@@ -11,6 +11,7 @@ namespace {
 EM_JS(int, hueleaf_viewport_width, (), { return window.innerWidth | 0; });
 EM_JS(int, hueleaf_viewport_height, (), { return window.innerHeight | 0; });
 EM_JS(int, hueleaf_online, (), { return navigator.onLine ? 1 : 0; });
+EM_JS(int, hueleaf_touch_first, (), { return window.matchMedia("(pointer: coarse)").matches ? 1 : 0; });
 EM_JS(int, hueleaf_take_resized, (), {
     if (Module.hueleafResized === undefined) {
         Module.hueleafResized = false;
@@ -33,6 +34,8 @@ int WebPage::ViewportWidth() { return hueleaf_viewport_width(); }
 int WebPage::ViewportHeight() { return hueleaf_viewport_height(); }
 
 bool WebPage::Online() { return hueleaf_online() != 0; }
+
+bool WebPage::TouchFirst() { return hueleaf_touch_first() != 0; }
 
 bool WebPage::TakeResized() { return hueleaf_take_resized() != 0; }
 

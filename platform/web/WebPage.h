@@ -11,6 +11,8 @@ public:
     [[nodiscard]] static int ViewportHeight();
     // What the browser says about the network (navigator.onLine).
     [[nodiscard]] static bool Online();
+    // Whether the page's main pointer is coarse (a finger: a phone or a tablet).
+    [[nodiscard]] static bool TouchFirst();
     // Whether the window had a resize event since the last call. SDL then sets the canvas size,
     // which clears it even when the size stays the same (and SDL reports no change then).
     [[nodiscard]] static bool TakeResized();
