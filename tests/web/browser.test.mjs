@@ -8,6 +8,7 @@
 // another browser; HUELEAF_WEB_SHOTS=DIR keeps screenshots of the steps (and of a failure) there,
 // HUELEAF_WEB_LOG=1 prints the page's console.
 import { test } from "node:test";
+import { createServer } from "node:http";
 import assert from "node:assert/strict";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -219,3 +220,81 @@ for (const { ratio, touch, bring, how, share } of bringing) {
     }
   });
 }
+
+// The online services through the page's fetch, by the desktop's rules, against two servers of
+// the test's own on other loopback ports (so other origins, which allow the page's by CORS and
+// expose the validator): the remote configuration is asked for as JSON, the analytics events
+// arrive in batches with the project's key, each event once.
+async function onlineServices() {
+  const seen = { config: [], batches: [] };
+  const cors = (request) => ({
+    "Access-Control-Allow-Origin": request.headers.origin ?? "*",
+    "Access-Control-Allow-Methods": "GET, POST",
+    "Access-Control-Allow-Headers": "accept, content-type, if-none-match",
+    "Access-Control-Expose-Headers": "ETag, Retry-After",
+    "Vary": "Origin",
+  });
+  const server = createServer((request, response) => {
+    if (request.method === "OPTIONS") {
+      response.writeHead(204, cors(request)).end();
+      return;
+    }
+    if (request.method === "GET" && request.url === "/config" && seen.config.length < 20) {
+      seen.config.push({ accept: request.headers.accept, ifNoneMatch: request.headers["if-none-match"] });
+      response.writeHead(200, { ...cors(request), "Content-Type": "application/json", ETag: '"pacing-1"' })
+        .end(JSON.stringify({ appOpenAds: 1, time_load_startapp: 6, ads_interval_android: 25 }));
+      return;
+    }
+    if (request.method === "POST" && request.url === "/batch/" && seen.batches.length < 50) {
+      let body = "";
+      request.on("data", (chunk) => { body += chunk; });
+      request.on("end", () => {
+        seen.batches.push(JSON.parse(body));
+        response.writeHead(200, { ...cors(request), "Content-Type": "application/json" }).end('{"status":1}');
+      });
+      return;
+    }
+    response.writeHead(404, cors(request)).end();
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  return { server, seen, base: `http://127.0.0.1:${server.address().port}` };
+}
+
+test("remote configuration and analytics go through the page's fetch to servers on loopback",
+     { timeout: 240000 }, async () => {
+  const server = await serve(site);
+  const services = await onlineServices();
+  const key = "phc_browser_test_key";
+  const options = new URLSearchParams({ seed: "7", ads: "off", "remote-config-url": `${services.base}/config`,
+                                        "analytics-url": services.base, "analytics-key": key });
+  const address = `http://127.0.0.1:${server.address().port}/?${options}`;
+  const profile = mkdtempSync(join(tmpdir(), "hueleaf-chromium-"));
+  const browser = await launch(profile);
+  try {
+    const page = await browser.newPage();
+    const errors = watch(page);
+    await page.goto(address);
+    // Opening a picture is an event ("picture_select").
+    await openPicture(page, "");
+    for (let waited = 0; waited < 60 && services.seen.batches.length === 0; waited++) await pause(1);
+    assert.ok(services.seen.config.length >= 1, "the remote configuration was asked for");
+    assert.equal(services.seen.config[0].accept, "application/json");
+    assert.ok(services.seen.batches.length >= 1, "a batch of events arrived within a minute");
+    const events = services.seen.batches.flatMap((batch) => batch.batch);
+    assert.ok(services.seen.batches.every((batch) => batch.api_key === key), "every batch carries the key");
+    assert.ok(events.length >= 1 && events.every((event) => event.event && event.distinct_id && event.uuid));
+    assert.equal(new Set(events.map((event) => event.uuid)).size, events.length, "each event once");
+    // The next visit asks with the validator of the answer it keeps.
+    await page.waitForFunction(() => Module.hueleafData && Module.hueleafData.saved(), { timeout: 30000 });
+    await page.reload();
+    await waitForColour(page, layout.lobbyProbe, layout.lobbyColour, "the lobby after the reload");
+    for (let waited = 0; waited < 30 && services.seen.config.length < 2; waited++) await pause(1);
+    assert.equal(services.seen.config.at(-1)?.ifNoneMatch, '"pacing-1"');
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    stop(server);
+    stop(services.server);
+    rmSync(profile, { recursive: true, force: true });
+  }
+});
