@@ -8,6 +8,7 @@ namespace hueleaf {
 
 struct PictureTemplate::State {
     Builder builder;
+    Availability available;
     std::unique_ptr<GameObject> trees[2];
     // A build that failed is not retried: it logged its reason once and would fail the same way.
     bool attempted[2] = {false, false};
@@ -29,8 +30,9 @@ std::deque<std::weak_ptr<PictureTemplate::State>>& RecentFullTrees() {
 
 }  // namespace
 
-PictureTemplate::PictureTemplate(Builder builder) : _state(std::make_shared<State>()) {
+PictureTemplate::PictureTemplate(Builder builder, Availability available) : _state(std::make_shared<State>()) {
     _state->builder = std::move(builder);
+    _state->available = std::move(available);
 }
 
 PictureTemplate PictureTemplate::FromTree(std::unique_ptr<GameObject> tree) {
@@ -61,6 +63,7 @@ const GameObject* PictureTemplate::Resolve(Detail detail) const {
     // A template made from one tree shows it at every detail.
     if (!_state->builder) detail = Detail::Full;
     const std::size_t slot = Slot(detail);
+    if (!_state->attempted[slot] && _state->available && !_state->available(detail)) return nullptr;
     if (!_state->attempted[slot]) {
         _state->attempted[slot] = true;
         _state->trees[slot] = _state->builder(detail);

@@ -38,11 +38,17 @@ bool Matches(const PixelBuffer& pixels, const std::array<int, 4>& box) {
 PictureTemplate PictureTemplateBuilder::Load(const std::filesystem::path& manifestFile, std::int32_t pictureId,
                                              PictureTemplate::Finisher finish) {
     auto manifest = std::make_shared<const PictureManifest>(PictureManifest::Read(manifestFile));
-    return PictureTemplate([manifest, pictureId, finish = std::move(finish)](PictureTemplate::Detail detail) {
-        auto tree = Build(*manifest, detail, pictureId);
-        if (tree && finish) finish(*tree);
-        return tree;
-    });
+    return PictureTemplate(
+        [manifest, pictureId, finish = std::move(finish)](PictureTemplate::Detail detail) {
+            auto tree = Build(*manifest, detail, pictureId);
+            if (tree && finish) finish(*tree);
+            return tree;
+        },
+        [manifest](PictureTemplate::Detail detail) {
+            std::error_code ignored;
+            return std::filesystem::exists(
+                detail == PictureTemplate::Detail::Full ? manifest->FullPack : manifest->MiniaturePack, ignored);
+        });
 }
 
 std::unique_ptr<GameObject> PictureTemplateBuilder::Build(const PictureManifest& manifest, PictureTemplate::Detail detail,
