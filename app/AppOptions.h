@@ -32,7 +32,9 @@ struct AppOptions {
     // --ads house|off: none given means house in a window and off headless, so driver scripts
     // see no ads unless they ask for them.
     std::optional<bool> Ads;
-    double AdFill = 0.9;      // --ad-fill: share of ad requests filled
+    // --ad-fill: share of ad requests filled; given, it also sets the house network's care for a
+    // new player aside (tests keep their ads).
+    std::optional<double> AdFill;
     double AdLatency = 0.5;   // --ad-latency: seconds from request to answer
     double AdEcpm = 0.0;      // --ad-ecpm: US dollars per thousand impressions
     // Online services; each overrides the build's setting when given (an empty value: none).

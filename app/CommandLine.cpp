@@ -141,7 +141,9 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
              return "";
          }},
         {"--ad-fill", [&](const std::string& v) {
-             if (!ParseShare(v, options.AdFill)) return "expects a share from 0 to 1";
+             double share = 0.0;
+             if (!ParseShare(v, share)) return "expects a share from 0 to 1";
+             options.AdFill = share;
              return "";
          }},
         {"--ad-latency", [&](const std::string& v) {
@@ -243,7 +245,9 @@ std::string CommandLine::Usage() {
            "  --frame-times FILE    headless: write each frame's wall time to FILE as CSV (frame,wall_ms)\n"
            "  --ads house|off       ads from the game's own house network, or none (window: house,\n"
            "                        headless: off)\n"
-           "  --ad-fill SHARE       share of ad requests answered with an ad, 0 to 1 (default 0.9)\n"
+           "  --ad-fill SHARE       share of ad requests answered with an ad, 0 to 1 (default 0.9, with\n"
+           "                        no full-screen ad at a first launch, in the first 10 minutes of play\n"
+           "                        or past 4 an hour; given, every request is drawn against SHARE)\n"
            "  --ad-latency SECONDS  time an ad request takes to answer (default 0.5)\n"
            "  --ad-ecpm DOLLARS     what a thousand house ad impressions earn (default 0)\n"
            "  --now YYYY-MM-DDTHH:MM  the local date and time the game sees (tests, the driver)\n"

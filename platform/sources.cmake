@@ -85,6 +85,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   house/HouseAdAnswer.cpp
   house/HouseAdCatalogue.cpp
   house/HouseAdCountdown.cpp
+  house/HouseAdFillPolicy.cpp
   house/HouseAdFormat.cpp
   house/HouseAdFrameSystem.cpp
   house/HouseAdLayer.cpp

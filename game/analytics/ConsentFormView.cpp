@@ -1,5 +1,6 @@
 #include "game/analytics/ConsentFormView.h"
 
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "platform/Services.h"
 
@@ -8,6 +9,7 @@ namespace hueleaf {
 void ConsentFormView::SetLayout(const Layout& layout) {
     _allowButton = layout.allowButton;
     _denyButton = layout.denyButton;
+    _backKeyOrder = layout.backKeyOrder;
 }
 
 void ConsentFormView::ShowForm(Closed closed) {
@@ -32,12 +34,15 @@ void ConsentFormView::Decide(bool personalisedAdsAllowed) {
 void ConsentFormView::OnEnable() {
     if (Button* allow = _allowButton.Get()) _allowHandle = allow->onClick.AddListener([this] { OnAllowClick(); });
     if (Button* deny = _denyButton.Get()) _denyHandle = deny->onClick.AddListener([this] { OnDenyClick(); });
+    _backKeyHandler = BackKey::Current().AddHandler(_backKeyOrder, [this] { return IsShowing(); });
 }
 
 void ConsentFormView::OnDisable() {
     if (Button* allow = _allowButton.Get(); allow && _allowHandle != 0) allow->onClick.RemoveListener(_allowHandle);
     if (Button* deny = _denyButton.Get(); deny && _denyHandle != 0) deny->onClick.RemoveListener(_denyHandle);
     _allowHandle = _denyHandle = 0;
+    BackKey::Current().RemoveHandler(_backKeyHandler);
+    _backKeyHandler = 0;
 }
 
 }  // namespace hueleaf

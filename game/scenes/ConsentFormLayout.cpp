@@ -44,7 +44,7 @@ GDPRManager* ConsentFormLayout::Build() {
     LayoutKit::CentreFromTop(*deny->GetRectTransform(), 930.0f, 680.0f, 130.0f);
 
     auto* form = root->AddComponent<ConsentFormView>();
-    form->SetLayout({.allowButton = allow, .denyButton = deny});
+    form->SetLayout({.allowButton = allow, .denyButton = deny, .backKeyOrder = kSortingOrder});
     auto* manager = root->AddComponent<GDPRManager>();
     manager->SetConsentForm(form);
     return manager;

@@ -30,7 +30,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(*options.SafeArea, (Rect{0, 20, 540, 900})) << "given from the top, kept from the lower left";
     EXPECT_EQ(options.AlbumDir, "/tmp/a");
     EXPECT_EQ(options.Ads, true);
-    EXPECT_DOUBLE_EQ(options.AdFill, 0.25);
+    ASSERT_TRUE(options.AdFill.has_value());
+    EXPECT_DOUBLE_EQ(*options.AdFill, 0.25);
     EXPECT_DOUBLE_EQ(options.AdLatency, 1.5);
     EXPECT_DOUBLE_EQ(options.AdEcpm, 12.5);
     EXPECT_EQ(options.FrameTimesFile, "/tmp/f.csv");

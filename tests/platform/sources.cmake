@@ -9,6 +9,7 @@ list(APPEND HUELEAF_PLATFORM_TESTS
   platform/doubles/RecordingPhotoAlbumTest.cpp
   platform/system/ChildProcessTest.cpp
   platform/system/DesktopDeviceTest.cpp
+  platform/house/HouseAdFillPolicyTest.cpp
   platform/house/HouseAdNetworkTest.cpp
   platform/house/HouseAdWorkerTest.cpp
   platform/house/HousePrimaryAdServiceTest.cpp
