@@ -103,6 +103,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/node/hueleaf
 file(CHMOD ${CMAKE_BINARY_DIR}/node/hueleaf PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
      GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(${PROJECT_SOURCE_DIR}/tests/scenarios/Scenarios.cmake)
-# The import scenarios bring SVG pages, which the web flavour does not read (PNG line art only).
+# The import scenarios bring SVG pages, which the node program does not read (PNG line art only;
+# in the page the browser draws them into PNGs first).
 hueleaf_scenarios(web.scenario ${CMAKE_BINARY_DIR}/node/hueleaf SKIP import_and_colour import_and_delete import_screenshots
-                  import_while_playing)
+                  import_aside_next_lobby import_while_playing)
