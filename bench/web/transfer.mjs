@@ -50,8 +50,11 @@ try {
   const first = await visit(page, () => page.goto(address));
   // The first tap (on a starter picture) brings the rest; the offline copy follows it.
   await press(page, layout.starterCell);
-  const offline = await page.waitForFunction(() => navigator.serviceWorker?.controller != null,
-                                             { timeout: 120000 }).then(() => true, () => false);
+  // A site without a manifest (an older one) makes no offline copy to wait for.
+  const offline = await page.waitForFunction(() => navigator.serviceWorker?.controller != null ||
+                                                   document.querySelector('link[rel="manifest"]') === null,
+                                             { timeout: 120000 })
+    .then(() => page.evaluate(() => navigator.serviceWorker?.controller != null), () => false);
   const whole = sent();
   const repeat = await visit(page, () => page.reload());
   console.log(`site ${site}`);
