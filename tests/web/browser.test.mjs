@@ -67,6 +67,21 @@ async function openPicture(page, what) {
   await pause(layout.openingSeconds);
 }
 
+// The phone turned to landscape and back: the canvas follows with every device pixel, the screen
+// is laid out again, and back in portrait the painted region is where it was.
+async function rotate(page, ratio) {
+  const portrait = page.viewport();
+  const sizeIs = (width, height) => page.waitForFunction(
+    (w, h) => Module.canvas.width === w && Module.canvas.height === h, { timeout: 30000 }, width, height);
+  await page.setViewport({ ...portrait, width: portrait.height, height: portrait.width, isLandscape: true });
+  await sizeIs(portrait.height * ratio, portrait.width * ratio);
+  await pause(1);
+  await shoot(page, `landscape-ratio-${ratio}.png`);
+  await page.setViewport(portrait);
+  await sizeIs(portrait.width * ratio, portrait.height * ratio);
+  await waitForColour(page, layout.region, layout.paint, "the painted region after turning back", 30);
+}
+
 for (const { ratio, touch } of screens) {
   test(`at a pixel ratio of ${ratio} with ${touch ? "touch" : "a mouse"}, a region painted is still painted after ` +
        "an offline reload", { timeout: 300000 }, async () => {
@@ -87,6 +102,7 @@ for (const { ratio, touch } of screens) {
                              "the painted region");
       assert.ok(!close(before, layout.paint), `the region was already ${before} before painting`);
       await shoot(page, `painted-ratio-${ratio}.png`);
+      if (touch) await rotate(page, ratio);
       // Back to the first-visit screen, which stores the picture; saved once the copy of the data
       // folder to IndexedDB is done. The offline copy is complete once its worker controls the page.
       await press(page, layout.backButton);
