@@ -2,6 +2,7 @@
 
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
+#include "game/analytics/GDPRManager.h"
 #include "platform/Services.h"
 
 namespace hueleaf {
@@ -24,6 +25,7 @@ void ConsentFormView::OnDenyClick() { Decide(false); }
 void ConsentFormView::Decide(bool personalisedAdsAllowed) {
     if (!IsShowing()) return;
     Services::Current().Consent().RecordDecision(personalisedAdsAllowed);
+    GDPRManager::ApplyConsent();
     Hide();
     // Taken out first: the callback may show the form again with a new one.
     Closed closed = std::move(_closed);

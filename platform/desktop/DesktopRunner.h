@@ -43,6 +43,8 @@ public:
         // Shows the frames and gives the screen's pixel size instead of the window's renderer
         // (none: the window's own).
         FrameSurface* Surface = nullptr;
+        // The window's icon, a PNG (empty: none).
+        std::filesystem::path IconFile;
     };
 
     DesktopRunner();
@@ -65,6 +67,8 @@ public:
     // Lays the screen out again when the drawable's pixel size changed (a page's pixel ratio
     // changes without a window event when it moves to another display or is zoomed).
     void ApplyScreenSize();
+    // Hands `path` to the drop listener at the next frame, as if it was dropped on the window.
+    static void QueueDrop(const std::string& path);
     [[nodiscard]] SdlWindow* Window() const { return _window.get(); }
 
     // The safe area for a screen of the given pixel size, from the one asked for at the

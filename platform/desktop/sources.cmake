@@ -3,6 +3,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   desktop/DesktopRunner.cpp
   desktop/FramePacer.cpp
   desktop/FrameBufferCapture.cpp
+  desktop/OpenFilesChannel.cpp
   desktop/SdlAudioPlayer.cpp
   desktop/SdlInput.cpp
   desktop/SdlVibrator.cpp

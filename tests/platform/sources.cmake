@@ -28,6 +28,7 @@ list(APPEND HUELEAF_PLATFORM_TESTS
 )
 list(APPEND HUELEAF_PLATFORM_TESTS
   platform/desktop/DesktopRunnerTest.cpp
+  platform/desktop/OpenFilesChannelTest.cpp
   platform/desktop/FramePacerTest.cpp
   platform/desktop/FrameBufferCaptureTest.cpp
   platform/desktop/SdlAudioPlayerTest.cpp

@@ -3,7 +3,7 @@
 # played (the store says 700 s) the app-open ad fills again.
 function(launch name body)
   file(WRITE "${WORK}/${name}.script" "${body}")
-  execute_process(COMMAND "${HUELEAF}" --headless --ads house --seed 5 --data-dir "${WORK}/data" --script "${WORK}/${name}.script"
+  execute_process(COMMAND "${HUELEAF}" --headless --ads house --seed 5 --consent-region US --data-dir "${WORK}/data" --script "${WORK}/${name}.script"
                   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${name} (exit ${result}):\n${errors}\n${output}")

@@ -86,8 +86,9 @@ for (const { ratio, touch } of screens) {
   test(`at a pixel ratio of ${ratio} with ${touch ? "touch" : "a mouse"}, a region painted is still painted after ` +
        "an offline reload", { timeout: 300000 }, async () => {
     const server = await serve(site);
-    // No ads: the house network's app-open ad would cover the first screen.
-    const address = `http://127.0.0.1:${server.address().port}/?seed=7&ads=off`;
+    // No ads: the house network's app-open ad would cover the first screen; a region that asks for
+    // no consent, so no consent form covers what the test taps.
+    const address = `http://127.0.0.1:${server.address().port}/?seed=7&ads=off&consent-region=US`;
     const profile = mkdtempSync(join(tmpdir(), "hueleaf-chromium-"));
     const browser = await launch(profile, screen(ratio, touch));
     try {
@@ -172,7 +173,7 @@ for (const { ratio, touch, bring, how, share } of bringing) {
   test(`at a pixel ratio of ${ratio}, line art ${how} is imported and a picture is ` +
        `${share ? "shared" : "downloaded"}`, { timeout: 300000 }, async () => {
     const server = await serve(site);
-    const address = `http://127.0.0.1:${server.address().port}/?seed=7&ads=off`;
+    const address = `http://127.0.0.1:${server.address().port}/?seed=7&ads=off&consent-region=US`;
     const profile = mkdtempSync(join(tmpdir(), "hueleaf-chromium-"));
     const downloads = mkdtempSync(join(tmpdir(), "hueleaf-downloads-"));
     const browser = await launch(profile, screen(ratio, touch));
@@ -281,7 +282,8 @@ test("remote configuration and analytics go through the page's fetch to servers 
   const server = await serve(site);
   const services = await onlineServices();
   const key = "phc_browser_test_key";
-  const options = new URLSearchParams({ seed: "7", ads: "off", "remote-config-url": `${services.base}/config`,
+  const options = new URLSearchParams({ seed: "7", ads: "off", "consent-region": "US",
+                                        "remote-config-url": `${services.base}/config`,
                                         "analytics-url": services.base, "analytics-key": key });
   const address = `http://127.0.0.1:${server.address().port}/?${options}`;
   const profile = mkdtempSync(join(tmpdir(), "hueleaf-chromium-"));
