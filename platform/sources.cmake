@@ -82,6 +82,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/StopSignals.cpp
   system/SystemClock.cpp
   system/UtcTime.cpp
+  system/WalCheckpointer.cpp
 )
 include(desktop/sources.cmake)
 include(notifications/sources.cmake)

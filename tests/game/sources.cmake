@@ -83,6 +83,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/content/OverlaySpriteConfigCollectionTest.cpp
   game/content/PictureConfigCollectionTest.cpp
   game/content/PictureManifestTest.cpp
+  game/content/SuggestedColouringTest.cpp
   game/content/PicturePackTest.cpp
   game/content/PictureTemplateBuilderTest.cpp
 )
