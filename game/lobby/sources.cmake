@@ -10,6 +10,7 @@ list(APPEND HUELEAF_GAME_SOURCES
 # Lobby: gallery and my works, preview, export, home, first-open, settings, notices, rate-us.
 list(APPEND HUELEAF_GAME_SOURCES
   lobby/ClickFeedback.cpp
+  lobby/EmptyListHint.cpp
   lobby/FirstOpenView.cpp
   lobby/GalleryThemeController.cpp
   lobby/HomeView.cpp

@@ -35,6 +35,7 @@ void LobbySceneLayout::Build() {
     RateUsView* rate = LobbyDialogsLayout::BuildRateUs();
     DeleteAskView* ask = LobbyScreensLayout::BuildDeleteAsk();
     MessageView* message = LobbyScreensLayout::BuildMessage();
+    message->AddAnsweredNotice(preview->GetGameObject()->FindChild("SaveNotice"));
     NoInternetView* noInternet = LobbyScreensLayout::BuildNoInternet();
 
     UIManager* screens = UIManager::AddTo(*GameObject::Create("UIManager"));
