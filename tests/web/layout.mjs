@@ -25,6 +25,6 @@ export const layout = {
   // green "Keep colouring" button and its save (download arrow) button.
   doneButton: [490, 49],
   completionProbe: [200, 642],
-  completionColour: [72, 196, 160],
+  completionColour: [48, 130, 106],
   saveButton: [427, 642],
 };
