@@ -8,6 +8,7 @@
 #include "app/OnlineServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/lobby/PictureDropListener.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/SdlAudioPlayer.h"
@@ -17,6 +18,7 @@
 #include "platform/system/DesktopStoreReview.h"
 #include "platform/system/DesktopToast.h"
 #include "platform/system/SqliteKeyValueStore.h"
+#include "platform/web/WebCanvas.h"
 #include "platform/web/WebLocalNotifications.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPhotoAlbum.h"
@@ -29,6 +31,9 @@ namespace hueleaf {
 namespace {
 // Everything the page's frames use. Made once and never freed: the page outlives main.
 struct Session {
+    WebCanvas Canvas;
+    // A line-art file chosen or dropped in the page becomes one of the player's pictures.
+    PictureDropListener Drops;
     DesktopRunner Runner;
     Services Installed;
     std::unique_ptr<HouseAdNetwork> Ads;
@@ -37,7 +42,7 @@ struct Session {
 
 // The browser's services where it has them; the rest as on the desktop.
 void InstallServices(Services& services, const AppOptions& options, const std::filesystem::path& dataFolder) {
-    services.Install(std::make_unique<DesktopDevice>(options.Seed, options.Now, &WebPage::Online));
+    services.Install(std::make_unique<DesktopDevice>(options.Seed, options.Now, &WebPage::Online, &WebPage::TouchFirst));
     services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
     services.Install(std::make_unique<WebLocalNotifications>());
     services.Install(std::make_unique<WebPhotoAlbum>());
@@ -60,9 +65,10 @@ int WebApp::Run(const AppOptions& options, std::ostream& errors) {
     AppRunner::ApplyLogging(options);
     auto* session = new Session;
     std::string error;
-    // The page's canvas follows the browser window (its CSS size), in device pixels.
+    // The page's canvas follows the browser window (its CSS size); the game draws into its device
+    // pixels.
     if (!session->Runner.Open({.Width = WebPage::ViewportWidth(), .Height = WebPage::ViewportHeight(),
-                               .SafeArea = options.SafeArea, .Title = {}},
+                               .SafeArea = options.SafeArea, .Title = {}, .Surface = &session->Canvas},
                               error)) {
         errors << "hueleaf: " << error << "\n";
         return 1;
@@ -71,7 +77,7 @@ int WebApp::Run(const AppOptions& options, std::ostream& errors) {
     session->Ads = AdNetworkSetup::Install(options, session->Installed, false);
     AdNetworkSetup::Attach(*session->Ads, session->Game);
     if (!AppRunner::StartGame(session->Game, errors)) return 1;
-    WebRunner::Start(session->Runner, session->Game);
+    WebRunner::Start(session->Runner, session->Game, session->Drops);
 }
 
 }  // namespace hueleaf

@@ -57,3 +57,5 @@ if(NOT IS_DIRECTORY "${HUELEAF_HOST_ASSETS}/pictures")
   message(FATAL_ERROR "HUELEAF_HOST_ASSETS (${HUELEAF_HOST_ASSETS}) holds no built assets: build the release preset first")
 endif()
 file(CREATE_LINK "${HUELEAF_HOST_ASSETS}" "${CMAKE_BINARY_DIR}/assets" SYMBOLIC)
+# The page's icons (its manifest names them), from the same desktop build's icon set.
+set(HUELEAF_HOST_ICONS "${PROJECT_SOURCE_DIR}/build/desktop/icons/hicolor" CACHE PATH "Icons built by a desktop build")

@@ -21,6 +21,10 @@ public:
     [[nodiscard]] virtual int RandomRange(int minInclusive, int maxExclusive) = 0;
     // A fresh random version-4 UUID, 36 lower-case characters in the 8-4-4-4-12 form.
     [[nodiscard]] virtual std::string NewUuid() = 0;
+    // Whether the player's main pointer is a finger on the screen (a phone or a tablet, in a
+    // browser too): the game then says "tap" and "pinch" where it says "click" and "wheel" to a
+    // computer's player. A computer unless the device knows better.
+    [[nodiscard]] virtual bool TouchFirst() { return false; }
 };
 
 }  // namespace hueleaf

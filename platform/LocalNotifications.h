@@ -55,6 +55,9 @@ public:
     // when it is switched on again). On by default.
     virtual void SetRemindersOn(bool on) = 0;
     [[nodiscard]] virtual bool RemindersOn() = 0;
+    // Whether reminders can reach the player at all (a page closed is gone, so a browser's
+    // cannot): where not, the settings say so instead of offering the switch.
+    [[nodiscard]] virtual bool CanRemind() { return true; }
 };
 
 }  // namespace hueleaf

@@ -3,8 +3,9 @@
 # release, warnings as errors) and runs every test (unit tests, driver scenarios, the include
 # floors) in both; the asan test preset carries the sanitizer options. Then the house ad
 # network's threads run under ThreadSanitizer, and the fuzz targets each run for a few seconds.
-# Last the web flavour: the page plays in headless Chromium (painted, reloaded, paint kept), and
-# the driver scenarios run again against the WebAssembly build under node. Ends with CTest's
+# Last the web flavour: the page plays in headless Chromium (at pixel ratios 1, 2 and 3: painted,
+# reloaded offline, paint kept; import, export, online services), and the driver scenarios run
+# again against the WebAssembly build under node. Ends with CTest's
 # summary of those scenarios.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

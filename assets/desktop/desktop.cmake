@@ -5,7 +5,7 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/desktop/app.desktop.in
                ${HUELEAF_DESKTOP_OUT}/${HUELEAF_APP_ID}.desktop @ONLY)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/desktop/metainfo.xml.in
                ${HUELEAF_DESKTOP_OUT}/${HUELEAF_APP_ID}.metainfo.xml @ONLY)
-set(HUELEAF_ICON_SIZES 16 24 32 48 64 128 256 512)
+set(HUELEAF_ICON_SIZES 16 24 32 48 64 128 192 256 512)
 set(HUELEAF_ICON_OUTPUTS)
 foreach(size ${HUELEAF_ICON_SIZES})
   set(png ${HUELEAF_DESKTOP_OUT}/icons/hicolor/${size}x${size}/apps/${HUELEAF_APP_ID}.png)

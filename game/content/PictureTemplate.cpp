@@ -9,6 +9,7 @@ namespace hueleaf {
 struct PictureTemplate::State {
     Builder builder;
     ReadAhead readAhead;
+    Availability available;
     std::unique_ptr<GameObject> trees[2];
     // A build that failed is not retried: it logged its reason once and would fail the same way.
     bool attempted[2] = {false, false};
@@ -30,13 +31,18 @@ std::deque<std::weak_ptr<PictureTemplate::State>>& RecentFullTrees() {
 
 }  // namespace
 
-PictureTemplate::PictureTemplate(Builder builder, ReadAhead readAhead) : _state(std::make_shared<State>()) {
+PictureTemplate::PictureTemplate(Builder builder, ReadAhead readAhead, Availability available)
+    : _state(std::make_shared<State>()) {
     _state->builder = std::move(builder);
     _state->readAhead = std::move(readAhead);
+    _state->available = std::move(available);
 }
 
 void PictureTemplate::ReadAheadFull() const {
-    if (_state && _state->readAhead && !_state->attempted[Slot(Detail::Full)]) _state->readAhead();
+    if (!_state || !_state->readAhead || _state->attempted[Slot(Detail::Full)]) return;
+    // A pack still on its way is read when it has come, by the build itself.
+    if (_state->available && !_state->available(Detail::Full)) return;
+    _state->readAhead();
 }
 
 PictureTemplate PictureTemplate::FromTree(std::unique_ptr<GameObject> tree) {
@@ -67,6 +73,7 @@ const GameObject* PictureTemplate::Resolve(Detail detail) const {
     // A template made from one tree shows it at every detail.
     if (!_state->builder) detail = Detail::Full;
     const std::size_t slot = Slot(detail);
+    if (!_state->attempted[slot] && _state->available && !_state->available(detail)) return nullptr;
     if (!_state->attempted[slot]) {
         _state->attempted[slot] = true;
         _state->trees[slot] = _state->builder(detail);

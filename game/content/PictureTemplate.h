@@ -17,6 +17,10 @@ public:
     enum class Detail { Full, Miniature };
     // Builds the tree for a detail, or returns none after logging why it could not.
     using Builder = std::function<std::unique_ptr<GameObject>(Detail)>;
+    // Whether a detail's data is there to build from. Data still on its way (the browser loads
+    // picture packs after the start) is neither built nor counted as a failure: a later call
+    // builds it once it has come.
+    using Availability = std::function<bool(Detail)>;
     // Turns a freshly built raw tree into the picture the game instantiates (the colouring code
     // adds its picture components); content itself knows the tree only as objects and sprites.
     using Finisher = std::function<void(GameObject& root)>;
@@ -25,12 +29,12 @@ public:
     using ReadAhead = std::function<void()>;
 
     PictureTemplate() = default;
-    explicit PictureTemplate(Builder builder, ReadAhead readAhead = {});
+    explicit PictureTemplate(Builder builder, ReadAhead readAhead = {}, Availability available = {});
     // A template from a tree that already exists (tests, tools); both details share it.
     static PictureTemplate FromTree(std::unique_ptr<GameObject> tree);
 
-    // The root of the full-detail tree, built on first call; none when there is no template or it
-    // failed. Only the last few full-detail trees stay built: copy the tree right away and keep
+    // The root of the full-detail tree, built on first call; none when there is no template, it
+    // failed or its data has not come yet. Only the last few full-detail trees stay built: copy the tree right away and keep
     // the copy, never the returned pointer.
     [[nodiscard]] const GameObject* Get() const { return Resolve(Detail::Full); }
     [[nodiscard]] const GameObject* Miniature() const { return Resolve(Detail::Miniature); }

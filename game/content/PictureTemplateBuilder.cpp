@@ -65,7 +65,12 @@ PictureTemplate PictureTemplateBuilder::Load(const std::filesystem::path& manife
             return ReadSprites(*manifest, PictureTemplate::Detail::Full, pictureId);
         });
     };
-    return PictureTemplate(std::move(build), std::move(readAhead));
+    auto available = [manifest](PictureTemplate::Detail detail) {
+        std::error_code ignored;
+        return std::filesystem::exists(
+            detail == PictureTemplate::Detail::Full ? manifest->FullPack : manifest->MiniaturePack, ignored);
+    };
+    return PictureTemplate(std::move(build), std::move(readAhead), std::move(available));
 }
 
 PictureTemplateBuilder::Sprites PictureTemplateBuilder::ReadSprites(const PictureManifest& manifest,

@@ -40,6 +40,7 @@
 #include "game/scenes/OrientedPlaces.h"
 #include "game/scenes/PaletteLayout.h"
 #include "game/scenes/ProgressHintLayout.h"
+#include "platform/Services.h"
 
 namespace hueleaf {
 
@@ -69,7 +70,7 @@ GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY
     return hand->GetGameObject();
 }
 
-// The desktop controls, once, in the free band between the palette and the banner's strip
+// The controls, once (a touch screen's where fingers come first), in the free band between the palette and the banner's strip
 // (which starts 160 units above the bottom), right of the swatch. The eraser notice shares the
 // band: while it is up the hint waits, hidden. Until it is tapped away it covers the progress bar
 // and the hint button that share the band too (built before it).
@@ -77,11 +78,15 @@ void AddControlsHint(GameObject* screen, Image* eraseNotice) {
     Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "hint_panel", GameplayArt::Ink());
     pill->GetGameObject()->AddComponent<CanvasGroup>();
     LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 212.0f, 1650.0f, 862.0f, 106.0f);
-    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 32, Color::White());
+    const bool touch = Services::Current().DeviceInfo().TouchFirst();
+    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(),
+                                        touch ? ControlsHint::kTouchFirstLine : ControlsHint::kFirstLine, 32, Color::White());
     // One line each, however the glyphs round: the pill is sized for the longer one.
     first->SetWrap(false);
     LayoutKit::PlaceFromTop(*first->GetRectTransform(), 12.0f, 6.0f, 838.0f, 46.0f);
-    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 32, Color::White());
+    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(),
+                                         touch ? ControlsHint::kTouchSecondLine : ControlsHint::kSecondLine, 32,
+                                         Color::White());
     second->SetWrap(false);
     LayoutKit::PlaceFromTop(*second->GetRectTransform(), 12.0f, 54.0f, 838.0f, 46.0f);
     auto* hint = pill->GetGameObject()->AddComponent<ControlsHint>();

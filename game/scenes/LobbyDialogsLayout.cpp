@@ -17,6 +17,7 @@
 #include "game/lobby/SwitchButton.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/LobbyLayoutKit.h"
+#include "platform/Services.h"
 
 namespace hueleaf {
 namespace {
@@ -57,6 +58,14 @@ SwitchButton* SwitchRow(GameObject* panel, const std::string& name, const std::s
     return toggle;
 }
 
+// Where reminders cannot reach the player (a browser), their row says so in place of its switch.
+void SayNoReminders(GameObject* panel, SwitchButton* reminders, float top) {
+    reminders->GetGameObject()->SetActive(false);
+    Text* note = K::Label("RemindersUnavailable", panel, "Not in a browser", 40, K::Ink());
+    note->SetAlignment(TextAnchor::MiddleRight);
+    LayoutKit::PlaceFromTop(*note->GetRectTransform(), 430.0f, top, 440.0f, 110.0f);
+}
+
 }  // namespace
 
 void LobbyDialogsLayout::OpenRateUs() {
@@ -81,6 +90,7 @@ SettingsView* LobbyDialogsLayout::BuildSettings() {
     SwitchButton* music = SwitchRow(content, "Music", "Music", 385.0f);
     SwitchButton* vibrate = SwitchRow(content, "Vibration", "Vibration", 515.0f);
     SwitchButton* reminders = SwitchRow(content, "Reminders", "Reminders", 645.0f);
+    if (!Services::Current().Notifications().CanRemind()) SayNoReminders(content, reminders, 645.0f);
     SwitchButton* noAds = SwitchRow(content, "NoAds", "No ads", 775.0f);
     SwitchButton* analytics = SwitchRow(content, "Analytics", "Analytics", 905.0f);
     Button* privacy = K::PillButton("PrivacyButton", content, "Privacy choices", K::Sky(), 54);

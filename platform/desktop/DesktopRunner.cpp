@@ -72,9 +72,16 @@ Rect DesktopRunner::ScaledSafeArea(const Options& options, int pixelWidth, int p
     return {area.x * sx, area.y * sy, area.width * sx, area.height * sy};
 }
 
+void DesktopRunner::DrawableSize(int& width, int& height) const {
+    if (_options.Surface != nullptr)
+        _options.Surface->DrawableSize(width, height);
+    else
+        _window->DrawableSize(width, height);
+}
+
 void DesktopRunner::ApplyScreenSize() {
     int width = 0, height = 0;
-    _window->DrawableSize(width, height);
+    DrawableSize(width, height);
     if (width == _screenWidth && height == _screenHeight) return;
     _screenWidth = width;
     _screenHeight = height;
@@ -145,7 +152,10 @@ bool DesktopRunner::Step(Engine& engine, double delta) {
     _window->SetVSync(engine.vSyncCount > 0);
     engine.Frame(static_cast<float>(delta == 0.0 ? _interval : delta));
     RenderSystem& render = RenderSystem::Current();
-    _window->Present(render.Frame(), render.TakeChangedRects());
+    if (_options.Surface != nullptr)
+        _options.Surface->Present(render.Frame(), render.TakeChangedRects(), _window->TakeRepaint());
+    else
+        _window->Present(render.Frame(), render.TakeChangedRects());
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "platform/FileDropListener.h"
 #include "platform/desktop/FramePacer.h"
+#include "platform/desktop/FrameSurface.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/SdlWindow.h"
 
@@ -40,6 +41,9 @@ public:
         std::filesystem::path PlacementFolder;
         bool SizeAsked = false;
         FileDropListener* Drops = nullptr;  // told of files dropped on the window; none: ignored
+        // Shows the frames and gives the screen's pixel size instead of the window's renderer
+        // (none: the window's own).
+        FrameSurface* Surface = nullptr;
         // The window's icon, a PNG (empty: none).
         std::filesystem::path IconFile;
         // Asked between frames: true when a second start asked this game to come forward.
@@ -63,6 +67,9 @@ public:
     // closed or Quit called. Run calls it in a loop; the browser build once per animation frame.
     bool Step(Engine& engine, double delta);
     void Quit() { _quit = true; }
+    // Lays the screen out again when the drawable's pixel size changed (a page's pixel ratio
+    // changes without a window event when it moves to another display or is zoomed).
+    void ApplyScreenSize();
     // Hands `path` to the drop listener at the next frame, as if it was dropped on the window.
     static void QueueDrop(const std::string& path);
     [[nodiscard]] SdlWindow* Window() const { return _window.get(); }
@@ -73,7 +80,7 @@ public:
 
 private:
     void PumpEvents(Engine& engine);
-    void ApplyScreenSize();
+    void DrawableSize(int& width, int& height) const;
     // Puts the window where it was last time (on a display that shows it).
     void RestorePlacement();
     void RememberPlacement() const;

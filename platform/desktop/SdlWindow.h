@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/FrameBuffer.h"
@@ -52,6 +53,8 @@ public:
     // shown, unless the window asked for a repaint (uncovered, resized).
     void Present(const FrameBuffer& frame, const std::vector<PixelRect>& changed);
     void RequestRepaint() { _repaint = true; }
+    // Whether a repaint was asked for since the last call (for frames shown elsewhere).
+    [[nodiscard]] bool TakeRepaint() { return std::exchange(_repaint, false); }
 
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);

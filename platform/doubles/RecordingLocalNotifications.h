@@ -20,7 +20,9 @@ public:
     [[nodiscard]] bool OpenedFromNotification() override { return _openedFromNotification; }
     void SetRemindersOn(bool on) override { _remindersOn = on; }
     [[nodiscard]] bool RemindersOn() override { return _remindersOn; }
+    [[nodiscard]] bool CanRemind() override { return _canRemind; }
 
+    void SetCanRemind(bool can) { _canRemind = can; }
     void SetOpenedFromNotification(bool opened) { _openedFromNotification = opened; }
     void SetCreates(bool creates) { _creates = creates; }
     [[nodiscard]] const std::vector<NotificationChannel>& Channels() const { return _channels; }
@@ -35,6 +37,7 @@ private:
     bool _openedFromNotification = false;
     bool _creates = true;
     bool _remindersOn = true;
+    bool _canRemind = true;
 };
 
 }  // namespace hueleaf

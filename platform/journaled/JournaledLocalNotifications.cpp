@@ -68,4 +68,6 @@ void JournaledLocalNotifications::SetRemindersOn(bool on) {
 
 bool JournaledLocalNotifications::RemindersOn() { return _inner->RemindersOn(); }
 
+bool JournaledLocalNotifications::CanRemind() { return _inner->CanRemind(); }
+
 }  // namespace hueleaf

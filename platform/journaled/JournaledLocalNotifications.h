@@ -22,6 +22,7 @@ public:
     [[nodiscard]] bool OpenedFromNotification() override;
     void SetRemindersOn(bool on) override;
     [[nodiscard]] bool RemindersOn() override;
+    [[nodiscard]] bool CanRemind() override;
 
 private:
     std::unique_ptr<LocalNotifications> _inner;

@@ -7,8 +7,11 @@
 namespace hueleaf {
 
 DesktopDevice::DesktopDevice(std::optional<std::uint64_t> seed, std::optional<LocalDateTime> now,
-                             NetworkCheck networkUp)
-    : _random(seed), _now(now), _networkUp(networkUp != nullptr ? networkUp : &NetworkProbe::SystemHasDefaultRoute) {}
+                             NetworkCheck networkUp, TouchCheck touchFirst)
+    : _random(seed),
+      _now(now),
+      _networkUp(networkUp != nullptr ? networkUp : &NetworkProbe::SystemHasDefaultRoute),
+      _touchFirst(touchFirst) {}
 
 NetworkReachability DesktopDevice::InternetReachability() {
     const auto now = std::chrono::steady_clock::now();

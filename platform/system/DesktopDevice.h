@@ -15,9 +15,14 @@ public:
     using NetworkCheck = bool (*)();
 
     // `now`, when given, is the local date and time the game sees for the whole run (--now).
-    // `networkUp` is the desktop's routing-table probe unless the host says otherwise (a browser).
+    // Whether the main pointer is a touch screen (none: never).
+    using TouchCheck = bool (*)();
+
+    // `now`, when given, is the local date and time the game sees for the whole run (--now).
+    // `networkUp` is the desktop's routing-table probe unless the host says otherwise (a browser),
+    // as is `touchFirst` (a browser on a phone).
     explicit DesktopDevice(std::optional<std::uint64_t> seed = std::nullopt, std::optional<LocalDateTime> now = std::nullopt,
-                           NetworkCheck networkUp = nullptr);
+                           NetworkCheck networkUp = nullptr, TouchCheck touchFirst = nullptr);
 
     [[nodiscard]] NetworkReachability InternetReachability() override;
     [[nodiscard]] std::string ApplicationIdentifier() override;
@@ -25,11 +30,13 @@ public:
     [[nodiscard]] LocalDateTime LocalNow() override;
     [[nodiscard]] int RandomRange(int minInclusive, int maxExclusive) override;
     [[nodiscard]] std::string NewUuid() override;
+    [[nodiscard]] bool TouchFirst() override { return _touchFirst != nullptr && _touchFirst(); }
 
 private:
     RandomSource _random;
     std::optional<LocalDateTime> _now;
     NetworkCheck _networkUp;
+    TouchCheck _touchFirst;
     std::optional<std::chrono::steady_clock::time_point> _checkedAt;
     NetworkReachability _reachability = NetworkReachability::NotReachable;
 };

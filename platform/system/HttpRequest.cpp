@@ -140,16 +140,6 @@ HttpResponse HttpRequest::Send() const {
     return response;
 }
 
-#else
-
-// The browser build speaks no HTTP of its own; its remote configuration and analytics addresses
-// are empty by default, so nothing asks.
-HttpResponse HttpRequest::Send() const {
-    HttpResponse response;
-    response.Error = "HTTP requests are not available in the browser build";
-    return response;
-}
-
-#endif
+#endif  // the browser build's Send is in platform/web/WebHttpRequest.cpp
 
 }  // namespace hueleaf

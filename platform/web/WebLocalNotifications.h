@@ -4,7 +4,7 @@
 namespace hueleaf {
 
 // A page cannot post reminders while it is closed, so the browser build asks for no permission
-// and schedules nothing; the reminders switch still reads back what the player set.
+// and schedules nothing, and the settings show no reminders switch (CanRemind).
 class WebLocalNotifications final : public LocalNotifications {
 public:
     void Initialize(const std::vector<NotificationChannel>& channels) override {}
@@ -17,6 +17,7 @@ public:
     [[nodiscard]] bool OpenedFromNotification() override { return false; }
     void SetRemindersOn(bool on) override { _remindersOn = on; }
     [[nodiscard]] bool RemindersOn() override { return _remindersOn; }
+    [[nodiscard]] bool CanRemind() override { return false; }
 
 private:
     bool _remindersOn = true;

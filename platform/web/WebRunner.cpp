@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "platform/FileDropListener.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/web/WebDataFolder.h"
 #include "platform/web/WebPage.h"
@@ -21,6 +23,7 @@ constexpr double kLongestFrame = 0.25;
 struct Loop {
     DesktopRunner* Runner = nullptr;
     Engine* Game = nullptr;
+    FileDropListener* Drops = nullptr;
     double LastMs = 0.0;
 };
 
@@ -30,6 +33,9 @@ void Frame(void* argument) {
     const double delta = loop->LastMs == 0.0 ? 0.0 : std::min((now - loop->LastMs) / 1000.0, kLongestFrame);
     loop->LastMs = now;
     if (WebPage::TakeResized() && loop->Runner->Window() != nullptr) loop->Runner->Window()->RequestRepaint();
+    loop->Runner->ApplyScreenSize();
+    for (std::string path = WebPage::TakeImport(); !path.empty(); path = WebPage::TakeImport())
+        loop->Drops->FileDropped(path);
     if (!loop->Runner->Step(*loop->Game, delta)) emscripten_cancel_main_loop();
     WebDataFolder::PersistChanges();
 }
@@ -44,9 +50,9 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* ar
 }
 }  // namespace
 
-void WebRunner::Start(DesktopRunner& runner, Engine& engine) {
+void WebRunner::Start(DesktopRunner& runner, Engine& engine, FileDropListener& drops) {
     static Loop loop;
-    loop = Loop{&runner, &engine, 0.0};
+    loop = Loop{&runner, &engine, &drops, 0.0};
     emscripten_set_visibilitychange_callback(&loop, EM_FALSE, OnVisibility);
     // Frame rate 0: the browser's animation frames; "simulate an infinite loop" leaves main here.
     emscripten_set_main_loop_arg(Frame, &loop, 0, 1);

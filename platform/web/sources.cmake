@@ -8,7 +8,9 @@ list(REMOVE_ITEM HUELEAF_PLATFORM_SOURCES
   notifications/ReminderTimers.cpp
 )
 list(APPEND HUELEAF_PLATFORM_SOURCES
+  web/WebCanvas.cpp
   web/WebDataFolder.cpp
+  web/WebHttpRequest.cpp
   web/WebPage.cpp
   web/WebPhotoAlbum.cpp
   web/WebRunner.cpp

@@ -10,13 +10,18 @@ export function chromium() {
   return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
 }
 
-export async function launch(profile) {
+// A screen of the layout's size in CSS pixels at a device pixel ratio, a phone's (touch) or not.
+export function screen(ratio = 1, touch = false) {
+  return { width: layout.width, height: layout.height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch };
+}
+
+export async function launch(profile, viewport = screen()) {
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync"];
   // Chromium refuses to start as root with its sandbox on; players are never root.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   return puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args,
-                            defaultViewport: { width: layout.width, height: layout.height, deviceScaleFactor: 1 } });
+                            defaultViewport: viewport });
 }
 
 // The colour of one pixel of a screenshot of the page.
@@ -61,13 +66,19 @@ export async function waitForColour(page, point, colour, what, seconds = 60, fai
 }
 
 
+// A tap on a touch screen (the page's viewport has touch), a click elsewhere.
+export async function press(page, [x, y]) {
+  if (page.viewport()?.hasTouch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+}
+
 // Clicks the targets in turn until the pixel has the colour: a screen that has just come in may
 // still be playing its opening and let a click pass, and a slow machine (a frame longer than the
 // game's longest step) stretches that opening; a few rounds a while apart, then the usual wait and
 // its failure.
 export async function clickUntilColour(page, targets, point, colour, what) {
   const clickAll = async () => {
-    for (const target of targets) await page.mouse.click(...target);
+    for (const target of targets) await press(page, target);
   };
   for (let attempt = 0; attempt < 3; ++attempt) {
     await clickAll();

@@ -21,4 +21,10 @@ export const layout = {
   colourButton: [301, 724],
   region: [150, 250],
   paint: [222, 34, 27],
+  // The colouring screen's done button (top right), and the completion screen it opens: its
+  // green "Keep colouring" button and its save (download arrow) button.
+  doneButton: [490, 49],
+  completionProbe: [200, 642],
+  completionColour: [48, 130, 106],
+  saveButton: [427, 642],
 };

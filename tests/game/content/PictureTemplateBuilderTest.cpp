@@ -120,6 +120,24 @@ TEST_F(PictureTemplateBuilderTest, APackThatDoesNotMatchItsManifestBuildsNothing
     std::filesystem::remove_all(dir);
 }
 
+// A picture pack still on its way (the browser loads them after the start) leaves the picture
+// unbuilt but not failed: once its file is there the next use builds it, with nothing logged.
+TEST_F(PictureTemplateBuilderTest, APackStillOnItsWayIsBuiltOnceItHasCome) {
+    const auto dir = std::filesystem::temp_directory_path() / "hueleaf-builder-arriving";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path fixtures = testing::FixtureTemplateDir();
+    for (const char* name : {"kite.json", "kite.mini.pack"}) std::filesystem::copy_file(fixtures / name, dir / name);
+    PictureTemplate handle = PictureTemplateBuilder::Load(dir / "kite.json", 3, PictureGenerator::Finish);
+    EXPECT_NE(handle.Miniature(), nullptr) << "the miniature is there from the start";
+    EXPECT_EQ(handle.Get(), nullptr) << "no full data yet";
+    EXPECT_EQ(handle.Get(), nullptr);
+    std::filesystem::copy_file(fixtures / "kite.full.pack", dir / "kite.full.pack");
+    EXPECT_NE(handle.Get(), nullptr) << "built once the data has come";
+    EXPECT_TRUE(services.GetJournal().Find("log", "Error").empty());
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(PictureTemplateBuilderTest, ATemplateIsBuiltOnceOnFirstUse) {
     PictureTemplate handle = testing::FixtureTemplate("kite", 3);
     EXPECT_FALSE(handle.IsBuilt(PictureTemplate::Detail::Full));

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ConsentFormView.h"
 #include "game/analytics/GDPRManager.h"
@@ -12,6 +13,7 @@
 #include "game/scenes/ConsentFormLayout.h"
 #include "platform/JournalEntry.h"
 #include "platform/doubles/RecordingAnalytics.h"
+#include "platform/doubles/RecordingLocalNotifications.h"
 #include "tests/game/lobby/LobbyFixture.h"
 
 namespace hueleaf {
@@ -110,6 +112,26 @@ TEST_F(SettingsViewTest, RemindersSwitchIsTheNotificationServicesOwnSetting) {
     Switch("RemindersSwitch")->OnClick();
     EXPECT_TRUE(services.Notifications().RemindersOn());
 }
+
+// Where reminders cannot reach the player (a browser's page, gone once closed), the row says so
+// in place of a switch that would do nothing.
+class SettingsRemindersRowTest : public LobbyFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SettingsRemindersRowTest, SaysNoRemindersWhereTheyCannotComeAndOffersTheSwitchElsewhere) {
+    const bool canRemind = GetParam();
+    services.Install(std::make_unique<RecordingLocalNotifications>()).SetCanRemind(canRemind);
+    UseCatalogueOf(1);
+    LoadLobby();
+    GameObject* panel = View<SettingsView>()->GetGameObject()->FindChild("Panel");
+    EXPECT_EQ(panel->FindChild("RemindersSwitch")->ActiveSelf(), canRemind);
+    GameObject* note = panel->FindChild("RemindersUnavailable");
+    ASSERT_EQ(note != nullptr, !canRemind);
+    if (note != nullptr) {
+        EXPECT_EQ(note->GetComponent<Text>()->GetText(), "Not in a browser");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CanRemindOrNot, SettingsRemindersRowTest, ::testing::Bool());
 
 TEST_F(SettingsViewTest, TheAnalyticsSwitchStopsCollectionAndIsKeptForLaterLaunches) {
     auto& analytics = services.Install(std::make_unique<RecordingAnalytics>());

@@ -12,9 +12,11 @@
 #include "game/base/UIManager.h"
 #include "game/lobby/CompleteView.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRaycaster.h"
 #include "game/painting/ControlsHint.h"
 #include "game/painting/VariantColorButton.h"
+#include "platform/doubles/RecordingDevice.h"
 #include "tests/game/painting/GameplayScene.h"
 #include "tests/game/scenes/ScreenOfSize.h"
 
@@ -80,6 +82,24 @@ TEST_F(GameplaySceneLayoutTest, TheControlsHintWaitsWhileTheEraserNoticeIsUp) {
     EXPECT_EQ(hint->GetComponent<CanvasGroup>()->Alpha(), 1.0f);
     Tap("GameplayController/ControlsHint");
     EXPECT_FALSE(hint->ActiveSelf()) << "shown again, a tap puts it away";
+}
+
+// The hint speaks of the pointer the player has: a computer's mouse and keys, or a finger.
+TEST_F(GameplaySceneLayoutTest, TheControlsHintSaysTapAndPinchOnATouchScreen) {
+    struct Case {
+        bool touch;
+        const char* firstLine;
+        const char* secondLine;
+    };
+    for (const Case& c : {Case{false, ControlsHint::kFirstLine, ControlsHint::kSecondLine},
+                          Case{true, ControlsHint::kTouchFirstLine, ControlsHint::kTouchSecondLine}}) {
+        SCOPED_TRACE(c.touch ? "touch" : "mouse");
+        services.Install(std::make_unique<RecordingDevice>()).SetTouchFirst(c.touch);
+        SkipTutorial();
+        Open();
+        EXPECT_EQ(Find("GameplayController/ControlsHint/FirstLine")->GetComponent<Text>()->GetText(), c.firstLine);
+        EXPECT_EQ(Find("GameplayController/ControlsHint/SecondLine")->GetComponent<Text>()->GetText(), c.secondLine);
+    }
 }
 
 // The colouring screen's controls, found by the same paths in either orientation.
