@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InstallLayout.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "game/lobby/PictureDropListener.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/SdlAudioPlayer.h"

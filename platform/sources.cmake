@@ -10,7 +10,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   NetworkReachability.cpp
   RandomSource.cpp
   RemoteConfigService.cpp
-  Services.cpp
+  services/Services.cpp
   Sounds.cpp
   StoreReview.cpp
   UrlPolicy.cpp

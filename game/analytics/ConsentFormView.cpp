@@ -1,7 +1,7 @@
 #include "game/analytics/ConsentFormView.h"
 
 #include "engine/ui/Button.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -24,7 +24,7 @@
 #include "game/painting/PictureGenerator.h"
 #include "game/shell/GameManager.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -7,7 +7,7 @@
 #include "game/data/DataManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/InitView.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

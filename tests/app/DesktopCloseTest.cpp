@@ -18,8 +18,8 @@
 #include "game/painting/GameplayController.h"
 #include "game/painting/PictureLayer.h"
 #include "game/shell/GameManager.h"
-#include "platform/Services.h"
 #include "platform/desktop/DesktopRunner.h"
+#include "platform/services/Services.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "tests/platform/TempFolder.h"
 

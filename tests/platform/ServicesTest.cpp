@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "platform/JournalEntry.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingStoreReview.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/JournalEntry.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

@@ -1,6 +1,7 @@
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 #include <nlohmann/json.hpp>
+#include "platform/Log.h"
 
 #include "platform/doubles/RecordingActivityBridge.h"
 #include "platform/doubles/RecordingAnalytics.h"
@@ -38,7 +39,11 @@ namespace hueleaf {
 
 namespace {
 Services* g_current = nullptr;
+
+void JournalLogLine(LogLevel level, const std::string& message) {
+    Services::Current().GetJournal().Record("log", LogLevelName(level), {message});
 }
+}  // namespace
 
 Services::Services() : _previous(g_current) {
     Set(std::unique_ptr<AudioPlayer>(std::make_unique<RecordingAudioPlayer>()));
@@ -58,6 +63,7 @@ Services::Services() : _previous(g_current) {
     Set(std::unique_ptr<RemoteConfigService>(std::make_unique<RecordingRemoteConfig>()));
     Set(std::unique_ptr<ConsentService>(std::make_unique<RecordingConsent>()));
     g_current = this;
+    Log::SetSink(&JournalLogLine);
 }
 
 Services::~Services() {
