@@ -11,16 +11,16 @@
 #include "engine/core/InstallLayout.h"
 #include "platform/services/Services.h"
 #include "game/lobby/PictureDropListener.h"
-#include "platform/desktop/DesktopRunner.h"
-#include "platform/desktop/SdlAudioPlayer.h"
-#include "platform/desktop/SdlVibrator.h"
+#include "platform/sdl/SdlRunner.h"
+#include "platform/sdl/SdlAudioPlayer.h"
+#include "platform/sdl/SdlVibrator.h"
 #include "platform/house/HouseAdNetwork.h"
 #include "platform/notifications/DesktopLocalNotifications.h"
 #include "platform/system/DesktopActivityBridge.h"
-#include "platform/system/DesktopDevice.h"
+#include "platform/system/ComputerDevice.h"
 #include "platform/system/DesktopPhotoAlbum.h"
-#include "platform/system/DesktopStoreReview.h"
-#include "platform/system/DesktopToast.h"
+#include "platform/system/NoStoreReview.h"
+#include "platform/system/LogToast.h"
 #include "platform/system/DesktopUrlOpener.h"
 #include "platform/system/PicturesFolder.h"
 #include "platform/system/SqliteKeyValueStore.h"
@@ -29,7 +29,7 @@ namespace hueleaf {
 
 void DesktopApp::InstallServices(Services& services, const AppOptions& options,
                                  const std::filesystem::path& dataFolder) {
-    Device& device = services.Install(std::make_unique<DesktopDevice>(options.Seed, options.Now));
+    Device& device = services.Install(std::make_unique<ComputerDevice>(options.Seed, options.Now));
     KeyValueStore& store =
         services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
     services.Install(std::make_unique<DesktopLocalNotifications>(DesktopLocalNotifications::Setup{
@@ -45,9 +45,9 @@ void DesktopApp::InstallServices(Services& services, const AppOptions& options,
     services.Install(std::make_unique<DesktopPhotoAlbum>(
         options.AlbumDir.empty() ? PicturesFolder::Locate() : std::filesystem::path(options.AlbumDir)));
     services.Install(std::make_unique<DesktopUrlOpener>());
-    services.Install(std::make_unique<DesktopToast>());
+    services.Install(std::make_unique<LogToast>());
     services.Install(std::make_unique<DesktopActivityBridge>());
-    services.Install(std::make_unique<DesktopStoreReview>());
+    services.Install(std::make_unique<NoStoreReview>());
     services.Install(std::make_unique<SdlAudioPlayer>());
     services.Install(std::make_unique<SdlVibrator>());
     OnlineServices::Install(services, options, dataFolder);
@@ -62,7 +62,7 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
     AppRunner::ApplyLogging(options);
 
     // The window first: without a display there is nothing else worth starting.
-    DesktopRunner runner;
+    SdlRunner runner;
     std::string error;
     // A line-art file dropped on the window becomes one of the player's pictures.
     PictureDropListener drops;

@@ -48,17 +48,17 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   doubles/RecordingStoreReview.cpp
   doubles/RecordingUrlOpener.cpp
 )
-# Desktop parts that talk to the operating system (the SDL parts are in desktop/).
+# Parts that talk to the operating system (the SDL parts are in sdl/); the web build keeps most.
 list(APPEND HUELEAF_PLATFORM_SOURCES
   system/AsideName.cpp
   system/ArgumentVector.cpp
   system/ChildProcess.cpp
   system/ConsentRegion.cpp
   system/DesktopActivityBridge.cpp
-  system/DesktopDevice.cpp
+  system/ComputerDevice.cpp
   system/DesktopPhotoAlbum.cpp
-  system/DesktopStoreReview.cpp
-  system/DesktopToast.cpp
+  system/NoStoreReview.cpp
+  system/LogToast.cpp
   system/DesktopUrlOpener.cpp
   system/DetachedProcess.cpp
   system/EventQueue.cpp
@@ -77,7 +77,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/SystemClock.cpp
   system/UtcTime.cpp
 )
-include(desktop/sources.cmake)
+include(sdl/sources.cmake)
 include(notifications/sources.cmake)
 # The house ad network: the game's own ads behind both ad services.
 list(APPEND HUELEAF_PLATFORM_SOURCES

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
-#include "platform/desktop/DesktopRunner.h"
+#include "platform/sdl/SdlRunner.h"
 #include "platform/web/WebDataFolder.h"
 #include "platform/web/WebPage.h"
 
@@ -19,7 +19,7 @@ namespace {
 constexpr double kLongestFrame = 0.25;
 
 struct Loop {
-    DesktopRunner* Runner = nullptr;
+    SdlRunner* Runner = nullptr;
     Engine* Game = nullptr;
     double LastMs = 0.0;
 };
@@ -44,7 +44,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* ar
 }
 }  // namespace
 
-void WebRunner::Start(DesktopRunner& runner, Engine& engine) {
+void WebRunner::Start(SdlRunner& runner, Engine& engine) {
     static Loop loop;
     loop = Loop{&runner, &engine, 0.0};
     emscripten_set_visibilitychange_callback(&loop, EM_FALSE, OnVisibility);

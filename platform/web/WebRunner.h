@@ -2,7 +2,7 @@
 
 namespace hueleaf {
 
-class DesktopRunner;
+class SdlRunner;
 class Engine;
 
 // The browser's frame loop: one Step of the runner per animation frame of the page
@@ -13,7 +13,7 @@ class Engine;
 class WebRunner {
 public:
     // Hands the frames to the browser; does not return.
-    [[noreturn]] static void Start(DesktopRunner& runner, Engine& engine);
+    [[noreturn]] static void Start(SdlRunner& runner, Engine& engine);
 };
 
 }  // namespace hueleaf

@@ -8,7 +8,7 @@ list(APPEND HUELEAF_PLATFORM_TESTS
   platform/UrlPolicyTest.cpp
   platform/doubles/RecordingPhotoAlbumTest.cpp
   platform/system/ChildProcessTest.cpp
-  platform/system/DesktopDeviceTest.cpp
+  platform/system/ComputerDeviceTest.cpp
   platform/house/HouseAdNetworkTest.cpp
   platform/house/HouseAdWorkerTest.cpp
   platform/house/HousePrimaryAdServiceTest.cpp
@@ -26,10 +26,10 @@ list(APPEND HUELEAF_PLATFORM_TESTS
   platform/system/SqliteKeyValueStoreTest.cpp
 )
 list(APPEND HUELEAF_PLATFORM_TESTS
-  platform/desktop/DesktopRunnerTest.cpp
-  platform/desktop/FramePacerTest.cpp
-  platform/desktop/FrameBufferCaptureTest.cpp
-  platform/desktop/SdlAudioPlayerTest.cpp
-  platform/desktop/SdlInputTest.cpp
-  platform/desktop/WindowPlacementTest.cpp
+  platform/sdl/SdlRunnerTest.cpp
+  platform/sdl/FramePacerTest.cpp
+  platform/sdl/FrameBufferCaptureTest.cpp
+  platform/sdl/SdlAudioPlayerTest.cpp
+  platform/sdl/SdlInputTest.cpp
+  platform/sdl/WindowPlacementTest.cpp
 )

@@ -5,7 +5,7 @@
 
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/PixelRect.h"
-#include "platform/desktop/WindowPlacement.h"
+#include "platform/sdl/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

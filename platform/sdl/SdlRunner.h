@@ -6,26 +6,27 @@
 
 #include "engine/core/Math.h"
 #include "platform/FileDropListener.h"
-#include "platform/desktop/FramePacer.h"
-#include "platform/desktop/SdlInput.h"
-#include "platform/desktop/SdlWindow.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace hueleaf {
 
 class Engine;
 
-// The desktop front end: a window showing the game, its events fed to the UI's input queue, and
-// the frame loop paced to the target frame rate and vertical-sync count the game sets. The app
-// builds the engine and its scenes, then:
+// The SDL front end of both the desktop and the web build: a window (a canvas in the browser)
+// showing the game, its events fed to the UI's input queue, and the frame loop paced to the
+// target frame rate and vertical-sync count the game sets. The app builds the engine and its
+// scenes, then:
 //
-//   DesktopRunner runner;
+//   SdlRunner runner;
 //   std::string error;
 //   if (!runner.Open({.Width = 540, .Height = 960}, error)) { print error; exit 1; }
 //   return runner.Run(engine);   // until the window is closed
 //
 // The screen the UI lays out into is the window's drawable size in pixels (Screen::SetSize on
 // every resize); the root canvases letterbox the portrait layout inside it.
-class DesktopRunner {
+class SdlRunner {
 public:
     struct Options {
         int Width = 540;   // window size in points (--size)
@@ -41,10 +42,10 @@ public:
         FileDropListener* Drops = nullptr;  // told of files dropped on the window; none: ignored
     };
 
-    DesktopRunner();
-    ~DesktopRunner();
-    DesktopRunner(const DesktopRunner&) = delete;
-    DesktopRunner& operator=(const DesktopRunner&) = delete;
+    SdlRunner();
+    ~SdlRunner();
+    SdlRunner(const SdlRunner&) = delete;
+    SdlRunner& operator=(const SdlRunner&) = delete;
 
     // Opens the window. False, with a plain message that points to --headless, when there is no
     // display.

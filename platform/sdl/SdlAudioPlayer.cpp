@@ -1,4 +1,4 @@
-#include "platform/desktop/SdlAudioPlayer.h"
+#include "platform/sdl/SdlAudioPlayer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

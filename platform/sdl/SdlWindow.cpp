@@ -1,4 +1,4 @@
-#include "platform/desktop/SdlWindow.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
 

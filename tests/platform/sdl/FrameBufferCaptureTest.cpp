@@ -1,4 +1,4 @@
-#include "platform/desktop/FrameBufferCapture.h"
+#include "platform/sdl/FrameBufferCapture.h"
 
 #include <gtest/gtest.h>
 

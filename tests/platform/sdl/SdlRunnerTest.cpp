@@ -1,4 +1,4 @@
-#include "platform/desktop/DesktopRunner.h"
+#include "platform/sdl/SdlRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 namespace hueleaf {
 namespace {
 
-TEST(DesktopRunnerTest, SafeAreaScalesWithTheWindow) {
-    DesktopRunner::Options options;
+TEST(SdlRunnerTest, SafeAreaScalesWithTheWindow) {
+    SdlRunner::Options options;
     options.Width = 540;
     options.Height = 960;
     const struct {
@@ -28,7 +28,7 @@ TEST(DesktopRunnerTest, SafeAreaScalesWithTheWindow) {
     };
     for (const auto& c : cases) {
         options.SafeArea = c.asked;
-        EXPECT_EQ(DesktopRunner::ScaledSafeArea(options, c.pixelWidth, c.pixelHeight), c.expected)
+        EXPECT_EQ(SdlRunner::ScaledSafeArea(options, c.pixelWidth, c.pixelHeight), c.expected)
             << c.pixelWidth << "x" << c.pixelHeight;
     }
 }
@@ -45,10 +45,10 @@ void PushDrop(const char* path) {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
-TEST(DesktopRunnerTest, FilesDroppedOnTheWindowReachTheListenerInOrder) {
+TEST(SdlRunnerTest, FilesDroppedOnTheWindowReachTheListenerInOrder) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     RecordingDrops drops;
-    DesktopRunner runner;
+    SdlRunner runner;
     std::string error;
     ASSERT_TRUE(runner.Open({.Width = 270, .Height = 480, .SafeArea = {}, .Title = {},
                              .PlacementFolder = {}, .SizeAsked = false, .Drops = &drops}, error)) << error;

@@ -1,15 +1,15 @@
-#include "platform/system/DesktopStoreReview.h"
+#include "platform/system/NoStoreReview.h"
 
 #include "platform/Log.h"
 
 namespace hueleaf {
 
-void DesktopStoreReview::RequestReviewFlow(RequestCallback done) {
+void NoStoreReview::RequestReviewFlow(RequestCallback done) {
     Log::Info("In-app review is not available on the desktop");
     if (done) done(ReviewErrorCode::Unavailable, ReviewToken{});
 }
 
-void DesktopStoreReview::LaunchReviewFlow(ReviewToken, LaunchCallback done) {
+void NoStoreReview::LaunchReviewFlow(ReviewToken, LaunchCallback done) {
     if (done) done(ReviewErrorCode::Unavailable);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/FramePacer.h"
+#include "platform/sdl/FramePacer.h"
 
 #include <gtest/gtest.h>
 

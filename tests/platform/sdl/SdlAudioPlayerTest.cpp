@@ -1,4 +1,4 @@
-#include "platform/desktop/SdlAudioPlayer.h"
+#include "platform/sdl/SdlAudioPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/DesktopRunner.h"
+#include "platform/sdl/SdlRunner.h"
 
 #include <SDL.h>
 
@@ -11,10 +11,10 @@
 
 namespace hueleaf {
 
-DesktopRunner::DesktopRunner() = default;
-DesktopRunner::~DesktopRunner() = default;
+SdlRunner::SdlRunner() = default;
+SdlRunner::~SdlRunner() = default;
 
-bool DesktopRunner::Open(const Options& options, std::string& error) {
+bool SdlRunner::Open(const Options& options, std::string& error) {
     _options = options;
     if (_options.Width <= 0 || _options.Height <= 0) {
         error = "The window size must be positive";
@@ -33,7 +33,7 @@ bool DesktopRunner::Open(const Options& options, std::string& error) {
     return true;
 }
 
-void DesktopRunner::RestorePlacement() {
+void SdlRunner::RestorePlacement() {
     if (_options.PlacementFolder.empty()) return;
     std::optional<WindowPlacement::Bounds> saved = WindowPlacement::Load(_options.PlacementFolder);
     if (!saved) return;
@@ -44,12 +44,12 @@ void DesktopRunner::RestorePlacement() {
     _window->Place(WindowPlacement::OnScreen(*saved, SdlWindow::UsableDisplays()));
 }
 
-void DesktopRunner::RememberPlacement() const {
+void SdlRunner::RememberPlacement() const {
     if (_options.PlacementFolder.empty() || _window->IsMinimisedOrMaximised()) return;
     WindowPlacement::Save(_options.PlacementFolder, _window->Placement());
 }
 
-Rect DesktopRunner::ScaledSafeArea(const Options& options, int pixelWidth, int pixelHeight) {
+Rect SdlRunner::ScaledSafeArea(const Options& options, int pixelWidth, int pixelHeight) {
     const Rect whole{0.0f, 0.0f, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     if (!options.SafeArea || options.Width <= 0 || options.Height <= 0) return whole;
     const float sx = static_cast<float>(pixelWidth) / static_cast<float>(options.Width);
@@ -58,7 +58,7 @@ Rect DesktopRunner::ScaledSafeArea(const Options& options, int pixelWidth, int p
     return {area.x * sx, area.y * sy, area.width * sx, area.height * sy};
 }
 
-void DesktopRunner::ApplyScreenSize() {
+void SdlRunner::ApplyScreenSize() {
     int width = 0, height = 0;
     _window->DrawableSize(width, height);
     if (width == _screenWidth && height == _screenHeight) return;
@@ -69,7 +69,7 @@ void DesktopRunner::ApplyScreenSize() {
     _window->RequestRepaint();
 }
 
-SdlInput::Geometry DesktopRunner::CurrentGeometry() const {
+SdlInput::Geometry SdlRunner::CurrentGeometry() const {
     SdlInput::Geometry geometry;
     _window->WindowSize(geometry.windowWidth, geometry.windowHeight);
     geometry.pixelWidth = _screenWidth;
@@ -77,7 +77,7 @@ SdlInput::Geometry DesktopRunner::CurrentGeometry() const {
     return geometry;
 }
 
-void DesktopRunner::PumpEvents(Engine& engine) {
+void SdlRunner::PumpEvents(Engine& engine) {
     EventSystem& events = EventSystem::Current();
     const SdlInput::Geometry geometry = CurrentGeometry();
     SDL_Event event;
@@ -119,7 +119,7 @@ void DesktopRunner::PumpEvents(Engine& engine) {
     }
 }
 
-bool DesktopRunner::Step(Engine& engine, double delta) {
+bool SdlRunner::Step(Engine& engine, double delta) {
     if (!_window || _quit) return false;
     PumpEvents(engine);
     if (_quit) return false;
@@ -131,7 +131,7 @@ bool DesktopRunner::Step(Engine& engine, double delta) {
     return true;
 }
 
-int DesktopRunner::Run(Engine& engine) {
+int SdlRunner::Run(Engine& engine) {
     if (!_window) return 1;
     double delta = 0.0;
     while (Step(engine, delta)) delta = _pacer.WaitForNextFrame(_interval);

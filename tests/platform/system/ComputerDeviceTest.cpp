@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/system/DesktopDevice.h"
+#include "platform/system/ComputerDevice.h"
 
 namespace hueleaf {
 namespace {
@@ -10,15 +10,15 @@ bool Down() { return false; }
 
 // The host's own answer to "is there a network" (the browser's navigator.onLine) decides the
 // reachability the game sees.
-TEST(DesktopDeviceTest, ReachabilityFollowsTheHostsNetworkCheck) {
+TEST(ComputerDeviceTest, ReachabilityFollowsTheHostsNetworkCheck) {
     struct Case {
-        DesktopDevice::NetworkCheck Check;
+        ComputerDevice::NetworkCheck Check;
         NetworkReachability Expected;
     };
     const Case cases[] = {{&Up, NetworkReachability::ReachableViaLocalAreaNetwork},
                           {&Down, NetworkReachability::NotReachable}};
     for (const Case& c : cases) {
-        DesktopDevice device(1, std::nullopt, c.Check);
+        ComputerDevice device(1, std::nullopt, c.Check);
         EXPECT_EQ(device.InternetReachability(), c.Expected) << ReachabilityName(c.Expected);
     }
 }

@@ -1,4 +1,4 @@
-#include "platform/desktop/SdlVibrator.h"
+#include "platform/sdl/SdlVibrator.h"
 
 #include <SDL.h>
 

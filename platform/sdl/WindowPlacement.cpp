@@ -1,4 +1,4 @@
-#include "platform/desktop/WindowPlacement.h"
+#include "platform/sdl/WindowPlacement.h"
 
 #include <algorithm>
 #include <fstream>

@@ -9,15 +9,15 @@ namespace hueleaf {
 
 // The computer the game runs on. A computer with a network counts as on a local area network.
 // The no-network notice asks every frame, so the answer is refreshed at most once a second.
-class DesktopDevice final : public Device {
+class ComputerDevice final : public Device {
 public:
     // Whether the system has a network (asked at most once a second).
     using NetworkCheck = bool (*)();
 
     // `now`, when given, is the local date and time the game sees for the whole run (--now).
     // `networkUp` is the desktop's routing-table probe unless the host says otherwise (a browser).
-    explicit DesktopDevice(std::optional<std::uint64_t> seed = std::nullopt, std::optional<LocalDateTime> now = std::nullopt,
-                           NetworkCheck networkUp = nullptr);
+    explicit ComputerDevice(std::optional<std::uint64_t> seed = std::nullopt, std::optional<LocalDateTime> now = std::nullopt,
+                            NetworkCheck networkUp = nullptr);
 
     [[nodiscard]] NetworkReachability InternetReachability() override;
     [[nodiscard]] std::string ApplicationIdentifier() override;
