@@ -23,7 +23,9 @@ stages=("$@")
 for stage in "${stages[@]}"; do
   [[ " ${all[*]} " == *" $stage "* ]] || { echo "test.sh: no stage $stage (stages: ${all[*]})" >&2; exit 2; }
 done
+start=$SECONDS
 "$root/scripts/setup.sh"
+echo "== packages ready in $((SECONDS - start)) s =="
 cd "$root"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 if [ "${HUELEAF_CCACHE:-0}" = 1 ]; then
@@ -40,6 +42,7 @@ stage_web() {
 }
 
 failed=()
+times=()
 for stage in "${stages[@]}"; do
   echo "== $stage =="
   start=$SECONDS
@@ -52,7 +55,10 @@ for stage in "${stages[@]}"; do
   set -e
   if [ $status -eq 0 ]; then result=passed; else result=FAILED; failed+=("$stage"); fi
   echo "== $stage $result in $((SECONDS - start)) s =="
+  times+=("$stage $((SECONDS - start)) s $result")
 done
+summary="$(printf '%s, ' "${times[@]}")"
+echo "test.sh: ${summary%, }"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "test.sh: failed stages: ${failed[*]}" >&2
   exit 1
