@@ -206,7 +206,6 @@ public:
     [[nodiscard]] bool InWriterOrder() const { return _inWriterOrder && _keysSeen == N; }
     // Whether the object had keys, yet none of them is one of these fields.
     [[nodiscard]] bool HasOnlyUnknownKeys() const { return _keysSeen > 0 && !_anyKnown; }
-    [[nodiscard]] const char* Key(std::size_t field) const { return _keys[field].data(); }
     std::string& Problem(std::size_t field) { return _problems[field]; }
     // The first problem in reading order; empty when there is none.
     [[nodiscard]] std::string First() && {
