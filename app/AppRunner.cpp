@@ -1,5 +1,6 @@
 #include "app/AppRunner.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "app/CommandLine.h"
@@ -107,10 +108,15 @@ int AppRunner::ImportPictures(const AppOptions& options, std::ostream& out, std:
         errors << "hueleaf: the data folder cannot be used; pick another with --data-dir DIR\n";
         return 1;
     }
+    static constexpr PhotoTracer::Detail kDetails[] = {PhotoTracer::Detail::Low, PhotoTracer::Detail::Medium,
+                                                       PhotoTracer::Detail::High};
+    const PictureImporter::Choices choices{.JoinSmallest = options.ImportJoinSmallest,
+                                           .Photo = options.ImportPhotos,
+                                           .Detail = kDetails[std::clamp(options.ImportDetail, 0, 2)]};
     int status = 0;
     for (const std::string& file : options.ImportFiles) {
         try {
-            const PictureImporter::Imported picture = PictureImporter::Import(file, UserCatalogue::Folder());
+            const PictureImporter::Imported picture = PictureImporter::Import(file, UserCatalogue::Folder(), choices);
             out << file << ": picture " << picture.Id << ", " << picture.Regions << " regions\n";
         } catch (const LineArtError& error) {
             errors << "hueleaf: " << file << ": " << error.what() << "\n";
@@ -131,10 +137,11 @@ int AppRunner::Run(const AppOptions& options, std::ostream& out, std::ostream& e
     if (options.Headless) return HeadlessRunner::Run(options, errors);
 #ifdef __EMSCRIPTEN__
     // A page posts no reminders of its own (see WebLocalNotifications).
-    if (options.PostReminderId) return 0;
+    if (options.PostReminderId || options.RearmReminders) return 0;
     return WebApp::Run(options, errors);
 #else
     if (options.PostReminderId) return ReminderPostRun::Run(options, errors);
+    if (options.RearmReminders) return DesktopApp::RearmReminders(options, errors);
     return DesktopApp::Run(options, errors);
 #endif
 }

@@ -97,6 +97,7 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
         {"--log", [&] { options.Log = true; }},
         {"--help", [&] { options.Help = true; }},
         {"--from-notification", [&] { options.FromNotification = true; }},
+        {"--rearm-reminders", [&] { options.RearmReminders = true; }},
         {"-h", [&] { options.Help = true; }},
     };
     const std::map<std::string, ValueHandler> valued{
@@ -141,7 +142,9 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
              return "";
          }},
         {"--ad-fill", [&](const std::string& v) {
-             if (!ParseShare(v, options.AdFill)) return "expects a share from 0 to 1";
+             double share = 0.0;
+             if (!ParseShare(v, share)) return "expects a share from 0 to 1";
+             options.AdFill = share;
              return "";
          }},
         {"--ad-latency", [&](const std::string& v) {
@@ -168,8 +171,23 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
             continue;
         }
         if (argument == "import") {
-            // Every argument after it is a file to import.
-            options.ImportFiles.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+            // Every argument after it is a file to import, or one of the import's own choices.
+            static const std::map<std::string, int> kDetails{{"low", 0}, {"medium", 1}, {"high", 2}};
+            for (std::size_t j = i + 1; j < arguments.size(); ++j) {
+                const std::string& item = arguments[j];
+                if (item == "--photo") {
+                    options.ImportPhotos = true;
+                } else if (item == "--join-smallest") {
+                    options.ImportJoinSmallest = true;
+                } else if (item == "--detail") {
+                    const auto detail = j + 1 < arguments.size() ? kDetails.find(arguments[j + 1]) : kDetails.end();
+                    if (detail == kDetails.end()) return Error{"import --detail expects low, medium or high"};
+                    options.ImportDetail = detail->second;
+                    ++j;
+                } else {
+                    options.ImportFiles.push_back(item);
+                }
+            }
             if (options.ImportFiles.empty()) return Error{"import needs at least one PNG, JPEG or SVG file"};
             break;
         }
@@ -186,6 +204,10 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
             continue;
         }
         const auto handler = valued.find(argument);
+        if (handler == valued.end() && !argument.empty() && argument[0] != '-') {
+            options.OpenFiles.push_back(argument);
+            continue;
+        }
         if (handler == valued.end()) return Error{"unknown argument \"" + argument + "\""};
         if (i + 1 >= arguments.size()) return Error{argument + " needs a value"};
         const std::string& value = arguments[++i];
@@ -197,6 +219,8 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
     if (!options.ScriptFile.empty() && !options.Headless)
         return Error{"--script runs only with --headless (scripts drive the virtual clock)"};
     if (!options.FrameTimesFile.empty() && !options.Headless) return Error{"--frame-times runs only with --headless"};
+    if (!options.OpenFiles.empty() && options.Headless)
+        return Error{"files to open need the window; \"import FILE...\" imports them without one"};
     if (options.Width == 0) {
         // The size each mode uses when none is given: the reference layout headless, a window
         // that fits a laptop screen otherwise.
@@ -218,10 +242,14 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::Parse(const std::vecto
 
 std::string CommandLine::Usage() {
     return "Usage: hueleaf [options]\n"
-           "       hueleaf [--data-dir DIR] import FILE...\n"
+           "       hueleaf [--data-dir DIR] import [--photo [--detail low|medium|high]] [--join-smallest] FILE...\n"
            "\n"
            "  import FILE...        make colourable pictures of PNG, JPEG or SVG line art, add them to\n"
            "                        \"My pictures\" and print each one's ID and number of regions\n"
+           "    --photo             the files are photos: make colouring pages of them (--detail: about\n"
+           "                        40, 100 or 180 regions; medium unless told)\n"
+           "    --join-smallest     a drawing with more than 1000 areas keeps 1000, its smallest\n"
+           "                        joined into their neighbours, instead of being refused\n"
            "  --headless            run without a window on the virtual clock (1/61 s per frame)\n"
            "  --script FILE         run the driver script FILE (with --headless; \"-\" reads standard input)\n"
            "  --data-dir DIR        keep saved data in DIR instead of the default data folder\n"
@@ -243,12 +271,15 @@ std::string CommandLine::Usage() {
            "  --frame-times FILE    headless: write each frame's wall time to FILE as CSV (frame,wall_ms)\n"
            "  --ads house|off       ads from the game's own house network, or none (window: house,\n"
            "                        headless: off)\n"
-           "  --ad-fill SHARE       share of ad requests answered with an ad, 0 to 1 (default 0.9)\n"
+           "  --ad-fill SHARE       share of ad requests answered with an ad, 0 to 1 (default 0.9, with\n"
+           "                        no full-screen ad at a first launch, in the first 10 minutes of play\n"
+           "                        or past 4 an hour; given, every request is drawn against SHARE)\n"
            "  --ad-latency SECONDS  time an ad request takes to answer (default 0.5)\n"
            "  --ad-ecpm DOLLARS     what a thousand house ad impressions earn (default 0)\n"
            "  --now YYYY-MM-DDTHH:MM  the local date and time the game sees (tests, the driver)\n"
            "  --from-notification   started from one of the game's reminders\n"
            "  --post-reminder ID    post recorded reminder ID now and exit (run by its timer)\n"
+           "  --rearm-reminders     make the timers of the reminders still ahead and exit (run at login)\n"
            "  --help                show this text\n"
            "\n"
            "Controls:\n"

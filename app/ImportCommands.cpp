@@ -6,6 +6,9 @@
 #include <thread>
 
 #include "app/ScriptDriver.h"
+#include "game/content/UserCatalogue.h"
+#include "game/linework/LineArtError.h"
+#include "game/linework/PictureImporter.h"
 #include "game/lobby/PictureImportFlow.h"
 
 namespace hueleaf {
@@ -52,6 +55,18 @@ std::string DropFile(const ScriptDriver::Line& line) {
     return "";
 }
 
+// As `hueleaf import FILE` run beside the game does it: straight into the data folder, the running
+// game not told.
+std::string ImportAside(const ScriptDriver::Line& line) {
+    if (line.rest.empty()) return "expects a file";
+    try {
+        (void)PictureImporter::Import(line.rest, UserCatalogue::Folder());
+    } catch (const LineArtError& error) {
+        return error.what();
+    }
+    return "";
+}
+
 std::string WaitImports(ScriptDriver& driver, const ScriptDriver::Line& line) {
     if (line.words.size() > 1) return "expects nothing after it, got \"" + line.rest + "\"";
     if (!FramesUntil(driver, [] { return PictureImportFlow::Pending() == 0; }))
@@ -64,6 +79,7 @@ std::string WaitImports(ScriptDriver& driver, const ScriptDriver::Line& line) {
 void ImportCommands::AddTo(ScriptDriver& driver) {
     driver.AddCommand("import", [&driver](const ScriptDriver::Line& line) { return ImportFile(driver, line); });
     driver.AddCommand("drop", [](const ScriptDriver::Line& line) { return DropFile(line); });
+    driver.AddCommand("import-aside", [](const ScriptDriver::Line& line) { return ImportAside(line); });
     driver.AddCommand("wait-imports", [&driver](const ScriptDriver::Line& line) { return WaitImports(driver, line); });
 }
 

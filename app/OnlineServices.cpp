@@ -20,10 +20,10 @@ void OnlineServices::Install(Services& services, const AppOptions& options, cons
                                                         dataFolder / HttpRemoteConfig::kCacheFileName));
     auto recorder = std::make_shared<EventRecorder>(EventQueue::FileIn(dataFolder),
                                                     options.AnalyticsUrl.value_or(build::kAnalyticsUrl),
-                                                    options.AnalyticsKey.value_or(build::kAnalyticsKey));
+                                                    options.AnalyticsKey.value_or(build::kAnalyticsKey), build::kVersion);
     services.Install(std::make_unique<QueuedAnalytics>(recorder));
     services.Install(std::make_unique<QueuedAttribution>(recorder));
-    services.Install(std::make_unique<LocaleConsent>(options.ConsentRegion.value_or(ConsentRegion::FromSystemLocale()),
+    services.Install(std::make_unique<LocaleConsent>(options.ConsentRegion.value_or(ConsentRegion::FromSystem()),
                                                      services.Store()));
 }
 

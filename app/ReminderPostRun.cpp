@@ -1,5 +1,6 @@
 #include "app/ReminderPostRun.h"
 
+#include <cstdlib>
 #include <ostream>
 
 #include "BuildSettings.h"
@@ -38,6 +39,12 @@ int ReminderPostRun::Run(const AppOptions& options, std::ostream& errors) {
         return 0;
     }
     LibnotifyPoster poster(build::kProductName, InstallLayout::AssetDirectory() / "notifications", build::kApplicationId);
+    {
+        // An earlier reminder still on screen is closed, and its run stops waiting.
+        SqliteKeyValueStore store(file);
+        const std::vector<unsigned> earlier = ReminderRecord::TakeShown(store);
+        if (!earlier.empty()) poster.Close(earlier);
+    }
     std::string error;
     const std::optional<unsigned> shown = poster.Show(*reminder, error);
     if (!shown) {
@@ -55,13 +62,26 @@ int ReminderPostRun::Run(const AppOptions& options, std::ostream& errors) {
         ReminderRecord::ForgetShown(store, id);
     }
     if (!opened) return 0;
-    if (!DetachedProcess::Launch({InstallLayout::Executable().string(), "--data-dir", std::filesystem::absolute(folder).string(),
-                                  "--from-notification"},
+    const char* invocation = std::getenv("INVOCATION_ID");
+    if (!DetachedProcess::Launch(OpenGameCommand(InstallLayout::Executable(), std::filesystem::absolute(folder),
+                                                 invocation != nullptr && *invocation != '\0',
+                                                 DetachedProcess::FindProgram("systemd-run")),
                                  error)) {
         errors << "hueleaf: the game could not be started from the reminder: " << error << "\n";
         return 1;
     }
     return 0;
+}
+
+std::vector<std::string> ReminderPostRun::OpenGameCommand(const std::filesystem::path& game,
+                                                          const std::filesystem::path& folder, bool insideUnit,
+                                                          const std::optional<std::filesystem::path>& systemdRun) {
+    std::vector<std::string> argv;
+    if (insideUnit && systemdRun)
+        argv = {systemdRun->string(), "--user", "--scope", "--quiet", "--collect", "--description=Hueleaf", "--"};
+    for (const std::string& part : {game.string(), std::string("--data-dir"), folder.string(), std::string("--from-notification")})
+        argv.push_back(part);
+    return argv;
 }
 
 }  // namespace hueleaf

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -38,9 +39,9 @@ std::filesystem::path BenchFolder() {
     return pattern;
 }
 
-GameData BigDocument() {
+GameData BigDocument(int works = kWorks) {
     GameData data;
-    for (int w = 0; w < kWorks; ++w) {
+    for (int w = 0; w < works; ++w) {
         auto work = std::make_shared<MyWorkData>();
         work->ID = "00000000-0000-4000-8000-" + std::to_string(100000000000 + w);
         work->ConfigID = w % 60;
@@ -56,10 +57,10 @@ GameData BigDocument() {
 // has loaded the big document.
 class SaveRig {
 public:
-    SaveRig() : _folder(BenchFolder()) {
+    explicit SaveRig(int works = kWorks) : _folder(BenchFolder()) {
         Log::SetPrintInfo(false);
         services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(_folder)));
-        services.Store().SetString(DataManager::DATA_KEY, GameDataJson::Write(BigDocument()));
+        services.Store().SetString(DataManager::DATA_KEY, GameDataJson::Write(BigDocument(works)));
         engine.Scenes().Register("Bench", [](Scene&) {});
         engine.Scenes().OpenFirstScene("Bench");
         manager = DataManager::Instance();
@@ -113,15 +114,19 @@ std::size_t RawRead(const std::filesystem::path& file, std::string& into) {
     return done;
 }
 
+// The text as written to a plain file, for the raw read.
+std::filesystem::path PlainCopy(const SaveRig& rig, const std::string& text, benchmark::State& state) {
+    const std::filesystem::path file = rig.Folder() / "plain.json";
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (write(descriptor, text.data(), text.size()) != static_cast<ssize_t>(text.size())) state.SkipWithError("write");
+    close(descriptor);
+    return file;
+}
+
 void LoadDataAgainstRawRead(benchmark::State& state) {
     SaveRig rig;
     const std::string text = rig.services.Store().GetString(DataManager::DATA_KEY, "");
-    const std::filesystem::path file = rig.Folder() / "plain.json";
-    {
-        const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (write(descriptor, text.data(), text.size()) != static_cast<ssize_t>(text.size())) state.SkipWithError("write");
-        close(descriptor);
-    }
+    const std::filesystem::path file = PlainCopy(rig, text, state);
     std::string buffer(text.size(), '\0');
     bench::RatioCounter ratio;
     for (auto _ : state) {
@@ -130,6 +135,45 @@ void LoadDataAgainstRawRead(benchmark::State& state) {
         ratio.Add(load, raw);
     }
     ratio.Report(state, 20.0);
+    SetBytes(state, text.size());
+}
+
+// The same document as another writer might keep it (a space after every colon: an update, a
+// hand edit, another device): valid, not the game's own text, so LoadData saves its own text
+// before it returns. Arg 0: the works (250 / 1,000 / 4,000 / 16,000: 1.4 / 5.8 / 23 / 92 MB of
+// the game's text); arg 1: 1 for the foreign text, 0 for the game's own. Each run stores the text
+// afresh (untimed). Reported: the ratio of the fastest load over the fastest read (yardsticks
+// as minimums: one slow read on a busy machine moves a mean far).
+void LoadDataOfTextAgainstRawRead(benchmark::State& state) {
+    SaveRig rig(static_cast<int>(state.range(0)));
+    const bool foreign = state.range(1) != 0;
+    std::string text = rig.services.Store().GetString(DataManager::DATA_KEY, "");
+    if (foreign) {
+        std::string spaced;
+        spaced.reserve(text.size() + text.size() / 8);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            spaced += text[i];
+            if (text[i] == ':' && i > 0 && text[i - 1] == '"') spaced += ' ';
+        }
+        text = std::move(spaced);
+    }
+    const std::filesystem::path file = PlainCopy(rig, text, state);
+    std::string buffer(text.size(), '\0');
+    double fastestRead = 1e9, fastestLoad = 1e9;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.services.Store().SetString(DataManager::DATA_KEY, text);
+        // As a game left it: the log folded into the file when it last closed.
+        rig.services.Store().Flush();
+        state.ResumeTiming();
+        fastestRead = std::min(fastestRead, bench::SecondsOf([&] { benchmark::DoNotOptimize(RawRead(file, buffer)); }));
+        fastestLoad = std::min(fastestLoad, bench::SecondsOf([&] { rig.manager->LoadData(); }));
+    }
+    state.counters["ratio"] = fastestLoad / fastestRead;
+    state.counters["goal_ratio"] = foreign ? 20.0 : 15.0;
+    state.counters["load_ms"] = fastestLoad * 1e3;
+    state.counters["read_ms"] = fastestRead * 1e3;
+    state.counters["saved_again"] = rig.services.Store().GetString(DataManager::DATA_KEY, "") != text ? 1 : 0;
     SetBytes(state, text.size());
 }
 
@@ -183,6 +227,13 @@ bool FastRead(const std::string& text, GameData& data, std::string& problem) {
 BENCHMARK(DataManagerSave)->Name("DataManager.Save")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DataManagerLoadData)->Name("DataManager.LoadData")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadDataAgainstRawRead)->Name("DataManager.LoadData/raw read")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoadDataOfTextAgainstRawRead)
+    ->Name("DataManager.LoadData/text vs raw read")
+    ->ArgNames({"works", "foreign"})
+    ->ArgsProduct({{250, 1000, 4000, 16000}, {0, 1}})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(PlainWriteAndFsync)->Name("PlainWrite+fsync")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(GameDataJsonWrite)->Name("GameDataJson.Write")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadDocument<FastRead>)->Name("GameDataReader.Read")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,7 +11,6 @@
 #include <fstream>
 
 #include "game/linework/LineArtDecoder.h"
-#include "game/linework/LineArtSegmenter.h"
 #include "game/linework/LineArtTemplate.h"
 #include "game/linework/PictureImporter.h"
 #include "bench/Yardstick.h"  // SecondsOf
@@ -98,17 +97,54 @@ BENCHMARK(BM_ImportAgainstPlainDecode)->Unit(benchmark::kMillisecond)->Iteration
 void BM_ImportStages(benchmark::State& state) {
     const std::string bytes = LineArtDecoder::ReadFile(ScanFile());
     const LineArtDecoder::Fitted fitted = LineArtDecoder::DecodeBytes(bytes, LineArtTemplate::kCanvas);
-    const double gap = LineArtSegmenter::GapFor(std::max(fitted.Page.Width, fitted.Page.Height), fitted.SourceSide);
     const int stage = static_cast<int>(state.range(0));
-    const LineArtRegions regions = LineArtSegmenter::Segment(fitted.Page, gap);
+    const LineArtRegions regions = PictureImporter::RegionsOf(fitted);
     for (auto _ : state) {
         if (stage == 0) benchmark::DoNotOptimize(LineArtDecoder::DecodeBytes(bytes, LineArtTemplate::kCanvas));
-        if (stage == 1) benchmark::DoNotOptimize(LineArtSegmenter::Segment(fitted.Page, gap));
+        if (stage == 1) benchmark::DoNotOptimize(PictureImporter::RegionsOf(fitted));
         if (stage == 2) benchmark::DoNotOptimize(LineArtTemplate::MasksOf(regions));
     }
     state.SetLabel(stage == 0 ? "decode and fit" : stage == 1 ? "regions" : "masks");
 }
 BENCHMARK(BM_ImportStages)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A 12-megapixel photo (4000 x 3000 JPEG of shaded shapes on a gradient, with grain) made into a
+// colouring page of medium detail end to end, file to template, against a plain decode of the
+// same JPEG. The goal is under 1.5 s on one core (goal_s).
+const fs::path& PhotoFile() {
+    static const fs::path file = [] {
+        const fs::path path = fs::temp_directory_path() / "hueleaf-bench-photo.jpg";
+        std::ofstream(path, std::ios::binary)
+            << LineArtFixtures::Jpeg(LineArtFixtures::Grey(4000, 3000, LineArtFixtures::PhotoLike(9, 12)), 90);
+        return path;
+    }();
+    return file;
+}
+
+void BM_PhotoPageAgainstPlainDecode(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / "hueleaf-bench-photo-import";
+    const std::string bytes = LineArtDecoder::ReadFile(PhotoFile());
+    double importSeconds = 0, decodeSeconds = 0;
+    int regions = 0;
+    for (auto _ : state) {
+        fs::remove_all(folder);
+        const double imported = bench::SecondsOf(
+            [&] { regions = PictureImporter::Import(PhotoFile(), folder, {.Photo = true}).Regions; });
+        const double decoded =
+            bench::SecondsOf([&] { benchmark::DoNotOptimize(LineArtDecoder::DecodeFullSize(bytes)); });
+        importSeconds += imported;
+        decodeSeconds += decoded;
+    }
+    state.counters["ratio"] = importSeconds / decodeSeconds;
+    state.counters["decode_s"] = decodeSeconds / static_cast<double>(state.iterations());
+    const double goalSeconds = 1.5;
+    state.counters["import_s"] = importSeconds / static_cast<double>(state.iterations());
+    state.counters["goal_s"] = goalSeconds;
+    state.counters["of_goal_time"] = state.counters["import_s"] / goalSeconds;
+    state.counters["regions"] = regions;
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_PhotoPageAgainstPlainDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace hueleaf

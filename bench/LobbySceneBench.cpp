@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -183,12 +184,23 @@ void BM_ScrollGalleryFrame(benchmark::State& state) {
         }
         step = -step;
     }
+    std::vector<double> frames;
     for (auto _ : state) {
         position += step;
         if (position < 0.0f || position > 1.0f) step = -step;
-        scroll->SetNormalizedPosition({0.0f, position});
-        engine.Frame(Engine::kHeadlessStep);
+        frames.push_back(bench::SecondsOf([&] {
+            scroll->SetNormalizedPosition({0.0f, position});
+            engine.Frame(Engine::kHeadlessStep);
+        }));
     }
+    // Per-frame shares of the 1/61 s frame: the player sees the slow frames, not the mean.
+    std::sort(frames.begin(), frames.end());
+    const auto share = [&](double at) { return frames[static_cast<std::size_t>(at * static_cast<double>(frames.size() - 1))] * 61.0; };
+    state.counters["p50_share"] = share(0.5);
+    state.counters["p99_share"] = share(0.99);
+    state.counters["max_share"] = share(1.0);
+    state.counters["frames_over"] = static_cast<double>(std::count_if(frames.begin(), frames.end(), [](double f) { return f * 61.0 > 1.0; }));
+    state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["changed_rects"] = static_cast<double>(render.TakeChangedRects().size());
     int snapped = 0;
     for (const auto& item : view->PictureUIItems()) snapped += item->GetComponent<MiniatureSnapshot>()->IsTaken();
@@ -260,7 +272,7 @@ void BM_GalleryFrameWithAdsAgainstWithout(benchmark::State& state) {
 BENCHMARK(BM_BuildLobby)->Unit(benchmark::kMillisecond)->ArgName("works")->Arg(kSavedWorks)->Arg(kHeavyPlayerWorks)->Iterations(5);
 BENCHMARK(BM_GalleryFullRedrawAgainstFrameCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GalleryFrameWithAdsAgainstWithout)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollGalleryFrame)->Unit(benchmark::kMillisecond)->ArgName("warm")->Arg(0)->Arg(1);
+BENCHMARK(BM_ScrollGalleryFrame)->Unit(benchmark::kMillisecond)->ArgName("warm")->Arg(0)->Arg(1)->Iterations(500);
 
 }  // namespace
 }  // namespace hueleaf

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/AnalyticsService.h"
+
 namespace hueleaf {
 
 enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
@@ -12,7 +14,8 @@ struct ConsentRequestParameters {
     bool TagForUnderAgeOfConsent = false;
 };
 
-// Whether the player must be asked about personalised ads, and the answer once given.
+// Whether the player must be asked about personalised ads and usage statistics, and the answer
+// once given.
 class ConsentService {
 public:
     // An empty text: no error.
@@ -31,6 +34,13 @@ public:
     [[nodiscard]] bool CanRequestPersonalisedAds() {
         if (const std::optional<bool> decision = Decision()) return *decision;
         return Status() == ConsentStatus::NotRequired;
+    }
+    // What the analytics service may do with usage statistics. The one answer covers both: the
+    // form asks about ads and statistics together. Pending until the update has said consent is
+    // not needed here, or the player has answered.
+    [[nodiscard]] UsageConsent Usage() {
+        if (const std::optional<bool> decision = Decision()) return *decision ? UsageConsent::Allowed : UsageConsent::Refused;
+        return Status() == ConsentStatus::NotRequired ? UsageConsent::Allowed : UsageConsent::Pending;
     }
 };
 

@@ -1,6 +1,7 @@
 # Interfaces, the journal and log, the services registry and its journaling fronts.
 list(APPEND HUELEAF_PLATFORM_SOURCES
   AlbumNames.cpp
+  AnalyticsService.cpp
   ConsentService.cpp
   DataFolder.cpp
   Journal.cpp
@@ -14,6 +15,10 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   Sounds.cpp
   StoreReview.cpp
   UrlPolicy.cpp
+  consent/ConsentedBannerView.cpp
+  consent/ConsentedNativeAdLoader.cpp
+  consent/ConsentedPrimaryAdService.cpp
+  consent/ConsentedSecondaryAdService.cpp
   journaled/JournaledActivityBridge.cpp
   journaled/JournaledAnalytics.cpp
   journaled/JournaledAttribution.cpp
@@ -64,6 +69,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/EventQueue.cpp
   system/EventRecorder.cpp
   system/EventUploader.cpp
+  system/GzipBody.cpp
   system/HttpRemoteConfig.cpp
   system/HttpRequest.cpp
   system/LocaleConsent.cpp
@@ -76,6 +82,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/StopSignals.cpp
   system/SystemClock.cpp
   system/UtcTime.cpp
+  system/WalCheckpointer.cpp
 )
 include(sdl/sources.cmake)
 include(notifications/sources.cmake)
@@ -85,6 +92,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   house/HouseAdAnswer.cpp
   house/HouseAdCatalogue.cpp
   house/HouseAdCountdown.cpp
+  house/HouseAdFillPolicy.cpp
   house/HouseAdFormat.cpp
   house/HouseAdFrameSystem.cpp
   house/HouseAdLayer.cpp

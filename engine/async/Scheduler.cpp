@@ -84,10 +84,13 @@ void Scheduler::Adopt(const Component& owner, std::shared_ptr<TaskCore> core) {
 }
 
 void Scheduler::StopRoutines(const Component& owner) {
+    // Nearly every component leaving owns no routine: it costs one look over the few there are.
+    const auto owned = [&owner](const OwnedRoutine& r) { return r.owner == &owner; };
+    if (std::none_of(_routines.begin(), _routines.end(), owned)) return;
     std::vector<std::shared_ptr<TaskCore>> stopping;
     for (const OwnedRoutine& routine : _routines)
         if (routine.owner == &owner) stopping.push_back(routine.core);
-    std::erase_if(_routines, [&owner](const OwnedRoutine& r) { return r.owner == &owner; });
+    std::erase_if(_routines, owned);
     for (const auto& core : stopping) core->Stop();
 }
 

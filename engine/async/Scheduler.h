@@ -25,6 +25,7 @@ public:
     void Tick(FramePhase phase) override;
     void Shutdown() override;
     void OnComponentLeave(Component& component) override;
+    [[nodiscard]] bool WatchesComponentLeave() const override { return true; }
 
     // Coroutine frames of Tasks that exist right now (suspended, or running at the moment).
     [[nodiscard]] std::size_t LiveFrameCount() const { return _liveFrames.size(); }

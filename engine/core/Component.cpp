@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/TreeVersion.h"
 
 namespace hueleaf {
 
@@ -15,6 +16,7 @@ RectTransform* Component::GetRectTransform() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    TreeVersion::Changed();
     if (_gameObject == nullptr || !_gameObject->IsRunning() || !_gameObject->ActiveInHierarchy()) return;
     if (enabled)
         Lifecycle::Enter(*this);

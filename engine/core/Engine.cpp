@@ -18,6 +18,7 @@ Engine::~Engine() {
     for (auto& system : _systems) system->Shutdown();
     _scenes.DestroyAll();
     _graveyard.clear();
+    _leaveWatchers.clear();
     _systems.clear();
     g_current = _previous;
 }
@@ -31,6 +32,7 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system, std::type_index type) {
     _systemIndex[type] = system.get();
+    if (system->WatchesComponentLeave()) _leaveWatchers.push_back(system.get());
     _systems.push_back(std::move(system));
 }
 
@@ -119,7 +121,8 @@ void Engine::Reclaim(std::unique_ptr<Object> object) {
 }
 
 void Engine::NotifyLeave(Component& component) {
-    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnComponentLeave(component);
+    // Index loop: a system may be created while another is told.
+    for (std::size_t i = 0; i < _leaveWatchers.size(); ++i) _leaveWatchers[i]->OnComponentLeave(component);
 }
 
 void Engine::SetPaused(bool paused) {

@@ -83,6 +83,8 @@ private:
 
     SceneManager _scenes;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
+    // The systems that watch components leave (a subset of _systems).
+    std::vector<EngineSystem*> _leaveWatchers;
     std::unordered_map<std::type_index, EngineSystem*> _systemIndex;
     std::vector<Ref<Component>> _pendingStart;
     std::vector<Component*> _running;

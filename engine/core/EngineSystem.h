@@ -30,6 +30,9 @@ public:
     // `component` just stopped being active and enabled (disabled, deactivated or destroyed); its
     // OnDisable has run. Systems drop work owned by it here.
     virtual void OnComponentLeave(Component& /*component*/) {}
+    // Whether OnComponentLeave does anything: only those that do are told, so closing a list of
+    // thousands of cells does not call every system for every component.
+    [[nodiscard]] virtual bool WatchesComponentLeave() const { return false; }
 };
 
 }  // namespace hueleaf

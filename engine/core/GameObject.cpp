@@ -7,6 +7,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TreeVersion.h"
 
 namespace hueleaf {
 
@@ -30,6 +31,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         if (scene == nullptr) throw std::logic_error("GameObject::Create: no scene to hold a root object");
         raw->SetSceneRecursive(scene);
         scene->_roots.push_back(std::move(object));
+        TreeVersion::Changed();
         if (raw->IsRunning()) Lifecycle::Activate(*raw);
     }
     return raw;
@@ -47,8 +49,14 @@ bool GameObject::ActiveInHierarchy() const {
 
 bool GameObject::IsRunning() const { return _scene != nullptr && _scene->IsRunning(); }
 
+void GameObject::PlaceChanged() {
+    TreeVersion::Changed();
+    if (_parent != nullptr) _parent->ChildrenChanged();
+}
+
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
+    PlaceChanged();
     const bool wasActive = ActiveInHierarchy();
     if (!active && wasActive && IsRunning()) {
         // Disable hooks see the object still active, as they would on a phone.
@@ -64,6 +72,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    TreeVersion::Changed();
     if (IsRunning() && ActiveInHierarchy()) Lifecycle::Enter(*raw);
 }
 
@@ -86,6 +95,7 @@ void GameObject::SetSiblingIndex(int index) {
     const int last = static_cast<int>(siblings.size()) - 1;
     index = std::clamp(index, 0, last);
     if (index == current) return;
+    PlaceChanged();
     auto self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
@@ -93,6 +103,7 @@ void GameObject::SetSiblingIndex(int index) {
 
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    PlaceChanged();
     auto& siblings = _parent ? _parent->_children : _scene->_roots;
     auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*found);
@@ -109,6 +120,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
         _children.push_back(std::move(child));
     else
         _children.insert(_children.begin() + index, std::move(child));
+    raw->PlaceChanged();
     if (raw->IsRunning() && raw->ActiveInHierarchy()) Lifecycle::Activate(*raw);
 }
 
@@ -134,6 +146,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         scene->_roots.push_back(std::move(self));
     }
+    PlaceChanged();
     if (worldPositionStays) {
         const Vector3 parentScale = parent ? parent->_rect->LossyScale() : Vector3{1, 1, 1};
         auto safeDivide = [](float a, float b) { return b == 0.0f ? a : a / b; };
@@ -154,6 +167,7 @@ std::string GameObject::Path() const {
 void GameObject::DestroyComponent(Component* component) {
     if (component == _rect) throw std::logic_error("GameObject: the RectTransform cannot be removed");
     Lifecycle::Teardown(*component);
+    TreeVersion::Changed();
     auto found = std::find_if(_components.begin(), _components.end(),
                               [component](const auto& c) { return c.get() == component; });
     if (found == _components.end()) return;

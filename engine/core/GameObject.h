@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,11 @@ public:
     // world position and scale are kept by adjusting the local ones.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
 
+    // Moves whenever the direct children change: added, removed, reordered, (de)activated, or one
+    // resized. A layout group re-checks its cells only when it moved.
+    [[nodiscard]] std::uint64_t ChildrenVersion() const { return _childrenVersion; }
+    void ChildrenChanged() { ++_childrenVersion; }
+
     [[nodiscard]] Scene* GetScene() const { return _scene; }
     // Whether the life-cycle hooks run for this object (it sits in a running scene).
     [[nodiscard]] bool IsRunning() const;
@@ -111,7 +117,11 @@ private:
         for (const auto& child : _children) child->CollectInChildren(found, includeInactive);
     }
 
+    // Called for every change to where this object sits or whether it shows.
+    void PlaceChanged();
+
     bool _activeSelf = true;
+    std::uint64_t _childrenVersion = 0;
     GameObject* _parent = nullptr;
     Scene* _scene = nullptr;
     RectTransform* _rect = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TreeVersion.h"
 
 namespace hueleaf {
 
@@ -59,6 +60,7 @@ GameObject* Instantiator::Instantiate(const GameObject& source, GameObject* pare
     Scene* scene = Engine::Current().Scenes().SceneForNewObjects();
     raw->SetSceneRecursive(scene);
     scene->_roots.push_back(std::move(copy));
+    TreeVersion::Changed();
     if (raw->IsRunning() && raw->ActiveSelf()) Lifecycle::Activate(*raw);
     return raw;
 }

@@ -20,6 +20,10 @@ public:
     // Tear-down of a subtree: disable and destroy callbacks, then every token is marked dead.
     static void Teardown(GameObject& object);
     static void Teardown(Component& component);
+
+private:
+    // Enter for a component of an object known to be active and running.
+    static void EnterActive(Component& component, GameObject& owner);
 };
 
 }  // namespace hueleaf

@@ -24,10 +24,19 @@ Vector2 RectTransform::Size() const {
             parent.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
 }
 
+void RectTransform::SetShape(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta) {
+    if (anchorMin == _anchorMin && anchorMax == _anchorMax && sizeDelta == _sizeDelta) return;
+    _anchorMin = anchorMin;
+    _anchorMax = anchorMax;
+    _sizeDelta = sizeDelta;
+    if (GameObject* owner = GetGameObject(); owner != nullptr && owner->GetParent() != nullptr)
+        owner->GetParent()->ChildrenChanged();
+}
+
 void RectTransform::SetSize(Vector2 size) {
     const Rect parent = ParentRect();
-    _sizeDelta = {size.x - parent.width * (_anchorMax.x - _anchorMin.x),
-                  size.y - parent.height * (_anchorMax.y - _anchorMin.y)};
+    SetSizeDelta({size.x - parent.width * (_anchorMax.x - _anchorMin.x),
+                  size.y - parent.height * (_anchorMax.y - _anchorMin.y)});
 }
 
 Rect RectTransform::GetRect() const {
@@ -50,13 +59,13 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - OffsetMin();
-    _sizeDelta = _sizeDelta - offset;
+    SetSizeDelta(_sizeDelta - offset);
     _anchoredPosition = _anchoredPosition + Vector2{offset.x * (1.0f - _pivot.x), offset.y * (1.0f - _pivot.y)};
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 offset = v - OffsetMax();
-    _sizeDelta = _sizeDelta + offset;
+    SetSizeDelta(_sizeDelta + offset);
     _anchoredPosition = _anchoredPosition + Vector2{offset.x * _pivot.x, offset.y * _pivot.y};
 }
 

@@ -18,11 +18,12 @@ public:
     [[nodiscard]] Vector2 AnchoredPosition() const { return _anchoredPosition; }
     [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
     [[nodiscard]] float LocalRotation() const { return _rotation; }
-    void SetAnchorMin(Vector2 v) { _anchorMin = v; }
-    void SetAnchorMax(Vector2 v) { _anchorMax = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { _anchorMin = min; _anchorMax = max; }
+    // The size setters tell the parent (its layout group re-checks its cells).
+    void SetAnchorMin(Vector2 v) { SetShape(v, _anchorMax, _sizeDelta); }
+    void SetAnchorMax(Vector2 v) { SetShape(_anchorMin, v, _sizeDelta); }
+    void SetAnchors(Vector2 min, Vector2 max) { SetShape(min, max, _sizeDelta); }
     void SetPivot(Vector2 v) { _pivot = v; }
-    void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
+    void SetSizeDelta(Vector2 v) { SetShape(_anchorMin, _anchorMax, v); }
     void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
     // The rectangle, in the parent's space, with its lower-left corner at (rect.x, rect.y)
     // measured from the parent's lower-left corner; it keeps its size when the parent resizes.
@@ -83,6 +84,7 @@ private:
     // Where the anchors put the pivot in the parent's space before the anchored offset.
     [[nodiscard]] Vector2 AnchorReference() const;
     [[nodiscard]] Rect ParentRect() const;
+    void SetShape(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/TreeVersion.h"
 
 namespace hueleaf {
 
@@ -81,6 +82,7 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     std::unique_ptr<GameObject> owned = root->DetachFromOwner();
     owned->SetSceneRecursive(_persistent.get());
     _persistent->_roots.push_back(std::move(owned));
+    TreeVersion::Changed();
     // An object marked while its scene is still being built starts running at once.
     if (!wasRunning && root->ActiveSelf()) Lifecycle::Activate(*root);
 }

@@ -12,4 +12,5 @@ list(APPEND HUELEAF_ENGINE_SOURCES
   core/Scene.cpp
   core/SceneManager.cpp
   core/StateWriter.cpp
+  core/TreeVersion.cpp
 )

@@ -1,5 +1,7 @@
 #include "engine/render/CanvasWalker.h"
 
+#include <span>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -83,12 +85,23 @@ void CanvasWalker::Visit(const GameObject& object, const Affine2D& world, Walk& 
     const std::size_t afterChildClips = out.Size();
     const std::size_t viewCount = walk.views.size();
     PushViews(object, walk);
-    for (const auto& child : object.Children())
-        Visit(*child, world * child->GetRectTransform()->LocalMatrix(), walk);
+    VisitChildren(object, world, walk);
     walk.views.resize(viewCount);
     CloseClips(out, afterChildClips, childClips);
     CloseClips(out, afterContentClips, contentClips);
     walk.alpha = outerAlpha;
+}
+
+void CanvasWalker::VisitChildren(const GameObject& object, const Affine2D& world, Walk& walk) {
+    for (const ScrollRect* view : walk.views) {
+        const RectTransform* content = view->Content();
+        std::span<const GameObject* const> near;
+        // A quarter of the viewport more on every side, for what a cell draws past its rectangle.
+        if (content == nullptr || content->GetGameObject() != &object || !view->ContentChildrenNearView(0.25f, near)) continue;
+        for (const GameObject* child : near) Visit(*child, world * child->GetRectTransform()->LocalMatrix(), walk);
+        return;
+    }
+    for (const auto& child : object.Children()) Visit(*child, world * child->GetRectTransform()->LocalMatrix(), walk);
 }
 
 void CanvasWalker::CloseClips(DrawList& out, std::size_t mark, int count) {

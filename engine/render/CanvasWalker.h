@@ -47,6 +47,9 @@ private:
     [[nodiscard]] static float OwnAlpha(const GameObject& object);
     // Adds the object's enabled scroll views to the walk's views.
     static void PushViews(const GameObject& object, Walk& walk);
+    // Visits the children of `object`: of a scroll view's laid-out content, only those near its
+    // viewport (the rest are clipped away anyway).
+    static void VisitChildren(const GameObject& object, const Affine2D& world, Walk& walk);
 };
 
 }  // namespace hueleaf

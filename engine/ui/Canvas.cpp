@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/ui/Screen.h"
 
 namespace hueleaf {
@@ -22,6 +23,18 @@ const Canvas* Canvas::SortingCanvas() const {
         canvas = parent;
     }
     return canvas;
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == _sortingOrder) return;
+    _sortingOrder = order;
+    TreeVersion::Changed();
+}
+
+void Canvas::SetOverrideSorting(bool overrideSorting) {
+    if (overrideSorting == _overrideSorting) return;
+    _overrideSorting = overrideSorting;
+    TreeVersion::Changed();
 }
 
 bool Canvas::IsDrawn() const {

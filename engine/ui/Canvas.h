@@ -20,9 +20,9 @@ public:
     [[nodiscard]] std::uint32_t WalkKinds() const override { return UIKinds::kCanvas; }
     // Higher is drawn on top (and hit first).
     [[nodiscard]] int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
     [[nodiscard]] bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool overrideSorting) { _overrideSorting = overrideSorting; }
+    void SetOverrideSorting(bool overrideSorting);
     // Whether a root canvas fits the reference layout to the screen (on by default).
     [[nodiscard]] bool ScaleWithScreen() const { return _scaleWithScreen; }
     void SetScaleWithScreen(bool scale) { _scaleWithScreen = scale; }

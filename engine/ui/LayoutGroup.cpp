@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -33,7 +35,14 @@ std::vector<LayoutGroup::ChildKey> LayoutGroup::CurrentKeys() const {
 void LayoutGroup::RebuildIfChanged() {
     const RectTransform* rect = GetRectTransform();
     if (rect == nullptr) return;
-    if (_dirty || rect->Size() != _lastSize || CurrentKeys() != _lastKeys) Rebuild();
+    // Nothing about the children moved since they were last compared: an idle frame of a list of
+    // thousands compares nothing.
+    if (!_dirty && rect->Size() == _lastSize && GetGameObject()->ChildrenVersion() == _checkedVersion) return;
+    if (_dirty || rect->Size() != _lastSize || CurrentKeys() != _lastKeys) {
+        Rebuild();
+        return;
+    }
+    _checkedVersion = GetGameObject()->ChildrenVersion();
 }
 
 void LayoutGroup::Rebuild() {
@@ -45,6 +54,54 @@ void LayoutGroup::Rebuild() {
     _lastKeys = CurrentKeys();
     _lastSize = rect->Size();
     _dirty = false;
+    KeepPlacement();
+    _checkedVersion = GetGameObject()->ChildrenVersion();
+}
+
+void LayoutGroup::KeepPlacement() {
+    _placed.clear();
+    _placedStart.clear();
+    _placedEnd.clear();
+    std::vector<Rect> rects;
+    for (const RectTransform* child : LayoutChildren()) {
+        const Vector3 at = child->LocalPosition();
+        const Rect own = child->GetRect();
+        rects.push_back({own.x + at.x, own.y + at.y, own.width, own.height});
+        _placed.push_back(child->GetGameObject());
+    }
+    const auto runs = [&](bool down) {
+        for (std::size_t i = 1; i < rects.size(); ++i) {
+            const Rect& a = rects[i - 1];
+            const Rect& b = rects[i];
+            if (down ? (b.yMax() > a.yMax() || b.y > a.y) : (b.x < a.x || b.xMax() < a.xMax())) return false;
+        }
+        return true;
+    };
+    _placedDown = runs(true);
+    _placedOrdered = _placedDown || runs(false);
+    if (!_placedOrdered) return;
+    for (const Rect& r : rects) {
+        // Down: distances below the group's origin, so both edges grow with the sibling index.
+        _placedStart.push_back(_placedDown ? -r.yMax() : r.x);
+        _placedEnd.push_back(_placedDown ? -r.y : r.xMax());
+    }
+}
+
+bool LayoutGroup::IsCurrent() const {
+    const RectTransform* rect = GetRectTransform();
+    return !_dirty && rect != nullptr && rect->Size() == _lastSize && GetGameObject()->ChildrenVersion() == _checkedVersion;
+}
+
+bool LayoutGroup::ChildrenIn(const Rect& area, std::span<const GameObject* const>& out) const {
+    if (!_placedOrdered || !IsCurrent()) return false;
+    const float from = _placedDown ? -area.yMax() : area.x;
+    const float to = _placedDown ? -area.y : area.xMax();
+    // The first child ending past `from`, and the first one starting at or past `to`.
+    const auto first = std::upper_bound(_placedEnd.begin(), _placedEnd.end(), from) - _placedEnd.begin();
+    const auto last = std::lower_bound(_placedStart.begin(), _placedStart.end(), to) - _placedStart.begin();
+    out = last > first ? std::span<const GameObject* const>(_placed.data() + first, static_cast<std::size_t>(last - first))
+                       : std::span<const GameObject* const>();
+    return true;
 }
 
 void LayoutGroup::ApplyFitter() {

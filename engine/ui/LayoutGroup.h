@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,6 +11,7 @@
 
 namespace hueleaf {
 
+class GameObject;
 class RectTransform;
 
 // Places the active direct children of its object. It re-runs before drawing (LateUpdate) only
@@ -28,6 +31,10 @@ public:
     void Rebuild();
     // The size that holds every child with padding and spacing (what a fitter gives the group).
     [[nodiscard]] virtual Vector2 PreferredSize() const = 0;
+    // The laid-out children that reach into `area` (the group's own space), in sibling order, when
+    // the placement is current and runs down (or across) in that order; otherwise false, and the
+    // caller looks at every child. A list of thousands of cells draws only those in view.
+    [[nodiscard]] bool ChildrenIn(const Rect& area, std::span<const GameObject* const>& out) const;
 
 protected:
     LayoutGroup() = default;
@@ -53,12 +60,24 @@ private:
     };
     [[nodiscard]] std::vector<ChildKey> CurrentKeys() const;
     void ApplyFitter();
+    // Keeps where each child was placed, for ChildrenIn.
+    void KeepPlacement();
+    [[nodiscard]] bool IsCurrent() const;
 
     RectOffset _padding;
     TextAnchor _childAlignment = TextAnchor::UpperLeft;
     bool _dirty = true;
     std::vector<ChildKey> _lastKeys;
     Vector2 _lastSize{};
+    // The children version the keys were last compared at.
+    std::uint64_t _checkedVersion = 0;
+    // The placed children and their extents along the axis they run in (down: y from the top;
+    // across: x), both edges never going back.
+    std::vector<const GameObject*> _placed;
+    std::vector<float> _placedStart;
+    std::vector<float> _placedEnd;
+    bool _placedDown = true;
+    bool _placedOrdered = false;
 };
 
 }  // namespace hueleaf

@@ -120,6 +120,31 @@ bool ScrollRect::ViewportContains(Vector2 screenPoint) const {
     return viewport != nullptr && viewport->ContainsWorldPoint(screenPoint);
 }
 
+std::optional<Rect> ScrollRect::ViewInContent(float margin) const {
+    const RectTransform* content = Content();
+    const RectTransform* viewport = Viewport();
+    if (content == nullptr || viewport == nullptr) return std::nullopt;
+    const Affine2D toContent = content->LocalToWorld().Inverse() * viewport->LocalToWorld();
+    const Rect own = viewport->GetRect();
+    Vector2 low = toContent.Apply({own.x, own.y});
+    Vector2 high = low;
+    for (const Vector2 corner : {Vector2{own.xMax(), own.y}, Vector2{own.x, own.yMax()}, Vector2{own.xMax(), own.yMax()}}) {
+        const Vector2 p = toContent.Apply(corner);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const Vector2 grow{(high.x - low.x) * margin, (high.y - low.y) * margin};
+    return Rect{low.x - grow.x, low.y - grow.y, high.x - low.x + 2 * grow.x, high.y - low.y + 2 * grow.y};
+}
+
+bool ScrollRect::ContentChildrenNearView(float margin, std::span<const GameObject* const>& out) const {
+    const RectTransform* content = Content();
+    if (content == nullptr || !IsEnabled()) return false;
+    const auto* layout = content->GetGameObject()->GetComponent<LayoutGroup>();
+    const std::optional<Rect> area = ViewInContent(margin);
+    return area && layout != nullptr && layout->IsEnabled() && layout->ChildrenIn(*area, out);
+}
+
 bool ScrollRect::IsInContent(const GameObject& object) const {
     const RectTransform* content = Content();
     if (content == nullptr) return false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -70,6 +73,14 @@ public:
 
     // Whether a screen point lies inside the viewport (taps on content outside it are clipped).
     [[nodiscard]] bool ViewportContains(Vector2 screenPoint) const;
+    // The viewport in the content's own space, widened on every side by `margin` times its size;
+    // none without a content and a viewport.
+    [[nodiscard]] std::optional<Rect> ViewInContent(float margin) const;
+    // The content's children within `margin` (as for ViewInContent) of the viewport, in sibling
+    // order, when the content's layout group can tell (its placement is current and runs in
+    // sibling order); otherwise false and the caller looks at every child. What is drawn, hit
+    // and snapped of a list of thousands of cells is found without looking at the rest.
+    [[nodiscard]] bool ContentChildrenNearView(float margin, std::span<const GameObject* const>& out) const;
     // Whether `object` is the content or lies inside it.
     [[nodiscard]] bool IsInContent(const GameObject& object) const;
 

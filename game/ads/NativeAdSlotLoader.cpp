@@ -1,6 +1,7 @@
 #include "game/ads/NativeAdSlotLoader.h"
 
 #include <exception>
+#include <utility>
 
 #include "BuildSettings.h"
 #include "engine/core/Engine.h"
@@ -9,6 +10,7 @@
 #include "engine/tween/Invoker.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/CrossThreadRef.h"
 #include "game/ads/MainThreadDispatcher.h"
 #include "game/ads/NativeAdCard.h"
@@ -35,6 +37,14 @@ GameObject* ObjectOf(const Component* element) { return element ? element->GetGa
 
 }  // namespace
 
+void NativeAdSlotLoader::Awake() {
+    _noAdsHandle = AdsManager::NoAdsChanged().AddListener([this](bool noAds) {
+        if (!noAds && std::exchange(_isHeldByCalmMode, false)) RequestNativeAd();
+    });
+}
+
+void NativeAdSlotLoader::OnDestroy() { AdsManager::NoAdsChanged().RemoveListener(_noAdsHandle); }
+
 void NativeAdSlotLoader::Start() {
     idNative = build::kNativeAdUnit;
     RequestNativeAd();
@@ -47,6 +57,11 @@ void NativeAdSlotLoader::RequestNativeAd() {
 }
 
 void NativeAdSlotLoader::SendRequest() {
+    if (AdsManager::IsNoAds()) {
+        _isHeldByCalmMode = true;
+        return;
+    }
+    ++_requests;
     _adLoader = Services::Current().SecondaryAds().CreateNativeAdLoader(idNative);
     if (!_adLoader) return;
     const CrossThreadRef<NativeAdSlotLoader> self(this);
@@ -110,6 +125,7 @@ void NativeAdSlotLoader::DescribeState(StateWriter& writer) const {
     writer.Set("idNative", idNative);
     writer.Set("nativeLoaded", nativeLoaded);
     writer.Set("temp", temp);
+    writer.Set("requests", _requests);
 }
 
 }  // namespace hueleaf

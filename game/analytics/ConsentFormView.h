@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,7 +12,9 @@ namespace hueleaf {
 class Button;
 
 // The game's own consent form: personalised ads allowed or not, with a short privacy text. The
-// player's choice goes to the consent service, which keeps it, and the form closes.
+// player's choice goes to the consent service, which keeps it, and the form closes. It stays until
+// answered: while it is up it takes the back key without acting, so nothing below it (a
+// full-screen ad, a screen) is reached.
 class ConsentFormView : public UIView {
     HUELEAF_COMPONENT(ConsentFormView)
 public:
@@ -26,6 +29,8 @@ public:
     struct Layout {
         Button* allowButton = nullptr;
         Button* denyButton = nullptr;
+        // Where the form stands among the back key's layers: its drawing order.
+        int backKeyOrder = 0;
     };
     void SetLayout(const Layout& layout);
 
@@ -40,6 +45,8 @@ private:
     Ref<Button> _denyButton;
     Event<>::Handle _allowHandle = 0;
     Event<>::Handle _denyHandle = 0;
+    int _backKeyOrder = 0;
+    std::uint64_t _backKeyHandler = 0;
     Closed _closed;
 };
 

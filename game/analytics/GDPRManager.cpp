@@ -24,11 +24,17 @@ void GDPRManager::Start() {
         });
 }
 
+void GDPRManager::ApplyConsent() {
+    Services& services = Services::Current();
+    services.Analytics().SetUsageConsent(services.Consent().Usage());
+}
+
 void GDPRManager::OnConsentInfoUpdated(const std::string& error) {
     if (!error.empty()) {
         Log::Error("Consent information update failed: " + error);
         return;
     }
+    ApplyConsent();
     if (Services::Current().Consent().IsConsentFormAvailable()) LoadConsentForm();
 }
 

@@ -23,6 +23,9 @@ public:
     void OnShowForm(const std::string& error);
     // Shows the form whatever the status, so a choice can be changed.
     void ShowPrivacyChoices();
+    // Tells the analytics service what the consent service now says (the ad requests read it
+    // themselves): after the update and after every answer on the form.
+    static void ApplyConsent();
 
     // Set in the layout: the form this manager shows.
     void SetConsentForm(ConsentFormView* form);

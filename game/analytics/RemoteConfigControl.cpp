@@ -109,7 +109,9 @@ void RemoteConfigControl::FetchComplete(const RemoteConfigFetch& fetchTask) {
                 Log::Info("Fetch failed for unknown reason");
             else if (fetchTask.Reason == FetchFailureReason::Throttled)
                 Log::Info("Fetch throttled until " + fetchTask.ThrottledUntil);
-            if (!fetchTask.Detail.empty()) Log::Info("Remote configuration: " + fetchTask.Detail);
+            // The plain cause, once a run: the same failure repeats at every start of a fetch.
+            if (!fetchTask.Detail.empty() && _explainedCauses.insert(fetchTask.Detail).second)
+                Log::Error("Remote configuration: " + fetchTask.Detail);
             break;
         case LastFetchStatus::Pending:
             Log::Info("Latest Fetch call still pending.");

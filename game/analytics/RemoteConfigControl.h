@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <set>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -60,6 +62,8 @@ protected:
     void Update() override;
 
 private:
+    // Causes of failed fetches already written to the log in this run.
+    std::set<std::string> _explainedCauses;
     static inline Ref<RemoteConfigControl> instance;
 };
 

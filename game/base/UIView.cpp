@@ -10,6 +10,26 @@
 
 namespace hueleaf {
 
+namespace {
+// Main thread only, like the objects themselves.
+std::vector<UIView*>& Registry() {
+    static std::vector<UIView*> views;
+    return views;
+}
+}  // namespace
+
+UIView::UIView() { Registry().push_back(this); }
+
+UIView::UIView(const UIView& other)
+    : Component(other), _isShowing(other._isShowing), _canvas(other._canvas), _canvasGroup(other._canvasGroup),
+      _backAction(other._backAction) {
+    Registry().push_back(this);
+}
+
+UIView::~UIView() { std::erase(Registry(), this); }
+
+const std::vector<UIView*>& UIView::All() { return Registry(); }
+
 std::string UIView::Key() const { return TypeKey::FullName(typeid(*this)); }
 
 void UIView::Awake() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -15,6 +16,14 @@ class CanvasGroup;
 // the scene's UIManager under their Key and change state only through Show and Hide.
 class UIView : public Component {
 public:
+    UIView();
+    UIView(const UIView& other);
+    UIView& operator=(const UIView&) = delete;
+    ~UIView() override;
+    // Every screen object that exists (templates and inactive ones too), in creation order: what
+    // needs the screens of the running scenes filters these instead of walking every object.
+    [[nodiscard]] static const std::vector<UIView*>& All();
+
     // The concrete class name, namespace included (not the game's own): "HomeView".
     [[nodiscard]] virtual std::string Key() const;
     // Called once by UIManager at registration: hidden again, the fade group left as it is.

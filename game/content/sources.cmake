@@ -11,5 +11,6 @@ list(APPEND HUELEAF_GAME_SOURCES
   content/PictureTemplate.cpp
   content/PictureTemplateBuilder.cpp
   content/PictureTemplateWriter.cpp
+  content/SuggestedColouring.cpp
   content/UserCatalogue.cpp
 )

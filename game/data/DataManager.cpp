@@ -43,8 +43,12 @@ void DataManager::LoadData() {
     // A document that writes back as the very text stored is not committed again: with thousands
     // of works that commit would be most of the start-up. The reader mostly knows that already.
     if (storedAsWritten && _gameData->PictureDatas.size() == pictures) return;
-    if (!storedText.empty() && GameDataJson::Write(*_gameData) == storedText) return;
-    Save();
+    // Written once: compared with what is stored and, when it differs, saved as it is.
+    std::string written = GameDataJson::Write(*_gameData);
+    if (!storedText.empty() && written == storedText) return;
+    storedText.clear();
+    storedText.shrink_to_fit();
+    Save(written);
 }
 
 bool DataManager::ReadStoredDocument(::hueleaf::GameData& record, std::string& storedText, std::string& problem,
@@ -98,11 +102,15 @@ bool DataManager::KeepUnreadableDocument(const std::string& problem) {
 
 void DataManager::Save() {
     if (!HasRecord("Save")) return;
+    Save(GameDataJson::Write(*_gameData));
+}
+
+void DataManager::Save(const std::string& written) {
     if (_saveBlocked) {
         Log::Error("Not saving: the unreadable saved data of this launch could not be kept aside");
         return;
     }
-    Services::Current().Store().SetString(DATA_KEY, GameDataJson::Write(*_gameData));
+    Services::Current().Store().SetString(DATA_KEY, written);
 }
 
 void DataManager::UpdatePictureData() {

@@ -56,6 +56,8 @@ public:
     [[nodiscard]] const std::string& UnreadableBackupKey() const { return _unreadableBackupKey; }
 
 private:
+    // Stores `written`, the document's text, unless saving is blocked for this launch.
+    void Save(const std::string& written);
     [[nodiscard]] bool HasRecord(const char* operation) const;
     // Reads the document under DATA_KEY (the default one when there is none); false, saying why,
     // when it is not a readable document, also when the value stored is not a text at all.

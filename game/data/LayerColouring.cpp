@@ -6,20 +6,18 @@
 
 namespace hueleaf {
 
-bool LayerColouring::IsColoured(const Color& color, ColorType type, OverlayType overlay) {
-    return type != ColorType::Normal || overlay != OverlayType::Normal || ColorUtility::ToHtmlStringRGB(color) != "FFFFFF";
-}
+bool LayerColouring::IsColoured(const Color& color) { return ColorUtility::ToHtmlStringRGB(color) != "FFFFFF"; }
 
 bool LayerColouring::IsColoured(const LayerData& layer) {
     // The stored form RRGGBB reads back to the very digits, so it is white exactly when it says
     // FFFFFF; this keeps counting a long list of saved works cheap.
-    if (layer.Color.size() == 6 && layer.ColorType == ColorType::Normal && layer.OverlayType == OverlayType::Normal)
+    if (layer.Color.size() == 6)
         return !std::equal(layer.Color.begin(), layer.Color.end(), "FFFFFF",
                            [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
     // Any other text is read as the picture reads it when it loads the record.
     Color color = Color::Clear();
     if (!ColorUtility::TryParseHtmlString("#" + layer.Color, color)) color = Color::Clear();
-    return IsColoured(color, layer.ColorType, layer.OverlayType);
+    return IsColoured(color);
 }
 
 float LayerColouring::Count::Fraction() const {

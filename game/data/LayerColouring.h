@@ -2,21 +2,19 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "game/base/ColorType.h"
-#include "game/base/OverlayType.h"
 #include "game/data/LayerData.h"
 
 namespace hueleaf {
 
-// Which layers of a picture count as coloured. A layer starts white, flat and plain; erase and
-// reset paint it back to exactly that, and an undo of its first paint does too. Anything else the
-// player put on it (a colour that is not stored as white, a gradient, a texture) counts as
-// coloured. The colour is judged by its stored text, so a layer on screen and the same layer in
-// the saved data always agree. The progress label and bar, the lobby badges, the hint and the
-// finishing celebration all ask this one rule.
+// Which layers of a picture count as coloured: only the colour counts, as for the save button. A
+// layer starts white; erase, reset and an undo of its first paint make it white again, though its
+// record may keep the kind of a texture it once wore (a white layer shows none), so neither the
+// fill's type nor its texture kind is asked. The colour is judged by its stored text, so a layer
+// on screen and the same layer in the saved data always agree. The progress label and bar, the
+// lobby badges, the hint and the finishing celebration all ask this one rule.
 class LayerColouring {
 public:
-    [[nodiscard]] static bool IsColoured(const Color& color, ColorType type, OverlayType overlay);
+    [[nodiscard]] static bool IsColoured(const Color& color);
     // The saved form; an unreadable colour text counts as coloured, as the picture shows it (not
     // white) when it loads the record.
     [[nodiscard]] static bool IsColoured(const LayerData& layer);

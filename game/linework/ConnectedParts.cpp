@@ -7,6 +7,7 @@ ConnectedParts ConnectedParts::Find(const std::vector<std::uint8_t>& flags, int 
     parts.Labels.assign(flags.size(), kOutside);
     std::vector<std::int32_t> stack;
     const int steps = eightWay ? 8 : 4;
+    const double perRow = 1.0 / width;  // a row from an index by multiplying: dividing costs more
     static constexpr int kDx[] = {1, -1, 0, 0, 1, 1, -1, -1};
     static constexpr int kDy[] = {0, 0, 1, -1, 1, -1, 1, -1};
     for (std::size_t start = 0; start < flags.size(); ++start) {
@@ -19,7 +20,7 @@ ConnectedParts ConnectedParts::Find(const std::vector<std::uint8_t>& flags, int 
             const std::int32_t at = stack.back();
             stack.pop_back();
             ++size;
-            const int x = at % width, y = at / width;
+            const int y = static_cast<int>((at + 0.5) * perRow), x = at - y * width;
             for (int k = 0; k < steps; ++k) {
                 const int nx = x + kDx[k], ny = y + kDy[k];
                 if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;

@@ -262,7 +262,9 @@ LineArtDecoder::Fitted LineArtDecoder::DecodeBytes(const std::string& bytes, int
         SvgSize(handle.get(), width, height);
         int outWidth = 0, outHeight = 0;
         FittedSize(width, height, fit, outWidth, outHeight);
-        return {RenderSvg(handle.get(), outWidth, outHeight), static_cast<int>(std::lround(std::max(width, height)))};
+        // Drawn at the page's size, the page is its raster: gaps are judged on it as on any image
+        // of that size, never blown up from the drawing's nominal size.
+        return {RenderSvg(handle.get(), outWidth, outHeight), std::max(outWidth, outHeight)};
     }
 #endif
     case Kind::Unknown:

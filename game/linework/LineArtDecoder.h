@@ -18,7 +18,8 @@ public:
     static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
     static constexpr int kMaxSide = 8192;
 
-    // The fitted page and the longer side of the image it came from, in the image's pixels.
+    // The fitted page and the longer side of the image it came from, in the image's pixels (an
+    // SVG's is the page's: it is drawn at the page's size).
     struct Fitted {
         GreyImage Page;
         int SourceSide = 0;

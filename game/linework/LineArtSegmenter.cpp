@@ -2,27 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "game/linework/ConnectedParts.h"
+#include "game/linework/GapBridges.h"
+#include "game/linework/GreyDenoiser.h"
 #include "game/linework/LineArtError.h"
-#include "game/linework/SquaredDistance.h"
+#include "game/linework/NearestPixel.h"
+#include "game/linework/PaperContrast.h"
+#include "game/linework/PhotoLook.h"
+#include "game/linework/RegionMerger.h"
 
 namespace hueleaf {
 
 namespace {
 
-// Ink is at least this much darker than the local paper (a share of its brightness), or darker
-// than kSurelyInk whatever surrounds it (the inside of a large black shape).
-constexpr float kContrast = 0.25f;
-constexpr float kLeastContrast = 16.0f;
-constexpr int kSurelyInk = 80;
-
-// Line art is mostly paper; a page that is mostly lines and specks is a photograph or a texture.
-constexpr std::size_t kMostLineShare = 60;  // percent
 constexpr const char* kPhotoAdvice =
-    "the picture splits into thousands of tiny areas, as a photo does: import a line drawing or a scan of a colouring "
-    "page with clear dark lines on light paper";
+    "it looks like a photo, not a drawing (soft shades or grain all over instead of lines on paper): "
+    "make a colouring page of it as a photo (hueleaf import --photo FILE), or import a line drawing";
+
+// A speck is ink smaller than this share of a square as wide as the page's lines.
+constexpr double kSpeckOfLine = 0.25;
 
 using Flags = std::vector<std::uint8_t>;
 using Labels = std::vector<std::int32_t>;
@@ -33,46 +32,29 @@ struct Page {
     [[nodiscard]] std::size_t Count() const { return static_cast<std::size_t>(Width) * Height; }
 };
 
-// The mean brightness of the square of `radius` around every pixel, from a summed-area table.
-std::vector<float> LocalMean(const GreyImage& image, int radius) {
-    const int w = image.Width, h = image.Height;
-    std::vector<std::uint64_t> sums(static_cast<std::size_t>(w + 1) * (h + 1), 0);
-    for (int y = 0; y < h; ++y) {
-        std::uint64_t row = 0;
-        for (int x = 0; x < w; ++x) {
-            row += image.At(x, y);
-            sums[static_cast<std::size_t>(y + 1) * (w + 1) + x + 1] =
-                sums[static_cast<std::size_t>(y) * (w + 1) + x + 1] + row;
+// The mean width of the strokes: twice their area over their edge.
+double LineWidth(const Flags& ink, const Page& page) {
+    std::size_t area = 0, edge = 0;
+    for (int y = 0; y < page.Height; ++y)
+        for (int x = 0; x < page.Width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * page.Width + x;
+            if (!ink[at]) continue;
+            ++area;
+            const bool open = (x > 0 && !ink[at - 1]) || (x + 1 < page.Width && !ink[at + 1]) ||
+                              (y > 0 && !ink[at - page.Width]) || (y + 1 < page.Height && !ink[at + page.Width]);
+            edge += open ? 1 : 0;
         }
-    }
-    std::vector<float> mean(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-        const int y0 = std::max(0, y - radius), y1 = std::min(h, y + radius + 1);
-        for (int x = 0; x < w; ++x) {
-            const int x0 = std::max(0, x - radius), x1 = std::min(w, x + radius + 1);
-            const auto at = [&](int sx, int sy) { return sums[static_cast<std::size_t>(sy) * (w + 1) + sx]; };
-            const std::uint64_t total = at(x1, y1) + at(x0, y0) - at(x0, y1) - at(x1, y0);
-            mean[static_cast<std::size_t>(y) * w + x] =
-                static_cast<float>(total) / static_cast<float>((x1 - x0) * (y1 - y0));
-        }
-    }
-    return mean;
+    return edge == 0 ? 1.0 : 2.0 * static_cast<double>(area) / static_cast<double>(edge);
 }
 
-// How much darker than its paper each pixel is, as a share of the paper's brightness.
-std::vector<float> Darkness(const GreyImage& image) {
-    std::vector<float> darkness = LocalMean(image, std::max(8, std::max(image.Width, image.Height) / 40));
-    for (std::size_t i = 0; i < darkness.size(); ++i) {
-        const float paper = darkness[i], grey = image.Pixels[i];
-        darkness[i] = paper - grey < kLeastContrast ? 0.0f : (paper - grey) / std::max(paper, 1.0f);
-        if (grey < kSurelyInk) darkness[i] = 1.0f;
-    }
-    return darkness;
-}
-
-Flags InkOf(const std::vector<float>& darkness, const Page& page, int leastSpeck) {
+// Ink less its specks: strokes smaller than a quarter of a square as wide as the lines (and never
+// larger than a square half the gap wide).
+Flags InkOf(const std::vector<float>& darkness, const Page& page, double gap) {
     Flags ink(darkness.size());
-    for (std::size_t i = 0; i < ink.size(); ++i) ink[i] = darkness[i] > kContrast ? 1 : 0;
+    for (std::size_t i = 0; i < ink.size(); ++i) ink[i] = darkness[i] > PaperContrast::kInk ? 1 : 0;
+    const double width = LineWidth(ink, page);
+    const auto leastSpeck =
+        static_cast<std::int64_t>(std::clamp(kSpeckOfLine * width * width, 4.0, std::max(4.0, gap * gap / 4)));
     const ConnectedParts strokes = ConnectedParts::Find(ink, page.Width, page.Height, true);
     for (std::size_t i = 0; i < ink.size(); ++i)
         if (ink[i] && strokes.Sizes[static_cast<std::size_t>(strokes.Labels[i])] < leastSpeck) ink[i] = 0;
@@ -82,13 +64,24 @@ Flags InkOf(const std::vector<float>& darkness, const Page& page, int leastSpeck
 // Hands every unlabelled pixel that `may` allows the label of the labelled pixel nearest to it
 // (breadth first from all labelled pixels at once, so two fronts meet half way).
 void Grow(Labels& labels, const Page& page, const Flags* may) {
+    // The fronts start at labelled pixels beside one still to be labelled, the only ones that grow.
     std::vector<std::int32_t> queue;
-    queue.reserve(page.Count() / 4);
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        if (labels[i] != ConnectedParts::kOutside) queue.push_back(static_cast<std::int32_t>(i));
+    queue.reserve(page.Count() / 8);
+    const auto open = [&](std::size_t at) {
+        return labels[at] == ConnectedParts::kOutside && (!may || (*may)[at] != 0);
+    };
+    for (int y = 0; y < page.Height; ++y)
+        for (int x = 0; x < page.Width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * page.Width + x;
+            if (labels[at] == ConnectedParts::kOutside) continue;
+            if ((x > 0 && open(at - 1)) || (x + 1 < page.Width && open(at + 1)) ||
+                (y > 0 && open(at - page.Width)) || (y + 1 < page.Height && open(at + page.Width)))
+                queue.push_back(static_cast<std::int32_t>(at));
+        }
+    const double perRow = 1.0 / page.Width;  // a row from an index by multiplying, not dividing
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const std::int32_t at = queue[head];
-        const int x = at % page.Width, y = at / page.Width;
+        const int y = static_cast<int>((at + 0.5) * perRow), x = at - y * page.Width;
         const std::int32_t around[4] = {x > 0 ? at - 1 : -1, x + 1 < page.Width ? at + 1 : -1,
                                         y > 0 ? at - page.Width : -1, y + 1 < page.Height ? at + page.Width : -1};
         for (const std::int32_t next : around) {
@@ -100,92 +93,84 @@ void Grow(Labels& labels, const Page& page, const Flags* may) {
     }
 }
 
-// Joins each region smaller than `least` pixels of paper into its largest neighbour, smallest
-// first; returns each region's final representative.
-std::vector<std::int32_t> JoinSmall(const Labels& labels, const Flags& ink, const Page& page, std::int32_t count,
-                                    std::int64_t least) {
-    std::vector<std::int64_t> area(static_cast<std::size_t>(count), 0);
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        if (!ink[i]) ++area[static_cast<std::size_t>(labels[i])];
-    std::vector<std::int32_t> small;
-    for (std::int32_t r = 0; r < count; ++r)
-        if (area[static_cast<std::size_t>(r)] < least) small.push_back(r);
-    if (static_cast<int>(small.size()) > LineArtSegmenter::kMostSmallRegions)
-        throw LineArtError(LineArtError::Kind::Photo, kPhotoAdvice);
-    std::vector<std::vector<std::int32_t>> neighbours(static_cast<std::size_t>(count));
-    const auto touch = [&](std::int32_t a, std::int32_t b) {
-        if (a == b) return;
-        if (area[static_cast<std::size_t>(a)] < least) neighbours[static_cast<std::size_t>(a)].push_back(b);
-        if (area[static_cast<std::size_t>(b)] < least) neighbours[static_cast<std::size_t>(b)].push_back(a);
-    };
-    for (int y = 0; y < page.Height; ++y)
-        for (int x = 0; x < page.Width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * page.Width + x;
-            if (x + 1 < page.Width) touch(labels[at], labels[at + 1]);
-            if (y + 1 < page.Height) touch(labels[at], labels[at + page.Width]);
-        }
-    std::vector<std::int32_t> parent(static_cast<std::size_t>(count));
-    std::iota(parent.begin(), parent.end(), 0);
-    const auto root = [&](std::int32_t r) {
-        while (parent[static_cast<std::size_t>(r)] != r)
-            r = parent[static_cast<std::size_t>(r)] =
-                parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(r)])];
-        return r;
-    };
-    std::sort(small.begin(), small.end(), [&](std::int32_t a, std::int32_t b) {
-        return area[static_cast<std::size_t>(a)] < area[static_cast<std::size_t>(b)];
-    });
-    for (const std::int32_t region : small) {
-        const std::int32_t self = root(region);
-        if (area[static_cast<std::size_t>(self)] >= least) continue;
-        std::int32_t best = -1;
-        for (const std::int32_t other : neighbours[static_cast<std::size_t>(region)]) {
-            const std::int32_t candidate = root(other);
-            if (candidate != self &&
-                (best < 0 || area[static_cast<std::size_t>(candidate)] > area[static_cast<std::size_t>(best)]))
-                best = candidate;
-        }
-        if (best < 0) continue;
-        parent[static_cast<std::size_t>(self)] = best;
-        area[static_cast<std::size_t>(best)] += area[static_cast<std::size_t>(self)];
-        auto& into = neighbours[static_cast<std::size_t>(best)];
-        const auto& from = neighbours[static_cast<std::size_t>(region)];
-        into.insert(into.end(), from.begin(), from.end());
-    }
-    for (std::int32_t r = 0; r < count; ++r) parent[static_cast<std::size_t>(r)] = root(r);
-    return parent;
-}
+// What a region needs to be tapped: this many pixels, and room somewhere for a fingertip (a
+// pixel this far from any line).
+struct Tappable {
+    std::int64_t Area = 0;
+    double Room = 0;
+};
 
-// Renumbers the representatives 0, 1, ... in the order they first appear; the region count.
-int Renumber(Labels& labels, const std::vector<std::int32_t>& representative) {
-    std::vector<std::int32_t> number(representative.size(), -1);
-    int next = 0;
-    for (std::int32_t& label : labels) {
-        std::int32_t& final = number[static_cast<std::size_t>(representative[static_cast<std::size_t>(label)])];
-        if (final < 0) final = next++;
-        label = final;
-    }
+// Numbers the parts of `flags` (four-way) from `first` on into the unlabelled pixels, those that
+// are `tappable` only (all when it is null); returns the next number and adds each part's size to
+// `area`.
+std::int32_t Number(Labels& labels, const Flags& flags, const Page& page, std::int32_t first,
+                    const std::vector<std::int32_t>& nearest, const Tappable* tappable,
+                    std::vector<std::int64_t>& area) {
+    const ConnectedParts parts = ConnectedParts::Find(flags, page.Width, page.Height, false);
+    std::vector<double> room(parts.Sizes.size(), 0);
+    const double perRow = 1.0 / page.Width;  // a row from an index by multiplying, not dividing
+    if (tappable)
+        for (int y = 0; y < page.Height; ++y)
+            for (int x = 0; x < page.Width; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * page.Width + x;
+                if (parts.Labels[i] == ConnectedParts::kOutside || nearest[i] < 0) continue;
+                const int ny = static_cast<int>((nearest[i] + 0.5) * perRow), nx = nearest[i] - ny * page.Width;
+                double& most = room[static_cast<std::size_t>(parts.Labels[i])];
+                most = std::max(most, static_cast<double>((nx - x) * (nx - x) + (ny - y) * (ny - y)));
+            }
+    std::vector<std::int32_t> number(parts.Sizes.size(), ConnectedParts::kOutside);
+    std::int32_t next = first;
+    for (std::size_t part = 0; part < parts.Sizes.size(); ++part)
+        if (!tappable || (parts.Sizes[part] >= tappable->Area && room[part] >= tappable->Room * tappable->Room)) {
+            number[part] = next++;
+            area.push_back(parts.Sizes[part]);
+        }
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (parts.Labels[i] != ConnectedParts::kOutside && number[static_cast<std::size_t>(parts.Labels[i])] >= 0)
+            labels[i] = number[static_cast<std::size_t>(parts.Labels[i])];
     return next;
 }
 
-// The line's coverage: solid inside the ink, shaded by darkness at its edge, nothing further out.
+// The regions: each part of the paper between the walls large enough to tap; the walls and the
+// pockets they cut off go to the region beside them through the paper. Paper closed in by lines
+// and too small to tap is a region of its own for now (`area` tells), the lines nobody's.
+std::int32_t Regions(Labels& labels, const Flags& paper, const Flags& open, const Page& page,
+                     const std::vector<std::int32_t>& nearest, const Tappable& tappable,
+                     std::vector<std::int64_t>& area) {
+    labels.assign(page.Count(), ConnectedParts::kOutside);
+    const std::int32_t count = Number(labels, open, page, 0, nearest, &tappable, area);
+    Grow(labels, page, &paper);
+    Flags closedIn(page.Count());
+    for (std::size_t i = 0; i < closedIn.size(); ++i)
+        closedIn[i] = paper[i] && labels[i] == ConnectedParts::kOutside ? 1 : 0;
+    return Number(labels, closedIn, page, count, nearest, nullptr, area);
+}
+
+// The line's coverage: solid inside the ink, shaded by darkness at its edge, nothing further out
+// (further than one pixel, the 3 x 3 around it, from any ink).
 std::vector<std::uint8_t> OutlineOf(const std::vector<float>& darkness, const Flags& ink, const Page& page) {
-    std::vector<std::uint8_t> outline(page.Count(), 0);
-    for (int y = 0; y < page.Height; ++y)
-        for (int x = 0; x < page.Width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * page.Width + x;
-            bool nearInk = false;
-            for (int dy = -1; dy <= 1 && !nearInk; ++dy)
-                for (int dx = -1; dx <= 1 && !nearInk; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    nearInk = nx >= 0 && ny >= 0 && nx < page.Width && ny < page.Height &&
-                              ink[static_cast<std::size_t>(ny) * page.Width + nx];
-                }
-            if (!nearInk) continue;
-            const float shade = std::clamp((darkness[at] - kContrast / 2) / kContrast, 0.0f, 1.0f);
-            outline[at] = ink[at] == 2 ? 255 : static_cast<std::uint8_t>(std::lround(shade * 255));
+    const auto width = static_cast<std::size_t>(page.Width);
+    Flags across(page.Count(), 0), near(page.Count(), 0);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(page.Height); ++y)
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::size_t at = y * width + x;
+            across[at] = ink[at] | (x > 0 ? ink[at - 1] : 0) | (x + 1 < width ? ink[at + 1] : 0);
         }
+    for (std::size_t at = 0; at < near.size(); ++at)
+        near[at] = across[at] | (at >= width ? across[at - width] : 0) | (at + width < near.size() ? across[at + width] : 0);
+    std::vector<std::uint8_t> outline(page.Count(), 0);
+    for (std::size_t at = 0; at < outline.size(); ++at) {
+        if (!near[at]) continue;
+        const float shade = std::clamp((darkness[at] - PaperContrast::kInk / 2) / PaperContrast::kInk, 0.0f, 1.0f);
+        outline[at] = static_cast<std::uint8_t>(std::lround(shade * 255));
+    }
     return outline;
+}
+
+std::string TooMany(int regions, int most) {
+    return "the picture has " + std::to_string(regions) + " areas to colour, more than " + std::to_string(most) +
+           ": import it again joining the smallest areas into their neighbours (hueleaf import --join-smallest "
+           "FILE), or import a drawing with fewer lines";
 }
 
 }  // namespace
@@ -194,45 +179,44 @@ double LineArtSegmenter::GapFor(int pageSide, int sourceSide) {
     return std::max(6.0 * pageSide / std::max(sourceSide, 1), pageSide / 256.0);
 }
 
-LineArtRegions LineArtSegmenter::Segment(const GreyImage& image, double gap) {
+LineArtRegions LineArtSegmenter::Segment(const GreyImage& image, const Options& options) {
     const Page page{image.Width, image.Height};
-    const double reach = gap / 2 + 1;
-    const std::vector<float> darkness = Darkness(image);
-    Flags ink = InkOf(darkness, page, std::max(4, static_cast<int>(reach * reach / 4)));
+    const GreyImage clean = GreyDenoiser::Clean(image);
+    if (options.RefusePhotos && PhotoLook::Of(image, clean, options.SourceSide).IsPhoto())
+        throw LineArtError(LineArtError::Kind::Photo, kPhotoAdvice);
+    const std::vector<float> darkness = PaperContrast::Darkness(clean, PaperContrast::RadiusFor(clean));
+    const Flags ink = InkOf(darkness, page, options.Gap);
     if (std::find(ink.begin(), ink.end(), 1) == ink.end())
         throw LineArtError(LineArtError::Kind::Empty, "the page is empty: no lines were found to colour between");
-    const std::vector<float> distance = SquaredDistance::ToNearest(ink, page.Width, page.Height);
-    Flags open(page.Count());
-    for (std::size_t i = 0; i < open.size(); ++i) open[i] = !ink[i] && distance[i] > reach * reach ? 1 : 0;
-    ConnectedParts starts = ConnectedParts::Find(open, page.Width, page.Height, false);
-    const auto count = static_cast<std::int32_t>(starts.Sizes.size());
-    if (count == 0)
-        throw LineArtError(LineArtError::Kind::AllInk, "the lines leave no room to colour: the page is all ink");
-    Labels labels = std::move(starts.Labels);
-    Flags paper(page.Count());
-    for (std::size_t i = 0; i < paper.size(); ++i) paper[i] = ink[i] ? 0 : 1;
-    Grow(labels, page, &paper);
-    // Paper no region reached is a speck inside the lines: it becomes line (marked 2: solid).
-    std::size_t lines = 0;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        if (paper[i] && labels[i] == ConnectedParts::kOutside) ink[i] = 2;
-        lines += ink[i] ? 1 : 0;
+    const std::vector<std::int32_t> nearest = NearestPixel::Of(ink, page.Width, page.Height);
+    const Flags bridges = GapBridges::Across(ink, nearest, page.Width, page.Height, options.Gap);
+    Flags open(page.Count()), paper(page.Count());
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        paper[i] = ink[i] ? 0 : 1;
+        open[i] = paper[i] && !bridges[i] ? 1 : 0;
     }
-    if (lines > page.Count() * kMostLineShare / 100) throw LineArtError(LineArtError::Kind::Photo, kPhotoAdvice);
+    // Tappable: a 32 x 32 square's worth on a 2048 page, 16 pixels across somewhere.
+    const int longer = std::max(page.Width, page.Height);
+    const Tappable tappable{std::max<std::int64_t>(16, std::int64_t{longer / 64} * (longer / 64)), longer / 256.0};
+    Labels labels;
+    std::vector<std::int64_t> area;
+    const std::int32_t found = Regions(labels, paper, open, page, nearest, tappable, area);
+    if (found == 0)
+        throw LineArtError(LineArtError::Kind::AllInk, "the lines leave no room to colour: the page is all ink");
     Grow(labels, page, nullptr);
-    const std::int64_t leastArea = std::max<std::int64_t>(
-        16, std::int64_t{std::max(page.Width, page.Height) / 128} * (std::max(page.Width, page.Height) / 128));
-    const std::vector<std::int32_t> representative = JoinSmall(labels, ink, page, count, leastArea);
+    // Too small to tap: joined whole into a neighbour. Is what is left still too many?
+    std::vector<std::int32_t> joined = RegionMerger::Smallest(labels, page.Width, page.Height, area, tappable.Area, found);
     LineArtRegions regions;
     regions.Width = page.Width;
     regions.Height = page.Height;
-    regions.RegionCount = Renumber(labels, representative);
-    if (regions.RegionCount > kMostRegions)
-        throw LineArtError(LineArtError::Kind::TooManyRegions,
-                           "the picture has " + std::to_string(regions.RegionCount) + " areas to colour, more than " +
-                               std::to_string(kMostRegions) +
-                               ": for a photo, import a line drawing of it instead; for a "
-                               "drawing, one with fewer, bolder lines");
+    regions.RegionCount = RegionMerger::Renumber(labels, joined);
+    if (regions.RegionCount > options.MostRegions) {
+        if (!options.JoinSmallest)
+            throw LineArtError(LineArtError::Kind::TooManyRegions, TooMany(regions.RegionCount, options.MostRegions));
+        regions.RegionCount = RegionMerger::Renumber(
+            labels, RegionMerger::Smallest(labels, page.Width, page.Height, RegionMerger::Areas(labels, regions.RegionCount),
+                                           0, options.MostRegions));
+    }
     regions.Labels = std::move(labels);
     regions.Outline = OutlineOf(darkness, ink, page);
     return regions;

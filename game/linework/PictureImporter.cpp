@@ -40,16 +40,33 @@ private:
 
 }  // namespace
 
-PictureImporter::Prepared PictureImporter::Prepare(const std::filesystem::path& file) {
-    const LineArtDecoder::Fitted fitted = LineArtDecoder::Decode(file, LineArtTemplate::kCanvas);
-    const LineArtRegions regions = LineArtSegmenter::Segment(
-        fitted.Page, LineArtSegmenter::GapFor(std::max(fitted.Page.Width, fitted.Page.Height), fitted.SourceSide));
+LineArtRegions PictureImporter::RegionsOf(const LineArtDecoder::Fitted& fitted, const Choices& choices) {
+    const int side = std::max(fitted.Page.Width, fitted.Page.Height);
+    if (choices.Photo) {
+        // The traced page is clean lines, closed everywhere: nothing to judge, no gap to close,
+        // and the budget is the detail asked for.
+        return LineArtSegmenter::Segment(PhotoTracer::Trace(fitted.Page, choices.Detail),
+                                         {.Gap = 1,
+                                          .SourceSide = side,
+                                          .MostRegions = PhotoTracer::BudgetOf(choices.Detail),
+                                          .JoinSmallest = true,
+                                          .RefusePhotos = false});
+    }
+    return LineArtSegmenter::Segment(fitted.Page, {.Gap = LineArtSegmenter::GapFor(side, fitted.SourceSide),
+                                                   .SourceSide = fitted.SourceSide,
+                                                   .MostRegions = LineArtSegmenter::kMostRegions,
+                                                   .JoinSmallest = choices.JoinSmallest,
+                                                   .RefusePhotos = true});
+}
+
+PictureImporter::Prepared PictureImporter::Prepare(const std::filesystem::path& file, const Choices& choices) {
+    const LineArtRegions regions = RegionsOf(LineArtDecoder::Decode(file, LineArtTemplate::kCanvas), choices);
     return {LineArtTemplate::MasksOf(regions), regions.RegionCount};
 }
 
 PictureImporter::Imported PictureImporter::Import(const std::filesystem::path& file,
-                                                  const std::filesystem::path& userFolder) {
-    return File(Prepare(file), file, userFolder);
+                                                  const std::filesystem::path& userFolder, const Choices& choices) {
+    return File(Prepare(file, choices), file, userFolder);
 }
 
 PictureImporter::Imported PictureImporter::File(const Prepared& prepared, const std::filesystem::path& file,

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/content/PictureConfigCollection.h"
 #include "game/data/DataManager.h"
+#include "game/lobby/ClickFeedback.h"
 #include "game/lobby/PictureUIItem.h"
 #include "platform/Log.h"
 
@@ -51,6 +52,11 @@ void FirstOpenView::PrepareCells() {
 void FirstOpenView::Hide() {
     _showTutorialHandDelayCall.Kill();
     UIView::Hide();
+}
+
+void FirstOpenView::OnMoreButtonClick() {
+    ClickFeedback::Play();
+    Hide();
 }
 
 void FirstOpenView::OnDisable() { _showTutorialHandDelayCall.Kill(); }

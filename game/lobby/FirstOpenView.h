@@ -14,7 +14,9 @@ class PictureUIItem;
 
 // Offered on every lobby start until the colouring tutorial is done: the first catalogue
 // pictures as starter cells that pulse one after another, and a pointing hand after 8 s of real
-// time. Its cells are ordinary gallery cells, so a tap opens the picture for colouring.
+// time. Its cells are ordinary gallery cells, so a tap opens the picture for colouring. A player
+// who left the tutorial before its end meets this screen at every lobby start, so it always
+// offers a way on to the rest of the lobby too: its "more" button puts it away for this visit.
 class FirstOpenView : public UIView {
     HUELEAF_COMPONENT(FirstOpenView)
 public:
@@ -22,6 +24,8 @@ public:
 
     void Show() override;
     void Hide() override;
+    // The way on: the screen steps aside and the lobby underneath is reached.
+    void OnMoreButtonClick();
 
     struct Layout {
         std::shared_ptr<const PictureConfigCollection> pictureConfigCollection;

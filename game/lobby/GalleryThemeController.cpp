@@ -29,6 +29,7 @@ void GalleryThemeController::SelectTheme(PictureTheme theme) {
     }
     PictureSelectView* view = _pictureSelectView.Get();
     if (view == nullptr) return;
+    view->KeepTheme(theme);
     for (const auto& ref : view->PictureUIItems()) {
         PictureUIItem* item = ref.Get();
         if (item == nullptr) continue;

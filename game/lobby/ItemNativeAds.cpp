@@ -9,22 +9,31 @@
 namespace hueleaf {
 
 void ItemNativeAds::SetActive(bool isActive) {
-    GetGameObject()->SetActive(isActive);
     isShowing = isActive;
-    if (!isActive) return;
+    if (!isActive) {
+        GetGameObject()->SetActive(false);
+        return;
+    }
+    Reveal();
     hasAd = true;
     if (load) load->SetActive(false);
 }
 
 void ItemNativeAds::CheckActive() {
     if (!hasAd) return;
-    GetGameObject()->SetActive(true);
+    Reveal();
     if (load) load->SetActive(false);
+}
+
+void ItemNativeAds::Reveal() {
+    const bool calm = AdsManager::IsNoAds();
+    _hiddenByCalmMode = calm;
+    GetGameObject()->SetActive(!calm);
 }
 
 bool ItemNativeAds::IsLoading() const { return load && load->ActiveSelf(); }
 
-void ItemNativeAds::ShowCard() { GetGameObject()->SetActive(!AdsManager::IsNoAds()); }
+void ItemNativeAds::ShowCard() { Reveal(); }
 
 NativeAdCard::Elements ItemNativeAds::AdElements() const {
     return {.BigIcon = bigIcon.Get(),

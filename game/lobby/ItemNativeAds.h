@@ -59,6 +59,8 @@ protected:
 
 private:
     void OnNoAdsChanged(bool noAds);
+    // Makes the card's object active, unless calm mode is on: then it waits for calm mode to end.
+    void Reveal();
 
     std::shared_ptr<NativeAd> _ad;
     Event<bool>::Handle _noAdsHandle = 0;

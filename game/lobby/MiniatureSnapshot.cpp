@@ -11,6 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -58,7 +59,11 @@ void MiniatureSnapshot::Attach(GameObject& object, CellPicture& cell) {
         (void)cell.Get();
 }
 
-void MiniatureSnapshot::LateUpdate() {
+bool MiniatureSnapshot::NeedsFollowing() const {
+    return _pending || (_taken && _cell != nullptr && !MiniatureCache::Folder().empty());
+}
+
+void MiniatureSnapshot::Look() {
     if (_taken && _cell != nullptr && !MiniatureCache::Folder().empty() && !IsNearView()) Release();
     if (_taken || _pending || !IsInView()) return;
     if (_cell != nullptr && _cell->Built() == nullptr) {
@@ -122,14 +127,30 @@ bool MiniatureSnapshot::IsReady() const {
 // the snapshot.
 bool MiniatureSnapshot::IsCovered(const UIView& view) {
     const int order = SortOrderOf(view);
-    SceneManager& scenes = Engine::Current().Scenes();
-    for (Scene* scene : {scenes.ActiveScene(), scenes.PersistentScene()}) {
-        if (scene == nullptr) continue;
-        for (const auto& root : scene->Roots())
-            for (const UIView* other : root->GetComponentsInChildren<UIView>())
-                if (other != &view && other->IsShowing() && SortOrderOf(*other) >= order) return true;
-    }
+    for (const UIView* other : ScreensOfRunningScenes())
+        if (other != &view && other->IsShowing() && SortOrderOf(*other) >= order) return true;
     return false;
+}
+
+// Found again only after the trees changed: a lobby of thousands of cells is not walked for each
+// cell that checks.
+const std::vector<const UIView*>& MiniatureSnapshot::ScreensOfRunningScenes() {
+    static std::uint64_t foundAt = 0;
+    static const Engine* foundFor = nullptr;
+    static std::vector<const UIView*> screens;
+    if (foundAt == TreeVersion::Current() && foundFor == &Engine::Current()) return screens;
+    screens.clear();
+    SceneManager& scenes = Engine::Current().Scenes();
+    for (const UIView* view : UIView::All()) {
+        const GameObject* object = view->GetGameObject();
+        const Scene* scene = object != nullptr ? object->GetScene() : nullptr;
+        if (view->IsAlive() && scene != nullptr && (scene == scenes.ActiveScene() || scene == scenes.PersistentScene()) &&
+            object->ActiveInHierarchy())
+            screens.push_back(view);
+    }
+    foundAt = TreeVersion::Current();
+    foundFor = &Engine::Current();
+    return screens;
 }
 
 Task<> MiniatureSnapshot::TakeAtEndOfFrame() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -34,12 +36,17 @@ public:
     static void Attach(GameObject& object, CellPicture& cell);
 
     [[nodiscard]] bool IsTaken() const { return _taken; }
+    // Asked once a frame by the scroll view's MiniatureSweep while the cell is near the viewport
+    // (or followed): once the frame has been drawn, a cell that is fully in view takes its
+    // snapshot; one far from view lets go of what it holds.
+    void Look();
+    // Whether the cell must still be looked at once it is out of view: a snapshot is on its way,
+    // or it holds pixels and a picture it lets go of when far from view.
+    [[nodiscard]] bool NeedsFollowing() const;
+    // Not run by the frame loop: the sweep asks only the cells near the viewport.
+    [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     // The frame pixels a rectangle of world space covers (whole pixels, frame rows top down).
     [[nodiscard]] static PixelRect FramePixels(const Rect& world, int frameHeight);
-
-protected:
-    // Once the frame has been drawn: a cell that is fully in view takes its snapshot.
-    void LateUpdate() override;
 
 private:
     [[nodiscard]] bool IsInView() const;
@@ -51,6 +58,7 @@ private:
     void ShowSnapshot(PixelBuffer pixels, const PixelRect& framePixels, int frameHeight);
     void ShowKept(PixelBuffer pixels);
     [[nodiscard]] static bool IsCovered(const UIView& view);
+    [[nodiscard]] static const std::vector<const UIView*>& ScreensOfRunningScenes();
     Task<> TakeAtEndOfFrame();
     void Take();
 

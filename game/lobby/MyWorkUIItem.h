@@ -20,6 +20,8 @@ class RectTransform;
 class MyWorkUIItem : public Component {
     HUELEAF_COMPONENT(MyWorkUIItem)
 public:
+    // Nothing to do per frame: a list of thousands of cells adds nothing to the frame loop.
+    [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     void Init(const PictureConfig& config);
     // Keeps the very record (the preview deletes by identity) and paints its colours.
     void LoadPictureData(std::shared_ptr<MyWorkData> myWorkData);

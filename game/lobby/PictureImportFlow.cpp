@@ -1,5 +1,6 @@
 #include "game/lobby/PictureImportFlow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "game/lobby/MiniatureCache.h"
 #include "game/painting/PictureGenerator.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SceneComunicator.h"
 #include "platform/Log.h"
 #include "platform/services/Services.h"
 
@@ -101,15 +103,16 @@ bool PictureImportFlow::Delete(std::int32_t pictureId) {
         });
         data->Save();
     }
+    // The lobby is built again without the picture, on the filter it was deleted from.
+    if (SceneComunicator* hand = SceneComunicator::Instance()) {
+        hand->LobbyPlace.OpenPictureSelect = true;
+        hand->LobbyPlace.KeepGalleryTheme = true;
+    }
     TellAndReloadLobby("The picture is deleted", true);
     return true;
 }
 
-PictureImportFlow::Outcome PictureImportFlow::Filed(const std::filesystem::path& file,
-                                                    const PictureImporter::Prepared& prepared) {
-    const std::filesystem::path& folder = UserCatalogue::Folder();
-    if (folder.empty()) throw LineArtError(LineArtError::Kind::NotSaved, "there is no data folder to keep it in");
-    const PictureImporter::Imported picture = PictureImporter::File(prepared, file, folder);
+void PictureImportFlow::AddPlayersPictures(const std::filesystem::path& folder) {
     ChangeCatalogue([&folder](PictureConfigCollection& pictures) {
         CatalogueLoader::AddUserPictures(pictures, folder, PictureGenerator::Finish);
     });
@@ -117,6 +120,41 @@ PictureImportFlow::Outcome PictureImportFlow::Filed(const std::filesystem::path&
         data->UpdatePictureData();
         data->Save();
     }
+}
+
+void PictureImportFlow::TakeOutsideImports() {
+    const std::filesystem::path& folder = UserCatalogue::Folder();
+    const ConfigManager* manager = ConfigManager::Instance();
+    const auto pictures = manager ? manager->GetConfig<PictureConfigCollection>() : nullptr;
+    if (folder.empty() || !pictures) return;
+    std::vector<UserCatalogue::Entry> entries;
+    try {
+        entries = UserCatalogue::Read(folder);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("the player's pictures are not read again: ") + error.what());
+        return;
+    }
+    const bool anyNew = std::any_of(entries.begin(), entries.end(),
+                                    [&](const UserCatalogue::Entry& entry) { return !pictures->GetPicture(entry.ID); });
+    if (!anyNew) return;
+    AddPlayersPictures(folder);
+}
+
+std::string PictureImportFlow::WhatGoesWith(std::int32_t pictureId) {
+    std::size_t works = 0;
+    if (DataManager* data = DataManager::Instance())
+        for (const auto& work : data->GetMyWorkDatas()) works += work && work->ConfigID == pictureId ? 1 : 0;
+    if (works == 0) return "";
+    if (works == 1) return "Your work of it goes too.";
+    return "Your " + std::to_string(works) + " works of it go too.";
+}
+
+PictureImportFlow::Outcome PictureImportFlow::Filed(const std::filesystem::path& file,
+                                                    const PictureImporter::Prepared& prepared) {
+    const std::filesystem::path& folder = UserCatalogue::Folder();
+    if (folder.empty()) throw LineArtError(LineArtError::Kind::NotSaved, "there is no data folder to keep it in");
+    const PictureImporter::Imported picture = PictureImporter::File(prepared, file, folder);
+    AddPlayersPictures(folder);
     return {"\"" + NameOf(file) + "\" is in My pictures, with " + std::to_string(picture.Regions) + " areas to colour",
             "Added to My pictures", true};
 }

@@ -33,6 +33,12 @@ public:
     // Deletes one of the player's pictures for good: its files, its saved progress and its works.
     // Shipped pictures are never deleted (false).
     static bool Delete(std::int32_t pictureId);
+    // Pictures imported beside the running game (`hueleaf import` from the command line) join the
+    // catalogue; called as the lobby is built, so cells stay fixed within one lobby.
+    static void TakeOutsideImports();
+    // The line under the delete question: the works that go with the picture; empty when it has
+    // none (the question's own line then says it cannot be brought back).
+    [[nodiscard]] static std::string WhatGoesWith(std::int32_t pictureId);
 
 private:
     // What the player is told of one import.
@@ -43,6 +49,8 @@ private:
     };
     static Task<> ImportRoutine(std::filesystem::path file, Done done);
     // Files prepared line art and adds it to the catalogue and the saved document.
+    // The catalogue takes in the pictures of the player's catalogue it lacks, with their records.
+    static void AddPlayersPictures(const std::filesystem::path& folder);
     static Outcome Filed(const std::filesystem::path& file, const PictureImporter::Prepared& prepared);
     static Outcome Refused(const std::filesystem::path& file, const LineArtError& error);
     static void Announce(const Outcome& outcome);

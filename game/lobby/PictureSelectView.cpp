@@ -1,6 +1,8 @@
 #include "game/lobby/PictureSelectView.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -29,6 +31,17 @@ GameObject* ContentOf(ScrollRect* scroll) {
     return content ? content->GetGameObject() : nullptr;
 }
 
+LobbyPlace& Place() { return SceneComunicator::Instance()->LobbyPlace; }
+
+void ScrollTo(ScrollRect* scroll, const std::optional<float>& vertical) {
+    if (scroll && vertical) scroll->SetNormalizedPosition({scroll->HorizontalNormalizedPosition(), *vertical});
+}
+
+void Unlisten(ScrollRect* scroll, Event<Vector2>::Handle& handle) {
+    if (scroll && handle != 0) scroll->onValueChanged.RemoveListener(handle);
+    handle = 0;
+}
+
 }  // namespace
 
 void PictureSelectView::SetLayout(const Layout& layout) {
@@ -50,6 +63,9 @@ bool PictureSelectView::_isShowMyWork() const { return SceneComunicator::Instanc
 
 void PictureSelectView::Init() {
     UIView::Init();
+    // Taken before the cells are made: placing them moves the lists.
+    _placeLeft = Place();
+    Place().KeepGalleryTheme = false;
     CreatePictureItems();
     CreateMyWorkItems();
 }
@@ -100,6 +116,35 @@ void PictureSelectView::Show() {
         SwitchToMyWork();
     else
         SwitchToGallery();
+    ReturnToPlace();
+}
+
+void PictureSelectView::ReturnToPlace() {
+    if (std::exchange(_isPlaceRestored, true)) return;
+    GalleryThemeController* controller = _galleryThemeController.Get();
+    // Only a deletion from the gallery asks for this: back to that panel and filter, whichever
+    // panel the hand-over record names.
+    if (_placeLeft.KeepGalleryTheme && controller) {
+        SetPanels(false);
+        controller->SelectTheme(_placeLeft.GalleryTheme);
+        SpawnListNative();
+    }
+    if (Place().GalleryTheme == _placeLeft.GalleryTheme) ScrollTo(_pictureScrollRect.Get(), _placeLeft.GalleryScroll);
+    ScrollTo(_myWorkScrollRect.Get(), _placeLeft.MyWorkScroll);
+    ListenToScrolls();
+}
+
+void PictureSelectView::KeepTheme(PictureTheme theme) {
+    if (Place().GalleryTheme == theme) return;
+    Place().GalleryTheme = theme;
+    Place().GalleryScroll.reset();
+}
+
+void PictureSelectView::ListenToScrolls() {
+    if (ScrollRect* scroll = _pictureScrollRect.Get(); scroll && _galleryScrolled == 0)
+        _galleryScrolled = scroll->onValueChanged.AddListener([](Vector2 at) { Place().GalleryScroll = at.y; });
+    if (ScrollRect* scroll = _myWorkScrollRect.Get(); scroll && _myWorkScrolled == 0)
+        _myWorkScrolled = scroll->onValueChanged.AddListener([](Vector2 at) { Place().MyWorkScroll = at.y; });
 }
 
 void PictureSelectView::Hide() {
@@ -180,6 +225,7 @@ void PictureSelectView::OnEnable() {
     _myWorkButton.Bind([this] { OnMyWorkButtonClick(); });
     _settingsButton1.Bind([this] { OnSettingButtonClick(); });
     _settingsButton2.Bind([this] { OnSettingButtonClick(); });
+    ListenToScrolls();
 }
 
 void PictureSelectView::OnDisable() {
@@ -187,6 +233,8 @@ void PictureSelectView::OnDisable() {
     _myWorkButton.Unbind();
     _settingsButton1.Unbind();
     _settingsButton2.Unbind();
+    Unlisten(_pictureScrollRect.Get(), _galleryScrolled);
+    Unlisten(_myWorkScrollRect.Get(), _myWorkScrolled);
 }
 
 void PictureSelectView::DescribeState(StateWriter& writer) const {
@@ -194,6 +242,9 @@ void PictureSelectView::DescribeState(StateWriter& writer) const {
     writer.Set("pictureItems", _pictureItems.size());
     writer.Set("myWorkItems", _myWorkUIItems.size());
     writer.Set("nativeCards", nativeList.size());
+    std::size_t shown = 0;
+    for (const auto& card : nativeList) shown += card && card->GetGameObject()->ActiveSelf() ? 1 : 0;
+    writer.Set("nativeCardsShown", shown);
 }
 
 }  // namespace hueleaf

@@ -2,10 +2,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Math.h"
 #include "game/ads/NativeAdCardList.h"
 #include "game/base/UIView.h"
+#include "game/base/PictureTheme.h"
 #include "game/lobby/ButtonBinding.h"
+#include "game/shell/LobbyPlace.h"
 
 namespace hueleaf {
 
@@ -50,6 +54,9 @@ public:
     // Destroys the cell that shows this very record (not one with equal contents).
     void DeleteMyWorkItem(const MyWorkData& myWorkData);
 
+    // The gallery's filter changed: a position kept for the filter before belongs to it no more.
+    void KeepTheme(PictureTheme theme);
+
     void OnGalleryButtonClick();
     void OnMyWorkButtonClick();
     void OnSettingButtonClick();
@@ -72,6 +79,9 @@ private:
     void CreatePictureItems();
     void CreateMyWorkItems();
     void SetPanels(bool showMyWork);
+    // The first show of this lobby puts the player back where they left the last one.
+    void ReturnToPlace();
+    void ListenToScrolls();
 
     Ref<GalleryThemeController> _galleryThemeController;
     Ref<RectTransform> _galleryPanel;
@@ -89,6 +99,10 @@ private:
     std::vector<Ref<MyWorkUIItem>> _myWorkUIItems;
     std::vector<Ref<ItemNativeAds>> nativeList;
     std::vector<Ref<PictureUIItem>> activeItems;
+    LobbyPlace _placeLeft;
+    bool _isPlaceRestored = false;
+    Event<Vector2>::Handle _galleryScrolled = 0;
+    Event<Vector2>::Handle _myWorkScrolled = 0;
 };
 
 }  // namespace hueleaf

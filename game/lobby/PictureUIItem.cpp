@@ -56,11 +56,12 @@ void PictureUIItem::OnDeleteClick() {
     if (ask == nullptr || !_cell.IsPrepared()) return;
     ClickFeedback::Play();
     const std::int32_t id = _cell.PictureId();
+    const std::string detail = PictureImportFlow::WhatGoesWith(id);
     _deleteQuestion.Ask(
         *ask, [id](bool isAccept) {
             if (isAccept) PictureImportFlow::Delete(id);
         },
-        "Delete this picture?");
+        "Delete this picture?", detail.empty() ? nullptr : detail.c_str());
 }
 
 void PictureUIItem::OnEnable() {

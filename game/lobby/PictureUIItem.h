@@ -20,6 +20,8 @@ class RectTransform;
 class PictureUIItem : public Component {
     HUELEAF_COMPONENT(PictureUIItem)
 public:
+    // Nothing to do per frame: a list of thousands of cells adds nothing to the frame loop.
+    [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     void Init(const PictureConfig& config);
     void LoadPictureData(const PictureData& pictureData);
     void OnClick();

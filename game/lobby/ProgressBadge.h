@@ -18,6 +18,8 @@ class Text;
 class ProgressBadge : public Component {
     HUELEAF_COMPONENT(ProgressBadge)
 public:
+    // Nothing to do per frame: a list of thousands of cells adds nothing to the frame loop.
+    [[nodiscard]] bool UsesFrameCallbacks() const override { return false; }
     [[nodiscard]] static std::string LabelOf(const LayerColouring::Count& count);
 
     // Counts the record's layers and shows or hides the sticker.

@@ -16,6 +16,7 @@ list(APPEND HUELEAF_GAME_SOURCES
   lobby/CellPicture.cpp
   lobby/MiniatureCache.cpp
   lobby/MiniatureSnapshot.cpp
+  lobby/MiniatureSweep.cpp
   lobby/MessageView.cpp
   lobby/MyWorkUIItem.cpp
   lobby/NoInternetView.cpp

@@ -38,13 +38,23 @@ void DeleteAskView::Answer(bool isAccept, const char* position) {
         position);
 }
 
-void DeleteAskView::SetAskedQuestion(const char* question) {
-    if (Text* text = _question.Get()) text->SetText(question != nullptr ? question : _layoutQuestion);
+void DeleteAskView::SetAskedQuestion(const char* question, const char* detail) {
+    _question.Say(question);
+    _detail.Say(detail);
 }
 
-void DeleteAskView::SetQuestion(Text* question) {
-    _question = question;
-    _layoutQuestion = question != nullptr ? question->GetText() : std::string();
+void DeleteAskView::SetQuestion(Text* question, Text* detail) {
+    _question.Set(question);
+    _detail.Set(detail);
+}
+
+void DeleteAskView::Wording::Set(Text* label) {
+    text = label;
+    fromLayout = label != nullptr ? label->GetText() : std::string();
+}
+
+void DeleteAskView::Wording::Say(const char* words) const {
+    if (Text* label = text.Get()) label->SetText(words != nullptr ? words : fromLayout);
 }
 
 void DeleteAskView::SetButtons(Button* yesButton, Button* noButton) {

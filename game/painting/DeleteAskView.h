@@ -22,12 +22,12 @@ public:
     void OnYesButtonClick();
     void OnNoButtonClick();
 
-    // The question it asks this time; none: the question the layout gave it.
-    void SetAskedQuestion(const char* question);
+    // The question it asks this time and the line below it; none: the layout's own text.
+    void SetAskedQuestion(const char* question, const char* detail = nullptr);
 
-    // Set in the layout.
+    // Set in the layout (the detail line is optional).
     void SetButtons(Button* yesButton, Button* noButton);
-    void SetQuestion(Text* question);
+    void SetQuestion(Text* question, Text* detail = nullptr);
 
 protected:
     void OnEnable() override;
@@ -38,8 +38,15 @@ private:
 
     Ref<Button> _yesButton;
     Ref<Button> _noButton;
-    Ref<Text> _question;
-    std::string _layoutQuestion;
+    // A text of the dialog with the words the layout gave it.
+    struct Wording {
+        Ref<Text> text;
+        std::string fromLayout;
+        void Set(Text* label);
+        void Say(const char* words) const;
+    };
+    Wording _question;
+    Wording _detail;
     std::uint64_t _yesBinding = 0;
     std::uint64_t _noBinding = 0;
 };

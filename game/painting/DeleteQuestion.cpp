@@ -4,8 +4,9 @@
 
 namespace hueleaf {
 
-void DeleteQuestion::Ask(DeleteAskView& view, std::function<void(bool)> onAnswer, const char* question) {
-    view.SetAskedQuestion(question);
+void DeleteQuestion::Ask(DeleteAskView& view, std::function<void(bool)> onAnswer, const char* question,
+                         const char* detail) {
+    view.SetAskedQuestion(question, detail);
     view.Show();
     Withdraw();
     _view = &view;

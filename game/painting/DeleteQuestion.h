@@ -13,9 +13,10 @@ class DeleteAskView;
 // acted on. Asking again before an answer replaces the earlier listener.
 class DeleteQuestion {
 public:
-    // Shows the confirmation (asking `question`, or the confirmation's own question when none),
-    // then listens for its answer.
-    void Ask(DeleteAskView& view, std::function<void(bool)> onAnswer, const char* question = nullptr);
+    // Shows the confirmation (asking `question` with `detail` below it, or the confirmation's own
+    // texts where none), then listens for its answer.
+    void Ask(DeleteAskView& view, std::function<void(bool)> onAnswer, const char* question = nullptr,
+             const char* detail = nullptr);
     // Stops listening: the answer came, or the asker is going away.
     void Withdraw();
 

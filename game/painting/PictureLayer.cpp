@@ -31,7 +31,7 @@ void PictureLayer::PaintColor(Color color, ColorType colorType, OverlayType over
 }
 
 bool PictureLayer::IsColoured() const {
-    return LayerColouring::IsColoured(_currentColor, _currentColorType, _currentOverlayType);
+    return LayerColouring::IsColoured(_currentColor);
 }
 
 void PictureLayer::SetEnable(bool isEnable) {

@@ -1,5 +1,8 @@
 #include "game/scenes/LobbySceneLayout.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "game/base/UIManager.h"
 #include "game/content/ConfigManager.h"
@@ -8,6 +11,7 @@
 #include "game/lobby/HomeView.h"
 #include "game/lobby/MessageView.h"
 #include "game/lobby/NoInternetView.h"
+#include "game/lobby/PictureImportFlow.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PreviewPictureView.h"
 #include "game/lobby/RateUsView.h"
@@ -16,10 +20,12 @@
 #include "game/scenes/LobbyDialogsLayout.h"
 #include "game/scenes/LobbyScreensLayout.h"
 #include "game/scenes/PictureSelectLayout.h"
+#include "game/shell/SceneComunicator.h"
 
 namespace hueleaf {
 
 void LobbySceneLayout::Build() {
+    PictureImportFlow::TakeOutsideImports();
     HomeView* home = LobbyScreensLayout::BuildHome();
     PictureSelectView* select = PictureSelectLayout::Build();
     PreviewPictureView* preview = LobbyScreensLayout::BuildPreview();
@@ -33,7 +39,11 @@ void LobbySceneLayout::Build() {
 
     UIManager* screens = UIManager::AddTo(*GameObject::Create("UIManager"));
     screens->SetViews({home, select, preview, firstOpen, settings, rate, ask, message, noInternet});
-    screens->SetShowOnStartViews({home, firstOpen});
+    // Home is always underneath, so Esc from the list screen has somewhere to go.
+    std::vector<Ref<UIView>> onStart{home};
+    if (std::exchange(SceneComunicator::Instance()->LobbyPlace.OpenPictureSelect, false)) onStart.push_back(select);
+    onStart.push_back(firstOpen);
+    screens->SetShowOnStartViews(onStart);
 }
 
 }  // namespace hueleaf

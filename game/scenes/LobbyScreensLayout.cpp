@@ -91,9 +91,15 @@ FirstOpenView* LobbyScreensLayout::BuildFirstOpen(std::shared_ptr<const PictureC
     LayoutKit::PlaceFromTop(*hand->GetRectTransform(), 330.0f, 880.0f, 160.0f, 180.0f);
     hand->SetRaycastTarget(false);
 
+    // Below the cells, always there: the rest of the lobby is never out of reach from here.
+    Button* more = K::PillButton("MoreButton", root, "More to explore", K::Sky(), 56);
+    LayoutKit::CentreFromTop(*more->GetRectTransform(), 1590.0f, 620.0f, 130.0f);
+
     auto* view = root->AddComponent<FirstOpenView>();
     view->SetLayout({.pictureConfigCollection = std::move(catalogue), .pictureUIItems = std::move(cells),
                      .tutorialHand = hand->GetGameObject()});
+    more->onClick.AddListener([view = Ref<FirstOpenView>(view)] { if (view) view->OnMoreButtonClick(); });
+    LayoutKit::BackPresses(*view, more);
     return view;
 }
 
@@ -167,7 +173,7 @@ DeleteAskView* LobbyScreensLayout::BuildDeleteAsk() {
     LayoutKit::PlaceFromTop(*no->GetRectTransform(), 70.0f, 420.0f, 340.0f, 130.0f);
     auto* view = root->AddComponent<DeleteAskView>();
     view->SetButtons(yes, no);
-    view->SetQuestion(question);
+    view->SetQuestion(question, detail);
     LayoutKit::BackPresses(*view, no);
     return view;
 }

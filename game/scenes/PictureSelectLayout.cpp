@@ -22,6 +22,7 @@
 #include "game/lobby/GalleryThemeController.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/MiniatureSnapshot.h"
+#include "game/lobby/MiniatureSweep.h"
 #include "game/lobby/MyWorkUIItem.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PictureUIItem.h"
@@ -254,6 +255,8 @@ PictureSelectView* PictureSelectLayout::Build() {
         pictureItem->GetGameObject()->FindChild("PictureContainer")->GetRectTransform(), pictureScroll, view);
     workItem->GetGameObject()->AddComponent<MiniatureSnapshot>()->SetLayout(
         workItem->GetGameObject()->FindChild("PictureContainer")->GetRectTransform(), workScroll, view);
+    pictureScroll->GetGameObject()->AddComponent<MiniatureSweep>();
+    workScroll->GetGameObject()->AddComponent<MiniatureSweep>();
     controller->SetLayout(view, std::move(tabs));
     view->SetLayout({.galleryThemeController = controller,
                      .galleryPanel = gallery->GetRectTransform(),

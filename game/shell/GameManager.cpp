@@ -43,6 +43,8 @@ void GameManager::PlayPaint(std::int32_t pictureID, bool isRepaint, std::shared_
 }
 
 void GameManager::BackToLobby() {
+    // Back from a picture the player goes on choosing, not from the start.
+    SceneComunicator::Instance()->LobbyPlace.OpenPictureSelect = true;
     LoadScene(kLobbyScene, kActivationDelay);
     LoadingScreen::Instance()->Show(kBackOverlayTime, false);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/base/SingletonMono.h"
+#include "game/shell/LobbyPlace.h"
 #include "game/shell/PersistentData.h"
 
 namespace hueleaf {
@@ -18,6 +19,8 @@ public:
     void DescribeState(StateWriter& writer) const override;
 
     ::hueleaf::PersistentData PersistentData;
+    // Not part of the hand-over: where the lobby reopens.
+    ::hueleaf::LobbyPlace LobbyPlace;
 };
 
 }  // namespace hueleaf

@@ -23,6 +23,8 @@ public:
     virtual void InitializeSdk() = 0;
     [[nodiscard]] virtual bool IsInitialized() = 0;
     [[nodiscard]] virtual Event<>& OnSdkInitializedEvent() = 0;
+    // Whether the player allowed personalised ads; the SDK applies it to every later request.
+    virtual void SetHasUserConsent(bool consent) = 0;
 
     // A request answers later with OnAdLoadedEvent or OnAdLoadFailedEvent of the format.
     virtual void LoadInterstitial(const std::string& adUnitId) = 0;

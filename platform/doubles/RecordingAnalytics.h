@@ -14,6 +14,8 @@ public:
         if (_enabled) _events.emplace_back(name, parameters);
     }
     void SetCollectionEnabled(bool enabled) override { _enabled = enabled; }
+    void SetUsageConsent(UsageConsent consent) override { _consent = consent; }
+    [[nodiscard]] UsageConsent Consent() const { return _consent; }
 
     [[nodiscard]] const std::vector<std::pair<std::string, EventParameters>>& Events() const { return _events; }
     [[nodiscard]] bool IsCollectionEnabled() const { return _enabled; }
@@ -21,6 +23,7 @@ public:
 private:
     std::vector<std::pair<std::string, EventParameters>> _events;
     bool _enabled = true;
+    UsageConsent _consent = UsageConsent::Pending;
 };
 
 }  // namespace hueleaf

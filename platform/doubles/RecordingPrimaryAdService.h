@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@ namespace hueleaf {
 class RecordingPrimaryAdService final : public PrimaryAdService {
 public:
     void SetSdkKey(const std::string& sdkKey) override { SdkKey = sdkKey; }
+    void SetHasUserConsent(bool consent) override { HasUserConsent = consent; }
     void InitializeSdk() override { ++InitializeCalls; }
     bool IsInitialized() override { return _initialized; }
     Event<>& OnSdkInitializedEvent() override { return _initializedEvent; }
@@ -42,6 +44,7 @@ public:
         std::string Placement;
     };
     std::string SdkKey;
+    std::optional<bool> HasUserConsent;
     int InitializeCalls = 0;
     std::vector<std::string> InterstitialLoads;
     std::vector<std::string> RewardedLoads;

@@ -25,6 +25,8 @@ std::mt19937_64 FillStream(const std::optional<std::uint64_t>& seed) {
     return std::mt19937_64((static_cast<std::uint64_t>(device()) << 32) ^ device());
 }
 
+bool IsFullScreen(HouseAdFormat format) { return format != HouseAdFormat::Banner && format != HouseAdFormat::Native; }
+
 }  // namespace
 
 HouseAdNetwork::HouseAdNetwork(HouseAdSettings settings)
@@ -39,6 +41,17 @@ bool HouseAdNetwork::DrawFill() {
     return share < _settings.Fill;
 }
 
+bool HouseAdNetwork::DrawFillFor(HouseAdFormat format) {
+    // Drawn whatever the policy says, so that the stream of a seeded run does not depend on it.
+    const bool drawn = DrawFill();
+    if (!_fillPolicy || !IsFullScreen(format)) return drawn;
+    const char* name = HouseAdFormatName(format);
+    const double now = _worker.Now();
+    if (!_fillPolicy->MayFill(name, now) || !drawn) return false;
+    _fillPolicy->Filled(name, now);
+    return true;
+}
+
 HouseAdNetwork::Decision HouseAdNetwork::Decide(HouseAdFormat format) {
     Decision decision;
     auto& scripted = _scripted[Index(format)];
@@ -46,7 +59,7 @@ HouseAdNetwork::Decision HouseAdNetwork::Decide(HouseAdFormat format) {
         decision.Answer = scripted.front();
         scripted.pop_front();
     } else {
-        decision.Answer = DrawFill() ? HouseAdAnswer::Fill : HouseAdAnswer::NoFill;
+        decision.Answer = DrawFillFor(format) ? HouseAdAnswer::Fill : HouseAdAnswer::NoFill;
     }
     if (decision.Answer != HouseAdAnswer::NoFill) {
         // Each format walks the catalogue in turn, so neighbouring cards show different ads.

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "platform/MainThreadQueue.h"
 #include "platform/ads/AdError.h"
 #include "platform/house/HouseAdAnswer.h"
 #include "platform/house/HouseAdCreative.h"
+#include "platform/house/HouseAdFillPolicy.h"
 #include "platform/house/HouseAdFormat.h"
 #include "platform/house/HouseAdLayer.h"
 #include "platform/house/HouseAdSettings.h"
@@ -45,6 +47,8 @@ public:
 
     // The answer to the next request of `format`, ahead of the fill draw (the driver's ad-next).
     void ScriptNext(HouseAdFormat format, HouseAdAnswer answer);
+    // The care it takes over full-screen fills (none: every request is drawn against the share).
+    void UseFillPolicy(std::unique_ptr<HouseAdFillPolicy> policy) { _fillPolicy = std::move(policy); }
 
     // Main thread: counting what the player met.
     void CountImpression(HouseAdFormat format) { ++_impressions[Index(format)]; }
@@ -70,6 +74,8 @@ public:
 private:
     [[nodiscard]] static std::size_t Index(HouseAdFormat format) { return static_cast<std::size_t>(format); }
     [[nodiscard]] bool DrawFill();
+    // The fill draw, then the policy's word on a full-screen format.
+    [[nodiscard]] bool DrawFillFor(HouseAdFormat format);
 
     HouseAdSettings _settings;
     std::mt19937_64 _fillStream;
@@ -77,6 +83,7 @@ private:
     std::array<std::size_t, kHouseAdFormatCount> _nextCreative{};
     std::array<int, kHouseAdFormatCount> _impressions{};
     std::array<int, kHouseAdFormatCount> _clicks{};
+    std::unique_ptr<HouseAdFillPolicy> _fillPolicy;
     MainThreadQueue _mainThread;
     HouseAdLayer _layer;
     // Last: its thread stops first, before anything it calls into goes away.

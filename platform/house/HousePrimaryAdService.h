@@ -18,6 +18,9 @@ public:
     void InitializeSdk() override;
     bool IsInitialized() override { return _state->Initialized; }
     Event<>& OnSdkInitializedEvent() override { return _state->InitializedEvent; }
+    // House ads are chosen from the game's own catalogue without any data of the player, so they
+    // are never personalised and there is nothing to switch off.
+    void SetHasUserConsent(bool) override {}
 
     void LoadInterstitial(const std::string& adUnitId) override { Load(&State::Interstitial, adUnitId); }
     bool IsInterstitialReady(const std::string&) override { return _state->Interstitial.Loaded.has_value(); }

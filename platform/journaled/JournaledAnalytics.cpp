@@ -15,4 +15,9 @@ void JournaledAnalytics::SetCollectionEnabled(bool enabled) {
     _inner->SetCollectionEnabled(enabled);
 }
 
+void JournaledAnalytics::SetUsageConsent(UsageConsent consent) {
+    _journal.Record("analytics", "SetUsageConsent", {UsageConsentName(consent)});
+    _inner->SetUsageConsent(consent);
+}
+
 }  // namespace hueleaf

@@ -33,7 +33,7 @@ JournaledNativeAdLoader::JournaledNativeAdLoader(std::shared_ptr<NativeAdLoader>
 }
 
 void JournaledNativeAdLoader::LoadAd(const AdRequest& request) {
-    _journal.Record(kService, "NativeLoadAd");
+    _journal.Record(kService, "NativeLoadAd", {nlohmann::ordered_json(request.Extras)});
     _inner->LoadAd(request);
 }
 

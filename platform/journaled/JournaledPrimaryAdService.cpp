@@ -52,6 +52,11 @@ void JournaledPrimaryAdService::Watch(MediationAdEvents& events, const std::stri
         });
 }
 
+void JournaledPrimaryAdService::SetHasUserConsent(bool consent) {
+    _journal.Record(kService, "SetHasUserConsent", {consent});
+    _inner->SetHasUserConsent(consent);
+}
+
 void JournaledPrimaryAdService::SetSdkKey(const std::string& sdkKey) {
     // The key is a secret of the build: the journal notes that one was given, not its value.
     _journal.Record(kService, "SetSdkKey", {sdkKey.empty() ? "" : "<set>"});

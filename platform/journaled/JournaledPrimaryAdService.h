@@ -16,6 +16,7 @@ public:
     void InitializeSdk() override;
     bool IsInitialized() override { return _inner->IsInitialized(); }
     Event<>& OnSdkInitializedEvent() override { return _inner->OnSdkInitializedEvent(); }
+    void SetHasUserConsent(bool consent) override;
 
     void LoadInterstitial(const std::string& adUnitId) override;
     bool IsInterstitialReady(const std::string& adUnitId) override { return _inner->IsInterstitialReady(adUnitId); }

@@ -54,7 +54,8 @@ SecondaryAdService::FullScreenAdCallback JournaledSecondaryAdService::Answer(con
 
 void JournaledSecondaryAdService::LoadInterstitialAd(const std::string& adUnitId, const AdRequest& request,
                                                      FullScreenAdCallback onLoaded) {
-    _journal.Record(kService, "LoadInterstitialAd", {adUnitId, nlohmann::ordered_json(request.Keywords)});
+    _journal.Record(kService, "LoadInterstitialAd",
+                    {adUnitId, nlohmann::ordered_json(request.Keywords), nlohmann::ordered_json(request.Extras)});
     _inner->LoadInterstitialAd(adUnitId, request, Answer("Interstitial", std::move(onLoaded)));
 }
 
@@ -65,8 +66,8 @@ std::shared_ptr<NativeAdLoader> JournaledSecondaryAdService::CreateNativeAdLoade
 
 void JournaledSecondaryAdService::LoadAppOpenAd(const std::string& adUnitId, AdOrientation orientation,
                                                 const AdRequest& request, FullScreenAdCallback onLoaded) {
-    _journal.Record(kService, "LoadAppOpenAd",
-                    {adUnitId, orientation == AdOrientation::Portrait ? "portrait" : "landscape"});
+    _journal.Record(kService, "LoadAppOpenAd", {adUnitId, orientation == AdOrientation::Portrait ? "portrait" : "landscape",
+                                                nlohmann::ordered_json(request.Extras)});
     _inner->LoadAppOpenAd(adUnitId, orientation, request, Answer("AppOpen", std::move(onLoaded)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/Log.h"
 #include "platform/notifications/LibnotifyPoster.h"
@@ -42,6 +43,7 @@ void DesktopLocalNotifications::Initialize(const std::vector<NotificationChannel
     // category. What the start owes is the timers the session forgot.
     (void)channels;
     if (!_timersMade) CreateFutureTimers();
+    UpdateAutostart();
 }
 
 bool DesktopLocalNotifications::RequestPermission() { return _record.On; }
@@ -110,7 +112,78 @@ void DesktopLocalNotifications::WaitForTimers() {
     if (TimersWork()) _timers->WaitUntilIdle();
 }
 
-void DesktopLocalNotifications::Save() { _writer->Changed(); }
+void DesktopLocalNotifications::Save() {
+    _writer->Changed();
+    UpdateAutostart();
+}
+
+std::filesystem::path DesktopLocalNotifications::AutostartFileHere(const std::string& appId) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path folder;
+    if (config != nullptr && *config == '/')
+        folder = config;
+    else if (home != nullptr && *home == '/')
+        folder = std::filesystem::path(home) / ".config";
+    else
+        return {};
+    return folder / "autostart" / (appId + "-reminders.desktop");
+}
+
+namespace {
+// An Exec argument: quoted, the characters the quotes reserve escaped with a backslash, then
+// every backslash escaped again as the file format wants; '%' doubled so it is no field code.
+std::string ExecArgument(const std::string& argument) {
+    std::string quoted = "\"";
+    for (const char c : argument) {
+        const bool reserved = c == '"' || c == '`' || c == '$' || c == '\\';
+        if (reserved) quoted += "\\\\";
+        if (c == '%') quoted += '%';
+        quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+}  // namespace
+
+std::string DesktopLocalNotifications::AutostartEntry(const ReminderTimers::Setup& game) {
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Hueleaf reminders\n"
+           "Comment=Sets the game's reminders again after a login\n"
+           "Exec=" +
+           ExecArgument(game.Game.string()) + " --data-dir " + ExecArgument(game.DataFolder.string()) +
+           " --rearm-reminders\n"
+           "NoDisplay=true\n"
+           "Terminal=false\n";
+}
+
+void DesktopLocalNotifications::UpdateAutostart() {
+    if (_setup.AutostartFile.empty()) return;
+    bool wanted = false;
+    {
+        std::lock_guard lock(_recordMutex);
+        wanted = _record.On && _setup.SessionAvailable && !_record.After(_setup.Clock()).empty();
+    }
+    if (_autostartWritten == wanted) return;
+    _autostartWritten = wanted;
+    std::error_code error;
+    if (!wanted) {
+        std::filesystem::remove(_setup.AutostartFile, error);
+        return;
+    }
+    std::filesystem::create_directories(_setup.AutostartFile.parent_path(), error);
+    std::filesystem::path partial = _setup.AutostartFile;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::trunc);
+        out << AutostartEntry(_setup.Timers);
+        if (!out) {
+            Log::Warning("Reminders: the login entry " + _setup.AutostartFile.string() + " could not be written");
+            return;
+        }
+    }
+    std::filesystem::rename(partial, _setup.AutostartFile, error);
+}
 
 std::vector<int> DesktopLocalNotifications::PendingIds() const {
     std::vector<int> ids;

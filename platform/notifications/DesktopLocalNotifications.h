@@ -15,8 +15,9 @@ class LibnotifyPoster;
 
 // The desktop's notifications service. Reminders are kept in the record in the game's store
 // and, while the reminders switch is on, each becomes a systemd user timer that starts the game
-// to post it. Timers vanish at logout, so every start makes them again for the reminders still
-// ahead. Without a session bus or a user manager (CI, a headless box) the service says so once in
+// to post it. Timers vanish at logout and reboot, so every start makes them again for the
+// reminders still ahead, and while any are ahead an autostart entry of the desktop session runs
+// `hueleaf --rearm-reminders` at each login to do the same without the game being opened. Without a session bus or a user manager (CI, a headless box) the service says so once in
 // the log and only keeps the record. A desktop needs no permission to post: the answer is the
 // reminders switch.
 class DesktopLocalNotifications final : public LocalNotifications {
@@ -34,6 +35,9 @@ public:
         std::string AppName;
         std::filesystem::path IconFolder;
         std::string DesktopEntry;
+        // The session's autostart entry that re-arms the timers at login (empty: none, tests
+        // that do not look at it).
+        std::filesystem::path AutostartFile;
     };
 
     explicit DesktopLocalNotifications(Setup setup);
@@ -42,6 +46,11 @@ public:
     // A session bus is there ($DBUS_SESSION_BUS_ADDRESS, or the user's bus socket) and systemd-run
     // is on PATH.
     [[nodiscard]] static bool SessionAvailableHere();
+    // $XDG_CONFIG_HOME/autostart (else ~/.config/autostart) / "<appId>-reminders.desktop".
+    [[nodiscard]] static std::filesystem::path AutostartFileHere(const std::string& appId);
+    // The entry's text: runs the game with --data-dir and --rearm-reminders, quoted as desktop
+    // entries quote their Exec arguments.
+    [[nodiscard]] static std::string AutostartEntry(const ReminderTimers::Setup& game);
 
     void Initialize(const std::vector<NotificationChannel>& channels) override;
     bool RequestPermission() override;
@@ -62,6 +71,9 @@ private:
     [[nodiscard]] std::vector<int> PendingIds() const;
     void CreateFutureTimers();
     void Save();
+    // The autostart entry exists exactly while reminders are on, timers can be made and some
+    // reminder is still ahead.
+    void UpdateAutostart();
 
     Setup _setup;
     // The writer's thread reads the record too; every change on the game's side holds this.
@@ -70,6 +82,7 @@ private:
     std::unique_ptr<ReminderRecordWriter> _writer;
     std::unique_ptr<ReminderTimers> _timers;
     bool _timersMade = false;
+    std::optional<bool> _autostartWritten;
 };
 
 }  // namespace hueleaf

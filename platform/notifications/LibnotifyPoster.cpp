@@ -75,7 +75,9 @@ std::optional<unsigned> LibnotifyPoster::Show(const LocalNotification& reminder,
     _shown = notify_notification_new(reminder.Title.c_str(), reminder.Body.c_str(), icon.empty() ? nullptr : icon.c_str());
     if (const std::string image = IconFile(reminder.LargeIcon); !image.empty())
         notify_notification_set_hint(_shown, "image-path", g_variant_new_string(image.c_str()));
-    if (!reminder.Group.empty()) notify_notification_set_category(_shown, reminder.Group.c_str());
+    // The channel is the game's own grouping, not a category the desktop knows: those are
+    // freedesktop names, or vendor ones starting with "x-".
+    notify_notification_set_category(_shown, kCategory);
     notify_notification_set_hint(_shown, "desktop-entry", g_variant_new_string(_desktopEntry.c_str()));
     notify_notification_set_timeout(_shown, NOTIFY_EXPIRES_DEFAULT);
     _waiting = std::make_unique<Waiting>();

@@ -18,6 +18,9 @@ namespace hueleaf {
 // Icons are PNG files in the icon folder (<assets>/notifications/<name>.png).
 class LibnotifyPoster {
 public:
+    // The category hint every reminder carries: a vendor category of the game's own.
+    static constexpr const char* kCategory = "x-hueleaf.reminder";
+
     LibnotifyPoster(const std::string& appName, std::filesystem::path iconFolder, std::string desktopEntry);
     ~LibnotifyPoster();
     LibnotifyPoster(const LibnotifyPoster&) = delete;

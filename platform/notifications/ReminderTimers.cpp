@@ -9,6 +9,7 @@ namespace hueleaf {
 namespace {
 // systemd-run and systemctl answer quickly; one that hangs must not hold the queue for long.
 constexpr std::chrono::seconds kRunLimit{10};
+constexpr std::chrono::seconds kProbeLimit{3};
 }  // namespace
 
 ReminderTimers::ReminderTimers(Setup setup) : _setup(std::move(setup)), _worker([this] { Work(); }) {}
@@ -17,7 +18,9 @@ ReminderTimers::~ReminderTimers() {
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
+        _queue.clear();
     }
+    _abort = true;
     _changed.notify_all();
     _worker.join();
 }
@@ -40,6 +43,8 @@ std::vector<std::string> ReminderTimers::CreateCommand(const LocalNotification& 
             std::to_string(reminder.Id)};
 }
 
+std::vector<std::string> ReminderTimers::ProbeCommand() { return {"systemctl", "--user", "show-environment"}; }
+
 std::vector<std::string> ReminderTimers::StopCommand(const std::vector<int>& ids) {
     std::vector<std::string> argv{"systemctl", "--user", "stop"};
     for (int id : ids) argv.push_back(UnitName(id) + ".timer");
@@ -60,21 +65,41 @@ void ReminderTimers::WaitUntilIdle() {
 void ReminderTimers::Enqueue(std::vector<std::string> argv) {
     {
         std::lock_guard lock(_mutex);
+        if (!_available || _stopping) return;
         _queue.push_back(std::move(argv));
     }
     _changed.notify_all();
 }
 
+void ReminderTimers::Probe() {
+    const ChildProcess::Result result = ChildProcess::Run(ProbeCommand(), kProbeLimit, &_abort);
+    if (result.Succeeded() || _abort) return;
+    {
+        std::lock_guard lock(_mutex);
+        _available = false;
+        _queue.clear();
+    }
+    Log::Info("Reminders: no user session (" + result.Error + "); reminders are recorded, not scheduled");
+}
+
 void ReminderTimers::Work() {
+    {
+        std::lock_guard lock(_mutex);
+        _running = true;
+    }
+    Probe();
     std::unique_lock lock(_mutex);
+    _running = false;
+    _changed.notify_all();
     while (true) {
         _changed.wait(lock, [this] { return _stopping || !_queue.empty(); });
-        if (_queue.empty()) return;  // stopping, and everything asked for is done
+        if (_stopping) return;
         std::vector<std::string> argv = std::move(_queue.front());
         _queue.pop_front();
         _running = true;
         lock.unlock();
-        const ChildProcess::Result result = ChildProcess::Run(argv, kRunLimit);
+        const ChildProcess::Result result = ChildProcess::Run(argv, kRunLimit, &_abort);
+        if (_abort) return;
         // Stopping a timer that is already gone (fired, or forgotten at logout) is not a fault.
         const bool stop = argv.size() > 1 && argv[0] == "systemctl";
         if (!result.Succeeded() && !(stop && result.ExitCode == 5)) Report(argv, result.Error);

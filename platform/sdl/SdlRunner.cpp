@@ -24,13 +24,26 @@ bool SdlRunner::Open(const Options& options, std::string& error) {
     // be a touch screen rather than a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    // Docks match a window to its menu entry by these: the X11 class against StartupWMClass, the
+    // Wayland application id against the entry's file name. SDL reads them when the video
+    // starts; a value set outside the game wins.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", build::kProductName, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", build::kApplicationId, 0);
     _window = SdlWindow::Open(_options.Title.empty() ? build::kProductName : _options.Title, _options.Width,
                               _options.Height, error);
     if (!_window) return false;
+    if (!_options.IconFile.empty()) _window->SetIcon(_options.IconFile);
     RestorePlacement();
     _window->Show();
     ApplyScreenSize();
     return true;
+}
+
+void SdlRunner::QueueDrop(const std::string& path) {
+    SDL_Event event{};
+    event.type = SDL_DROPFILE;
+    event.drop.file = SDL_strdup(path.c_str());  // freed where drops are read, as SDL's own
+    if (SDL_PushEvent(&event) != 1) SDL_free(event.drop.file);
 }
 
 void SdlRunner::RestorePlacement() {

@@ -40,6 +40,8 @@ public:
         std::filesystem::path PlacementFolder;
         bool SizeAsked = false;
         FileDropListener* Drops = nullptr;  // told of files dropped on the window; none: ignored
+        // The window's icon, a PNG (empty: none).
+        std::filesystem::path IconFile;
     };
 
     SdlRunner();
@@ -59,6 +61,8 @@ public:
     // closed or Quit called. Run calls it in a loop; the browser build once per animation frame.
     bool Step(Engine& engine, double delta);
     void Quit() { _quit = true; }
+    // Hands `path` to the drop listener at the next frame, as if it was dropped on the window.
+    static void QueueDrop(const std::string& path);
     [[nodiscard]] SdlWindow* Window() const { return _window.get(); }
 
     // The safe area for a screen of the given pixel size, from the one asked for at the

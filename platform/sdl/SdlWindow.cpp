@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <cairo.h>
+
+#include <cstdint>
 
 #include <cstring>
 
@@ -17,6 +20,13 @@ bool ShowsNothing(const char* driver) {
     const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
     if (chosen != nullptr && *chosen != '\0') return false;
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+std::uint32_t Unpremultiplied(std::uint32_t argb) {
+    const std::uint32_t alpha = argb >> 24;
+    if (alpha == 0 || alpha == 255) return argb;
+    const auto channel = [&](int shift) { return ((((argb >> shift) & 0xFFu) * 255u + alpha / 2) / alpha) << shift; };
+    return (alpha << 24) | channel(16) | channel(8) | channel(0);
 }
 
 }  // namespace
@@ -61,6 +71,31 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::Show() { SDL_ShowWindow(_window); }
+
+void SdlWindow::SetIcon(const std::filesystem::path& pngFile) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(pngFile.c_str());
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32) {
+        cairo_surface_destroy(image);
+        return;
+    }
+    cairo_surface_flush(image);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (icon != nullptr) {
+        // Cairo keeps colours premultiplied by alpha; the icon wants them straight.
+        const unsigned char* from = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        for (int y = 0; y < height; ++y) {
+            const auto* in = reinterpret_cast<const std::uint32_t*>(from + y * stride);
+            auto* out = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(icon->pixels) + y * icon->pitch);
+            for (int x = 0; x < width; ++x) out[x] = Unpremultiplied(in[x]);
+        }
+        SDL_SetWindowIcon(_window, icon);
+        SDL_FreeSurface(icon);
+    }
+    cairo_surface_destroy(image);
+}
 
 WindowPlacement::Bounds SdlWindow::Placement() const {
     WindowPlacement::Bounds bounds;

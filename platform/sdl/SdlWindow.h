@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     void Show();
+    // Sets the icon the window manager and docks show from a PNG file; a file that cannot be
+    // read leaves the window without one.
+    void SetIcon(const std::filesystem::path& pngFile);
     // Position and size in points; Place moves and sizes the window.
     [[nodiscard]] WindowPlacement::Bounds Placement() const;
     void Place(const WindowPlacement::Bounds& bounds);

@@ -4,6 +4,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   sdl/SdlRunner.cpp
   sdl/FramePacer.cpp
   sdl/FrameBufferCapture.cpp
+  sdl/OpenFilesChannel.cpp
   sdl/SdlAudioPlayer.cpp
   sdl/SdlInput.cpp
   sdl/SdlVibrator.cpp

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include "platform/Log.h"
 
+#include "platform/consent/ConsentedPrimaryAdService.h"
+#include "platform/consent/ConsentedSecondaryAdService.h"
 #include "platform/doubles/RecordingActivityBridge.h"
 #include "platform/doubles/RecordingAnalytics.h"
 #include "platform/doubles/RecordingAttribution.h"
@@ -92,8 +94,8 @@ ActivityBridge& Services::Activities() { return *_activities; }
 PhotoAlbum& Services::Album() { return *_album; }
 StoreReview& Services::Review() { return *_review; }
 LocalNotifications& Services::Notifications() { return *_notifications; }
-PrimaryAdService& Services::PrimaryAds() { return *_primaryAds; }
-SecondaryAdService& Services::SecondaryAds() { return *_secondaryAds; }
+PrimaryAdService& Services::PrimaryAds() { return *_consentedPrimaryAds; }
+SecondaryAdService& Services::SecondaryAds() { return *_consentedSecondaryAds; }
 AnalyticsService& Services::Analytics() { return *_analytics; }
 AttributionService& Services::Attribution() { return *_attribution; }
 RemoteConfigService& Services::RemoteConfig() { return *_remoteConfig; }
@@ -149,12 +151,21 @@ void Services::Set(std::unique_ptr<LocalNotifications> implementation) {
     _notifications = std::make_unique<JournaledLocalNotifications>(std::move(implementation), _journal);
 }
 
+AdPersonalisation::Allowed Services::PersonalisedAdsAllowed() {
+    // Asked at each request: the consent service installed then, with the answer stored then.
+    return [this] { return _consent->CanRequestPersonalisedAds(); };
+}
+
 void Services::Set(std::unique_ptr<PrimaryAdService> implementation) {
+    _consentedPrimaryAds.reset();
     _primaryAds = std::make_unique<JournaledPrimaryAdService>(std::move(implementation), _journal);
+    _consentedPrimaryAds = std::make_unique<ConsentedPrimaryAdService>(*_primaryAds, PersonalisedAdsAllowed());
 }
 
 void Services::Set(std::unique_ptr<SecondaryAdService> implementation) {
+    _consentedSecondaryAds.reset();
     _secondaryAds = std::make_unique<JournaledSecondaryAdService>(std::move(implementation), _journal);
+    _consentedSecondaryAds = std::make_unique<ConsentedSecondaryAdService>(*_secondaryAds, PersonalisedAdsAllowed());
 }
 
 }  // namespace hueleaf

@@ -19,6 +19,7 @@
 #include "platform/Vibrator.h"
 #include "platform/ads/PrimaryAdService.h"
 #include "platform/ads/SecondaryAdService.h"
+#include "platform/consent/AdPersonalisation.h"
 
 namespace hueleaf {
 
@@ -37,6 +38,8 @@ class JournaledStoreReview;
 class JournaledToast;
 class JournaledUrlOpener;
 class JournaledVibrator;
+class ConsentedPrimaryAdService;
+class ConsentedSecondaryAdService;
 
 // The registry of outside-world services. The game reaches every service through the accessors,
 // which hand out a journaling front over the installed implementation, so the journal sees every
@@ -68,6 +71,7 @@ public:
     [[nodiscard]] PhotoAlbum& Album();
     [[nodiscard]] StoreReview& Review();
     [[nodiscard]] LocalNotifications& Notifications();
+    // The ad services apply the player's consent (Consent()) to every request.
     [[nodiscard]] PrimaryAdService& PrimaryAds();
     [[nodiscard]] SecondaryAdService& SecondaryAds();
     [[nodiscard]] AnalyticsService& Analytics();
@@ -106,6 +110,8 @@ private:
     void Set(std::unique_ptr<RemoteConfigService> implementation);
     void Set(std::unique_ptr<ConsentService> implementation);
 
+    [[nodiscard]] AdPersonalisation::Allowed PersonalisedAdsAllowed();
+
     Journal _journal;
     std::unique_ptr<JournaledAudioPlayer> _audio;
     std::unique_ptr<JournaledVibrator> _vibrator;
@@ -123,6 +129,9 @@ private:
     std::unique_ptr<JournaledAttribution> _attribution;
     std::unique_ptr<JournaledRemoteConfig> _remoteConfig;
     std::unique_ptr<JournaledConsent> _consent;
+    // Over the journaled ad fronts, so the journal shows what consent made of each request.
+    std::unique_ptr<ConsentedPrimaryAdService> _consentedPrimaryAds;
+    std::unique_ptr<ConsentedSecondaryAdService> _consentedSecondaryAds;
     Services* _previous = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -30,16 +31,23 @@ constexpr std::size_t kKeptErrorBytes = 4096;
     _exit(127);
 }
 
-// Reads the child's stderr until it closes or the time is up; false when the time ran out.
-bool ReadUntilClosed(int from, std::chrono::steady_clock::time_point deadline, std::string& kept) {
+// How often a run checks whether it is to be abandoned.
+constexpr std::chrono::milliseconds kAbortCheck{25};
+
+// Reads the child's stderr until it closes, the time is up or `abort` turns true; false unless it
+// closed.
+bool ReadUntilClosed(int from, std::chrono::steady_clock::time_point deadline, const std::atomic<bool>* abort,
+                     std::string& kept) {
     char buffer[512];
     while (true) {
+        if (abort != nullptr && abort->load()) return false;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd waiting{from, POLLIN, 0};
-        const int ready = poll(&waiting, 1, static_cast<int>(left.count()));
+        const int ready = poll(&waiting, 1, static_cast<int>(std::min(left, kAbortCheck).count()));
         if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return ready == 0 ? false : true;
+        if (ready == 0) continue;
+        if (ready < 0) return true;
         const ssize_t got = read(from, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return true;
@@ -49,7 +57,8 @@ bool ReadUntilClosed(int from, std::chrono::steady_clock::time_point deadline, s
 
 }  // namespace
 
-ChildProcess::Result ChildProcess::Run(const std::vector<std::string>& argv, std::chrono::milliseconds limit) {
+ChildProcess::Result ChildProcess::Run(const std::vector<std::string>& argv, std::chrono::milliseconds limit,
+                                       const std::atomic<bool>* abort) {
     Result result;
     if (argv.empty() || argv[0].empty()) {
         result.Error = "no program given";
@@ -71,14 +80,16 @@ ChildProcess::Result ChildProcess::Run(const std::vector<std::string>& argv, std
     }
     if (child == 0) RunChild(arguments.Pointers(), pipeEnds[1]);
     close(pipeEnds[1]);
-    const bool finished = ReadUntilClosed(pipeEnds[0], std::chrono::steady_clock::now() + limit, result.Error);
+    const bool finished = ReadUntilClosed(pipeEnds[0], std::chrono::steady_clock::now() + limit, abort, result.Error);
     close(pipeEnds[0]);
     if (!finished) kill(child, SIGKILL);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (!finished) {
-        result.Error = argv[0] + " did not finish within " + std::to_string(limit.count()) + " ms";
+        result.Error = abort != nullptr && abort->load()
+                           ? argv[0] + " was stopped unfinished"
+                           : argv[0] + " did not finish within " + std::to_string(limit.count()) + " ms";
         return result;
     }
     if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <system_error>
 
@@ -157,10 +158,40 @@ void EventQueue::Append(const std::string& name, const nlohmann::ordered_json& p
         sqlite3_bind_int64(drop, 1, over);
         sqlite3_step(drop);
         _waiting -= static_cast<std::size_t>(sqlite3_changes(_database));
-        SetMeta("dropped_total", std::to_string(MetaNumber("dropped_total") + over));
-        SetMeta("dropped_unreported", std::to_string(MetaNumber("dropped_unreported") + over));
+        CountDropped(over);
     }
     Execute("COMMIT");
+}
+
+void EventQueue::CountDropped(std::int64_t count) {
+    SetMeta("dropped_total", std::to_string(MetaNumber("dropped_total") + count));
+    SetMeta("dropped_unreported", std::to_string(MetaNumber("dropped_unreported") + count));
+}
+
+void EventQueue::Discard(const std::vector<std::int64_t>& ids) {
+    std::lock_guard lock(_mutex);
+    if (_database == nullptr || ids.empty()) return;
+    Execute("BEGIN IMMEDIATE");
+    Statement remove = Prepare(_database, "DELETE FROM events WHERE id = ?1 AND sent = 0");
+    std::int64_t removed = 0;
+    for (const std::int64_t id : ids) {
+        sqlite3_reset(remove.get());
+        sqlite3_bind_int64(remove.get(), 1, id);
+        if (sqlite3_step(remove.get()) == SQLITE_DONE && sqlite3_changes(_database) > 0) ++removed;
+    }
+    _waiting -= std::min(_waiting, static_cast<std::size_t>(removed));
+    if (removed > 0) CountDropped(removed);
+    Execute("COMMIT");
+}
+
+void EventQueue::Clear() {
+    std::lock_guard lock(_mutex);
+    if (_database == nullptr) return;
+    Execute("BEGIN IMMEDIATE");
+    Execute("DELETE FROM events");
+    Execute("DELETE FROM meta WHERE key IN ('dropped_unreported', 'drop_report_uuid', 'drop_report_time')");
+    Execute("COMMIT");
+    _waiting = 0;
 }
 
 std::vector<EventQueue::Event> EventQueue::Select(const char* sql, std::size_t count) {
@@ -227,9 +258,12 @@ EventQueue::DropReport EventQueue::UnreportedDrops() {
     report.Count = MetaNumber("dropped_unreported");
     if (report.Count <= 0) return report;
     report.Uuid = Meta("drop_report_uuid");
+    report.Timestamp = Meta("drop_report_time");
     if (report.Uuid.empty()) {
         report.Uuid = _random.Uuid4();
+        report.Timestamp = UtcTime::Iso8601(UtcTime::Clock::now(), true);
         SetMeta("drop_report_uuid", report.Uuid);
+        SetMeta("drop_report_time", report.Timestamp);
     }
     return report;
 }
@@ -240,6 +274,7 @@ void EventQueue::DropsReported(std::int64_t count) {
     Execute("BEGIN IMMEDIATE");
     SetMeta("dropped_unreported", std::to_string(std::max<std::int64_t>(0, MetaNumber("dropped_unreported") - count)));
     SetMeta("drop_report_uuid", "");
+    SetMeta("drop_report_time", "");
     Execute("COMMIT");
 }
 

@@ -54,15 +54,21 @@ public:
     // The oldest events not yet uploaded, up to `count`.
     [[nodiscard]] std::vector<Event> Oldest(std::size_t count);
     void MarkSent(const std::vector<std::int64_t>& ids);
+    // Events the collector refused for good: they leave the queue and are counted as dropped, so
+    // the next report says how many were lost.
+    void Discard(const std::vector<std::int64_t>& ids);
+    // Everything goes, uploaded or not, dropped counts included: the player refused collection.
+    void Clear();
     // The newest events, uploaded or not, oldest of them first.
     [[nodiscard]] std::vector<Event> Latest(std::size_t count);
     [[nodiscard]] std::size_t Waiting();
 
-    // Events dropped because the queue was full and not yet reported to a collector, with the
-    // UUID that report carries (the same on every retry).
+    // Events dropped (the queue was full, or the collector refused them) and not yet reported to
+    // a collector, with the UUID and the time that report carries (the same on every retry).
     struct DropReport {
         std::int64_t Count = 0;
         std::string Uuid;
+        std::string Timestamp;
     };
     [[nodiscard]] DropReport UnreportedDrops();
     void DropsReported(std::int64_t count);
@@ -76,6 +82,8 @@ private:
     [[nodiscard]] std::int64_t MetaNumber(const std::string& key);
     std::vector<Event> Select(const char* sql, std::size_t count);
     std::string EnsureInstallId();
+    // Adds `count` to the dropped totals, inside the caller's transaction.
+    void CountDropped(std::int64_t count);
 
     std::mutex _mutex;
     sqlite3* _database = nullptr;

@@ -7,7 +7,7 @@
 namespace hueleaf {
 
 EventRecorder::EventRecorder(const std::filesystem::path& queueFile, const std::string& collectorUrl,
-                             const std::string& apiKey)
+                             const std::string& apiKey, const std::string& libraryVersion)
     : _queue(queueFile) {
     if (collectorUrl.empty()) return;
     std::string reason;
@@ -18,6 +18,7 @@ EventRecorder::EventRecorder(const std::filesystem::path& queueFile, const std::
     EventUploader::Settings settings;
     settings.CollectorUrl = collectorUrl;
     settings.ApiKey = apiKey;
+    settings.LibraryVersion = libraryVersion;
     _uploader = std::make_unique<EventUploader>(_queue, settings);
     _uploader->SetEnabled(false);
 }
@@ -27,7 +28,7 @@ EventRecorder::~EventRecorder() = default;
 void EventRecorder::Record(const std::string& name, const nlohmann::ordered_json& properties) {
     {
         std::lock_guard lock(_mutex);
-        if (!_enabled) return;
+        if (!_enabled || _consent == UsageConsent::Refused) return;
     }
     _queue.Append(name, properties);
     if (_uploader) _uploader->Wake();
@@ -38,7 +39,23 @@ void EventRecorder::SetEnabled(bool enabled) {
         std::lock_guard lock(_mutex);
         _enabled = enabled;
     }
-    if (_uploader) _uploader->SetEnabled(enabled);
+    UpdateUploader();
+}
+
+void EventRecorder::SetUsageConsent(UsageConsent consent) {
+    {
+        std::lock_guard lock(_mutex);
+        _consent = consent;
+    }
+    // Off first, so no batch of the refused player starts while the queue is emptied.
+    UpdateUploader();
+    if (consent == UsageConsent::Refused) _queue.Clear();
+}
+
+void EventRecorder::UpdateUploader() {
+    if (!_uploader) return;
+    std::lock_guard lock(_mutex);
+    _uploader->SetEnabled(_enabled && _consent == UsageConsent::Allowed);
 }
 
 }  // namespace hueleaf

@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <system_error>
+#include <utility>
 
+#include "platform/Log.h"
 #include "platform/system/HttpRequest.h"
 #include "platform/system/UtcTime.h"
 
@@ -34,8 +36,10 @@ HttpRemoteConfig::~HttpRemoteConfig() {
 DependencyStatus HttpRemoteConfig::CheckDependencies() {
     if (_url.empty()) return DependencyStatus::UnavailableOther;
     std::string reason;
-    return HttpRequest::IsAllowedEndpoint(_url, reason) ? DependencyStatus::Available
-                                                        : DependencyStatus::UnavailableInvalid;
+    if (HttpRequest::IsAllowedEndpoint(_url, reason)) return DependencyStatus::Available;
+    if (!std::exchange(_explainedAddress, true))
+        Log::Error("Remote configuration: the address \"" + _url + "\" is not used: " + reason);
+    return DependencyStatus::UnavailableInvalid;
 }
 
 void HttpRemoteConfig::SetDefaults(const nlohmann::json& defaults) {
@@ -88,8 +92,11 @@ RemoteConfigFetch HttpRemoteConfig::Interpret(const HttpResponse& response) {
         const auto until =
             header == response.Headers.end() ? std::nullopt : UtcTime::RetryAfter(header->second, Clock::now());
         if (!until) return Failed(FetchFailureReason::Error, "HTTP " + std::to_string(response.Status));
-        std::lock_guard lock(_mutex);
-        _throttledUntil = *until;
+        {
+            std::lock_guard lock(_mutex);
+            _throttledUntil = *until;
+        }
+        StoreCache();
         RemoteConfigFetch throttled = Failed(FetchFailureReason::Throttled, "HTTP " + std::to_string(response.Status));
         throttled.ThrottledUntil = UtcTime::Iso8601(*until);
         return throttled;
@@ -166,6 +173,12 @@ void HttpRemoteConfig::LoadCache() {
     if (!in) return;
     const nlohmann::json cache = nlohmann::json::parse(in, nullptr, false);
     if (cache.is_discarded() || !cache.is_object()) return;
+    // What another address (or a cache that does not say) left is no validator for this one.
+    const auto url = cache.find("url");
+    if (url == cache.end() || !url->is_string() || url->get<std::string>() != _url) return;
+    const auto throttledUntil = cache.find("throttled_until");
+    if (throttledUntil != cache.end() && throttledUntil->is_number_integer())
+        _throttledUntil = Clock::time_point(std::chrono::seconds(throttledUntil->get<std::int64_t>()));
     const auto document = cache.find("document");
     const auto etag = cache.find("etag");
     if (document == cache.end() || !document->is_object() || etag == cache.end() || !etag->is_string()) return;
@@ -178,7 +191,11 @@ void HttpRemoteConfig::StoreCache() {
     nlohmann::json cache;
     {
         std::lock_guard lock(_mutex);
-        cache = {{"etag", _etag}, {"document", _cachedDocument}};
+        cache = {{"url", _url},
+                 {"etag", _etag},
+                 {"document", _cachedDocument},
+                 {"throttled_until",
+                  std::chrono::duration_cast<std::chrono::seconds>(_throttledUntil.time_since_epoch()).count()}};
     }
     std::filesystem::path partial = _cacheFile;
     partial += ".partial";

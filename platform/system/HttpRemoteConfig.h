@@ -18,8 +18,11 @@ struct HttpResponse;
 // The remote configuration as one JSON object served by a plain HTTP server: GET of the
 // configured address, off the main thread. The server's ETag is sent back as If-None-Match and a
 // 304 answer means "the document you have": the last good document and its ETag are kept in a
-// cache file across runs. 429 and 503 with Retry-After throttle further fetches until then. A
-// body that is not a JSON object, or longer than 64 KB, fails the fetch.
+// cache file across runs, with the address they came from, so a validator is only ever sent back
+// to that address (two servers may well give different files the same ETag). 429 and 503 with
+// Retry-After throttle further fetches of that address until then, across restarts too. A body
+// that is not a JSON object, or longer than 64 KB, fails the fetch. An address that may not be
+// used is explained in the log once.
 class HttpRemoteConfig final : public RemoteConfigService {
 public:
     static constexpr const char* kCacheFileName = "remote_config.json";
@@ -61,6 +64,7 @@ private:
     nlohmann::json _cachedDocument;  // null until a good document arrived
     std::string _etag;
     Clock::time_point _throttledUntil{};
+    bool _explainedAddress = false;
     bool _inFlight = false;
     std::vector<std::pair<FetchCallback, RemoteConfigFetch>> _finished;
     std::thread _worker;

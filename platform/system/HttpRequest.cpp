@@ -128,9 +128,13 @@ HttpResponse HttpRequest::Send() const {
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.Status);
     if (response.BodyTooLarge) {
         response.Error = "the answer is longer than " + std::to_string(MaxBodyBytes / 1024) + " KB";
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        response.Error = "no answer within " + std::to_string(Timeout.count()) + " ms";
+    } else if (code == CURLE_PEER_FAILED_VERIFICATION) {
+        response.Error = "the server's certificate is not trusted by this computer (" +
+                         std::string(curl_easy_strerror(code)) + ")";
     } else if (code != CURLE_OK) {
-        response.Error = code == CURLE_OPERATION_TIMEDOUT ? "no answer within " + std::to_string(Timeout.count()) + " ms"
-                                                          : curl_easy_strerror(code);
+        response.Error = curl_easy_strerror(code);
     }
     if (!response.Error.empty()) response.Status = 0;
     return response;

@@ -12,4 +12,6 @@ void QueuedAnalytics::LogEvent(const std::string& name, const EventParameters& p
 
 void QueuedAnalytics::SetCollectionEnabled(bool enabled) { _recorder->SetEnabled(enabled); }
 
+void QueuedAnalytics::SetUsageConsent(UsageConsent consent) { _recorder->SetUsageConsent(consent); }
+
 }  // namespace hueleaf

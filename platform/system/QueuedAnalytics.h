@@ -13,6 +13,7 @@ public:
     explicit QueuedAnalytics(std::shared_ptr<EventRecorder> recorder);
     void LogEvent(const std::string& name, const EventParameters& parameters) override;
     void SetCollectionEnabled(bool enabled) override;
+    void SetUsageConsent(UsageConsent consent) override;
 
 private:
     std::shared_ptr<EventRecorder> _recorder;

@@ -8,10 +8,14 @@
 
 #include "platform/Log.h"
 #include "platform/system/AsideName.h"
+#include "platform/system/WalCheckpointer.h"
 
 namespace hueleaf {
 
 namespace {
+
+// Log pages after which the log is folded into the file (SQLite's own default).
+constexpr int kFoldPages = 1000;
 
 // The value column has no declared type, so SQLite keeps each value's own kind: an integer stays
 // an integer and a text stays a text.
@@ -66,6 +70,10 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& databaseFi
 SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
 
 void SqliteKeyValueStore::Close() {
+    // The folding connection goes first, so the last one to close (this) folds the log and
+    // removes it, as SQLite does.
+    if (_database != nullptr) sqlite3_wal_hook(_database, nullptr, nullptr);
+    _checkpointer.reset();
     _statements.reset();
     // close_v2: a statement still alive on a failed open (the integrity check) must not keep the
     // connection open for ever; the connection goes when its last statement does.
@@ -141,7 +149,7 @@ void SqliteKeyValueStore::OpenOrRecover(const std::filesystem::path& databaseFil
     if (databaseFile.has_parent_path()) std::filesystem::create_directories(databaseFile.parent_path(), error);
     OpenResult result = TryOpen(databaseFile.string());
     if (result.Code == SQLITE_OK) {
-        _persistent = true;
+        Opened(databaseFile.string());
         return;
     }
     if (MeansUnreadableFile(result.Code) && std::filesystem::exists(databaseFile, error)) {
@@ -152,7 +160,7 @@ void SqliteKeyValueStore::OpenOrRecover(const std::filesystem::path& databaseFil
                        "); it was moved to " + aside.string() + " and a new one was made");
             result = TryOpen(databaseFile.string());
             if (result.Code == SQLITE_OK) {
-                _persistent = true;
+                Opened(databaseFile.string());
                 return;
             }
         } else {
@@ -163,6 +171,26 @@ void SqliteKeyValueStore::OpenOrRecover(const std::filesystem::path& databaseFil
                "): progress of this run is kept in memory only and will be lost when the game closes");
     OpenInMemory();
 }
+
+void SqliteKeyValueStore::Opened(const std::string& location) {
+    _persistent = true;
+#ifndef __EMSCRIPTEN__
+    // The log is folded into the file beside the game instead of inside the commit that made it
+    // long (SQLite's own automatic fold): a commit returns once it is durable in the log.
+    _checkpointer = std::make_unique<WalCheckpointer>(location);
+    sqlite3_wal_hook(
+        _database,
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            if (pages >= kFoldPages) static_cast<WalCheckpointer*>(checkpointer)->Request();
+            return SQLITE_OK;
+        },
+        _checkpointer.get());
+#else
+    (void)location;
+#endif
+}
+
+int SqliteKeyValueStore::LogFolds() const { return _checkpointer ? _checkpointer->Folds() : 0; }
 
 void SqliteKeyValueStore::OpenInMemory() {
     const OpenResult result = TryOpen(":memory:");

@@ -9,6 +9,8 @@ struct sqlite3_stmt;
 
 namespace hueleaf {
 
+class WalCheckpointer;
+
 // The desktop key-value store: one SQLite database file in the data folder. The database runs in
 // write-ahead-log mode with synchronous=FULL and every Set/Delete is its own committed
 // transaction, so when a call returns the value is on disk, and a crash or power cut leaves either
@@ -46,6 +48,8 @@ public:
 
     // False when the store fell back to memory: nothing of this run will be kept.
     [[nodiscard]] bool IsPersistent() const { return _persistent; }
+    // Folds of the log into the file made so far beside the game (tests wait on it).
+    [[nodiscard]] int LogFolds() const;
     // Where an unreadable file was moved on opening; empty when nothing was moved.
     [[nodiscard]] const std::filesystem::path& MovedAside() const { return _movedAside; }
 
@@ -60,12 +64,15 @@ private:
     OpenResult TryOpen(const std::string& location);
     void OpenOrRecover(const std::filesystem::path& databaseFile);
     void OpenInMemory();
+    // The file at `location` is open and usable.
+    void Opened(const std::string& location);
     void Close();
     // Runs a finished write statement; logs when it did not commit.
     void RunWrite(sqlite3_stmt* statement, const std::string& what, const std::string& key);
 
     sqlite3* _database = nullptr;
     std::unique_ptr<Statements> _statements;
+    std::unique_ptr<WalCheckpointer> _checkpointer;
     bool _persistent = false;
     std::filesystem::path _movedAside;
 };

@@ -62,6 +62,23 @@ TEST_F(AppRunnerTest, ImportPrintsEachPicturesIdAndRegionsAndSaysWhichFileWasRef
                                 ": not an image this game can read: choose a PNG, JPEG or SVG file\n");
 }
 
+TEST_F(AppRunnerTest, APhotoIsRefusedAsADrawingAndImportedWithPhoto) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path photo = folder / "photo.png";
+    std::ofstream(photo, std::ios::binary)
+        << testing::LineArtFixtures::Png(800, 600, testing::LineArtFixtures::PhotoLike(4, 8));
+    AppOptions options;
+    options.DataDir = (folder / "data").string();
+    options.ImportFiles = {photo.string()};
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(errors.str().find("looks like a photo"), std::string::npos) << errors.str();
+    EXPECT_TRUE(out.str().empty());
+    options.ImportPhotos = true;
+    options.ImportDetail = 0;
+    EXPECT_EQ(Run(options), 0) << errors.str();
+    EXPECT_EQ(out.str().rfind(photo.string() + ": picture 1000000, ", 0), 0u) << out.str();
+}
+
 TEST_F(AppRunnerTest, KvGetPrintsStoredTextsAndNumbers) {
     std::filesystem::create_directories(folder);
     {
@@ -136,6 +153,7 @@ TEST_F(AppRunnerTest, SigtermClosesAHeadlessRunMidPictureWithThePaintStored) {
     options.Headless = true;
     options.ScriptFile = (folder / "run.script").string();
     options.DataDir = (folder / "data").string();
+    options.ConsentRegion = "US";  // no consent form over the lobby, wherever the test runs
     options.Width = 1080;
     options.Height = 1920;
     // The signal is sent only once the run has painted, so its handler is in place.

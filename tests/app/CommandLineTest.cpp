@@ -30,7 +30,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(*options.SafeArea, (Rect{0, 20, 540, 900})) << "given from the top, kept from the lower left";
     EXPECT_EQ(options.AlbumDir, "/tmp/a");
     EXPECT_EQ(options.Ads, true);
-    EXPECT_DOUBLE_EQ(options.AdFill, 0.25);
+    ASSERT_TRUE(options.AdFill.has_value());
+    EXPECT_DOUBLE_EQ(*options.AdFill, 0.25);
     EXPECT_DOUBLE_EQ(options.AdLatency, 1.5);
     EXPECT_DOUBLE_EQ(options.AdEcpm, 12.5);
     EXPECT_EQ(options.FrameTimesFile, "/tmp/f.csv");
@@ -65,6 +66,14 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
     const AppOptions importing = ParseOk({"--data-dir", "/tmp/d", "import", "page.png", "my drawing.svg"});
     EXPECT_EQ(importing.DataDir, "/tmp/d");
     EXPECT_EQ(importing.ImportFiles, (std::vector<std::string>{"page.png", "my drawing.svg"}));
+    EXPECT_FALSE(importing.ImportPhotos);
+    EXPECT_FALSE(importing.ImportJoinSmallest);
+    EXPECT_EQ(importing.ImportDetail, 1);
+    const AppOptions photos = ParseOk({"import", "--photo", "cat.jpg", "--detail", "high", "--join-smallest", "dog.jpg"});
+    EXPECT_EQ(photos.ImportFiles, (std::vector<std::string>{"cat.jpg", "dog.jpg"}));
+    EXPECT_TRUE(photos.ImportPhotos);
+    EXPECT_TRUE(photos.ImportJoinSmallest);
+    EXPECT_EQ(photos.ImportDetail, 2);
 }
 
 struct BadCase {
@@ -76,6 +85,9 @@ TEST(CommandLineTest, MistakesSayWhichArgumentAndWhy) {
     const BadCase cases[] = {
         {{"--fullscreen"}, "\"--fullscreen\""},
         {{"import"}, "import needs at least one PNG, JPEG or SVG file"},
+        {{"import", "--photo"}, "import needs at least one PNG, JPEG or SVG file"},
+        {{"import", "--detail", "huge", "cat.jpg"}, "import --detail expects low, medium or high"},
+        {{"import", "cat.jpg", "--detail"}, "import --detail expects low, medium or high"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--data-dir", ""}, "--data-dir expects a folder, not an empty text"},
         {{"--album-dir", ""}, "--album-dir expects a folder, not an empty text"},

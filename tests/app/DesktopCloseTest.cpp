@@ -132,7 +132,7 @@ TEST_F(DesktopCloseTest, ClosingOrMinimisingTheWindowMidPictureStoresThePaintAnd
         SCOPED_TRACE(c.name);
         SdlRunner runner;
         std::string error;
-        ASSERT_TRUE(runner.Open({.Width = 270, .Height = 480, .SafeArea = {}, .Title = {}, .PlacementFolder = {}, .SizeAsked = false}, error)) << error;
+        ASSERT_TRUE(runner.Open({.Width = 270, .Height = 480, .SafeArea = {}, .Title = {}, .PlacementFolder = {}, .SizeAsked = false, .Drops = nullptr, .IconFile = {}}, error)) << error;
         Services services;
         services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(folder.Path() / c.name)));
         Engine engine;

@@ -174,7 +174,8 @@ protected:
     pid_t Launch(const std::string& collector) {
         const std::vector<std::string> arguments{HUELEAF_GAME_BINARY, "--headless",      "--data-dir", data.string(),
                                                  "--analytics-url",   collector,         "--analytics-key",
-                                                 "phc_test",          "--script",        script.string()};
+                                                 "phc_test",          "--script",        script.string(),
+                                                 "--consent-region",  region};
         std::vector<char*> argv;
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
@@ -196,6 +197,8 @@ protected:
     TempFolder folder;
     std::filesystem::path data = folder / "data";
     std::filesystem::path script = folder / "run.script";
+    // A region that asks for no consent, unless a test says otherwise.
+    std::string region = "US";
 };
 
 TEST_F(UploadRunTest, EveryEventReachesTheCollectorOnceAcrossAKillMidUpload) {
@@ -237,6 +240,66 @@ TEST_F(UploadRunTest, NothingIsUploadedWhileAnalyticsIsOff) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(collector.Received(), 0);
     EXPECT_EQ(EventQueue(EventQueue::FileIn(data)).Waiting(), 20u);
+}
+
+TEST_F(UploadRunTest, InAConsentRegionEventsAreHeldUntilAnAnswerAndAfterDontAllowNothingReachesTheCollector) {
+    Record(20);
+    region = "DE";
+    Collector collector(false);
+    // No answer yet: the events stay on this computer, the game's own included.
+    std::ofstream(script) << "frames 2\nexpect /objects/[ConsentForm]/components/ConsentFormView/showing true\nadvance 5\n";
+    int status = Wait(Launch(collector.Url()));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(collector.Received(), 0) << "held before an answer";
+    EXPECT_EQ(EventQueue(EventQueue::FileIn(data)).Waiting(), 20u);
+
+    // "Don't allow", then a picture opened: nothing leaves, and what was held is gone.
+    std::ofstream(script) << "frames 2\ntap ConsentForm/Panel/DenyButton\nadvance 8\ntap FirstOpenView/StarterCell[0]\n"
+                             "advance 3\nexpect-contains /journal picture_select\n";
+    status = Wait(Launch(collector.Url()));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // A later start with the stored answer must not send anything either.
+    std::ofstream(script) << "advance 5\n";
+    status = Wait(Launch(collector.Url()));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(collector.Received(), 0);
+    EventQueue queue(EventQueue::FileIn(data));
+    EXPECT_EQ(queue.Waiting(), 0u);
+    EXPECT_TRUE(queue.Latest(100).empty()) << "the refused player's queue is emptied";
+    EXPECT_EQ(queue.UnreportedDrops().Count, 0);
+}
+
+TEST_F(UploadRunTest, ACollectorRefusingTheFirstBatchStillReceivesEveryLaterEvent) {
+    const std::set<std::string> recorded = Record(120);
+    LoopbackServer server;
+    std::mutex mutex;
+    std::set<std::string> received;
+    int batches = 0;
+    server.Http().Post("/batch/", [&](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(mutex);
+        if (++batches == 1) {
+            response.status = 400;
+            return;
+        }
+        const nlohmann::json body = nlohmann::json::parse(request.body);
+        for (const nlohmann::json& event : body["batch"])
+            if (event["event"] == "picture_select") received.insert(event["uuid"].get<std::string>());
+    });
+    server.Start();
+    std::ofstream(script) << "advance 60\n";
+    const pid_t game = Launch(server.Url());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto count = [&] {
+        std::lock_guard lock(mutex);
+        return received.size();
+    };
+    while (count() < recorded.size() - 50 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(game, SIGKILL);
+    Wait(game);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(received.size(), recorded.size() - 50) << "all but the first batch of 50";
+    EXPECT_EQ(EventQueue(EventQueue::FileIn(data)).DroppedTotal(), 50);
 }
 
 }  // namespace

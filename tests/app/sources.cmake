@@ -5,6 +5,7 @@ list(APPEND HUELEAF_APP_TESTS
   app/DumpQueryTest.cpp
   app/ObjectPathTest.cpp
   app/OnlineRunTest.cpp
+  app/ReminderPostRunTest.cpp
   app/ScriptDriverTest.cpp
   app/StateDumpTest.cpp
   app/Utf8EscapeTest.cpp

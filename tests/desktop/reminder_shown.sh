@@ -46,7 +46,7 @@ exit \$status
 INSIDE
 chmod +x "$work/inside.sh"
 timeout 60 xvfb-run -a dbus-run-session -- "$work/inside.sh"
-expected="Hueleaf|Hueleaf|A picture is waiting for a splash of colour.|default_channel"
+expected="Hueleaf|Hueleaf|A picture is waiting for a splash of colour.|x-hueleaf.reminder"
 if ! grep -qxF "$expected" "$work/received" 2>/dev/null; then
   echo "the notification service did not receive the reminder; got:"
   cat "$work/received" 2>/dev/null || echo "(nothing)"

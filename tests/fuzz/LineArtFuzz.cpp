@@ -5,7 +5,7 @@
 
 #include "game/linework/LineArtDecoder.h"
 #include "game/linework/LineArtError.h"
-#include "game/linework/LineArtSegmenter.h"
+#include "game/linework/PictureImporter.h"
 #include "game/linework/LineArtTemplate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const std::string bytes(reinterpret_cast<const char*>(data), size);
         const LineArtDecoder::Fitted fitted = LineArtDecoder::DecodeBytes(bytes, 256);
-        const LineArtRegions regions = LineArtSegmenter::Segment(
-            fitted.Page, LineArtSegmenter::GapFor(std::max(fitted.Page.Width, fitted.Page.Height), fitted.SourceSide));
+        const LineArtRegions regions = PictureImporter::RegionsOf(fitted);
         (void)LineArtTemplate::MasksOf(regions, 256);
     } catch (const LineArtError&) {
     }

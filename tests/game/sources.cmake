@@ -75,6 +75,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/painting/PictureTapFinderTest.cpp
   game/painting/PictureTest.cpp
   game/linework/LineArtSegmenterTest.cpp
+  game/linework/PhotoTracerTest.cpp
   game/linework/PictureImporterTest.cpp
   game/content/CatalogueLoaderTest.cpp
   game/content/ColorGroupConfigTest.cpp
@@ -82,6 +83,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/content/OverlaySpriteConfigCollectionTest.cpp
   game/content/PictureConfigCollectionTest.cpp
   game/content/PictureManifestTest.cpp
+  game/content/SuggestedColouringTest.cpp
   game/content/PicturePackTest.cpp
   game/content/PictureTemplateBuilderTest.cpp
 )

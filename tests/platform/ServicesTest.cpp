@@ -7,8 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "platform/JournalEntry.h"
 #include "platform/Log.h"
+#include "platform/consent/AdPersonalisation.h"
+#include "platform/doubles/RecordingConsent.h"
 #include "platform/doubles/RecordingDevice.h"
+#include "platform/doubles/RecordingPrimaryAdService.h"
+#include "platform/doubles/RecordingSecondaryAdService.h"
 #include "platform/doubles/RecordingStoreReview.h"
+#include "platform/services/Services.h"
 #include "platform/services/Services.h"
 
 namespace hueleaf {
@@ -144,6 +149,95 @@ TEST(ServicesTest, StoreJsonKeepsIntegersAsNumbersAndTextsAsStrings) {
     services.Store().SetString("GAME_DATA", "{}");
     services.Store().SetInt("done_ads", 1);
     EXPECT_EQ(services.StoreJson(), Json::parse(R"({"GAME_DATA":"{}","done_ads":1})"));
+}
+
+}  // namespace
+}  // namespace hueleaf
+
+namespace hueleaf {
+namespace {
+
+// Every request of every format, as the ad services received it: the "npa" extra, or none.
+struct AdRequestsSeen {
+    std::vector<std::string> Npa;
+    std::vector<bool> PrimaryConsent;
+};
+
+AdRequestsSeen RequestEveryFormat(Services& services, RecordingSecondaryAdService& secondary,
+                                  RecordingPrimaryAdService& primary) {
+    AdRequest banner;
+    banner.Extras["collapsible"] = "bottom";
+    services.SecondaryAds().CreateBannerView("banner", AdPosition::Bottom)->LoadAd(banner);
+    services.SecondaryAds().CreateNativeAdLoader("native")->LoadAd({});
+    services.SecondaryAds().LoadInterstitialAd("fallback", {{"coloring"}, {}}, nullptr);
+    services.SecondaryAds().LoadAppOpenAd("app-open", AdOrientation::Portrait, {}, nullptr);
+    services.PrimaryAds().LoadInterstitial("inter");
+    services.PrimaryAds().LoadRewardedAd("rewarded");
+    AdRequestsSeen seen;
+    const auto npa = [](const AdRequest& request) {
+        const auto found = request.Extras.find(AdPersonalisation::kExtra);
+        return found == request.Extras.end() ? std::string("-") : found->second;
+    };
+    seen.Npa = {npa(secondary.Banners.back()->Requests.back()), npa(secondary.NativeLoaders.back()->Requests.back()),
+                npa(secondary.InterstitialLoads.back().Request), npa(secondary.AppOpenLoads.back().Request)};
+    EXPECT_EQ(secondary.Banners.back()->Requests.back().Extras.at("collapsible"), "bottom") << "the game's extras stay";
+    EXPECT_EQ(secondary.InterstitialLoads.back().Request.Keywords, std::vector<std::string>{"coloring"});
+    if (primary.HasUserConsent) seen.PrimaryConsent.push_back(*primary.HasUserConsent);
+    return seen;
+}
+
+TEST(ServicesTest, EveryAdRequestCarriesTheConsentInForceAndTheJournalShowsIt) {
+    struct Case {
+        const char* Name;
+        ConsentStatus Region;
+        std::optional<bool> Decision;
+        bool Personalised;
+    };
+    const Case cases[] = {
+        {"before the update, in a consent region", ConsentStatus::Required, std::nullopt, false},
+        {"not needed where the player is", ConsentStatus::NotRequired, std::nullopt, true},
+        {"allowed", ConsentStatus::Required, true, true},
+        {"refused", ConsentStatus::Required, false, false},
+        {"refused where it was not needed", ConsentStatus::NotRequired, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Services services;
+        auto& consent = services.Install(std::make_unique<RecordingConsent>());
+        consent.SetRegionStatus(c.Region);
+        if (c.Region == ConsentStatus::NotRequired || c.Decision) consent.RequestConsentInfoUpdate({}, nullptr);
+        if (c.Decision) consent.RecordDecision(*c.Decision);
+        auto& secondary = services.Install(std::unique_ptr<SecondaryAdService>(std::make_unique<RecordingSecondaryAdService>()));
+        auto& primary = services.Install(std::unique_ptr<PrimaryAdService>(std::make_unique<RecordingPrimaryAdService>()));
+        const AdRequestsSeen seen =
+            RequestEveryFormat(services, static_cast<RecordingSecondaryAdService&>(secondary),
+                               static_cast<RecordingPrimaryAdService&>(primary));
+        const std::string expected = c.Personalised ? "-" : "1";
+        EXPECT_EQ(seen.Npa, std::vector<std::string>(4, expected));
+        EXPECT_EQ(seen.PrimaryConsent, std::vector<bool>{c.Personalised});
+        EXPECT_NE(services.GetJournal().ToJson().dump().find(c.Personalised ? "\"portrait\",{}" : "{\"npa\":\"1\"}"),
+                  std::string::npos);
+    }
+}
+
+TEST(ServicesTest, AnAnswerGivenLaterReachesTheNextRequest) {
+    Services services;
+    auto& consent = services.Install(std::make_unique<RecordingConsent>());
+    consent.SetRegionStatus(ConsentStatus::Required);
+    auto& secondary = static_cast<RecordingSecondaryAdService&>(
+        services.Install(std::unique_ptr<SecondaryAdService>(std::make_unique<RecordingSecondaryAdService>())));
+    auto& primary = static_cast<RecordingPrimaryAdService&>(
+        services.Install(std::unique_ptr<PrimaryAdService>(std::make_unique<RecordingPrimaryAdService>())));
+    const std::shared_ptr<BannerView> banner = services.SecondaryAds().CreateBannerView("banner", AdPosition::Bottom);
+    banner->LoadAd({});
+    services.PrimaryAds().LoadInterstitial("inter");
+    EXPECT_EQ(secondary.Banners.back()->Requests.back().Extras.count("npa"), 1u);
+    EXPECT_EQ(primary.HasUserConsent, false);
+    consent.RecordDecision(true);
+    banner->LoadAd({});
+    services.PrimaryAds().LoadInterstitial("inter");
+    EXPECT_EQ(secondary.Banners.back()->Requests.back().Extras.count("npa"), 0u) << "the same view, the new answer";
+    EXPECT_EQ(primary.HasUserConsent, true);
 }
 
 }  // namespace

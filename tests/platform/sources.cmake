@@ -9,6 +9,7 @@ list(APPEND HUELEAF_PLATFORM_TESTS
   platform/doubles/RecordingPhotoAlbumTest.cpp
   platform/system/ChildProcessTest.cpp
   platform/system/ComputerDeviceTest.cpp
+  platform/house/HouseAdFillPolicyTest.cpp
   platform/house/HouseAdNetworkTest.cpp
   platform/house/HouseAdWorkerTest.cpp
   platform/house/HousePrimaryAdServiceTest.cpp
@@ -27,6 +28,7 @@ list(APPEND HUELEAF_PLATFORM_TESTS
 )
 list(APPEND HUELEAF_PLATFORM_TESTS
   platform/sdl/SdlRunnerTest.cpp
+  platform/sdl/OpenFilesChannelTest.cpp
   platform/sdl/FramePacerTest.cpp
   platform/sdl/FrameBufferCaptureTest.cpp
   platform/sdl/SdlAudioPlayerTest.cpp

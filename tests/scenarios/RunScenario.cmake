@@ -23,6 +23,13 @@ file(STRINGS "${SCRIPT}" first_line LIMIT_COUNT 1)
 if(first_line MATCHES "^#options (.+)$")
   separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
 endif()
+# The consent rules of a region that asks nothing, unless the script names one: the run must not
+# depend on the time zone and locale of the machine it runs on (a check that starts the game
+# again passes --consent-region US too).
+list(FIND options --consent-region named_region)
+if(named_region EQUAL -1)
+  list(APPEND options --consent-region US)
+endif()
 
 execute_process(
   COMMAND "${HUELEAF}" --headless --data-dir "${WORK}/data" --album-dir "${WORK}/album" ${options} --script "${SCRIPT}"

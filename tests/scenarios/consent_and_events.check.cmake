@@ -1,4 +1,5 @@
-# The events of consent_and_events.script, read back from the queue on disk as a user would.
+# After "don't allow" in consent_and_events.script the queue on disk is empty, as a user would
+# read it with --events, though the game logged its picture events.
 execute_process(
   COMMAND "${HUELEAF}" --events 50 --data-dir "${WORK}/data"
   RESULT_VARIABLE events_result
@@ -7,10 +8,6 @@ execute_process(
 if(NOT events_result EQUAL 0)
   message(FATAL_ERROR "hueleaf --events failed (exit ${events_result}): ${events_errors}")
 endif()
-foreach(expected "\"event\":\"picture_save\",\"properties\":{\"name\":\"picture_1\",\"time_spent\":"
-                 "\"event\":\"picture_select\",\"properties\":{\"name\":\"picture_1\"}")
-  string(FIND "${events}" "${expected}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "--events lacks ${expected}:\n${events}")
-  endif()
-endforeach()
+if(events MATCHES "\"event\"")
+  message(FATAL_ERROR "--events shows events of a player who refused:\n${events}")
+endif()

@@ -17,7 +17,7 @@ file(READ "${CMAKE_CURRENT_LIST_DIR}/import_and_colour.restart" script)
 string(REPLACE "COLOUR1" "${colour1}FF" script "${script}")
 string(REPLACE "COLOUR3" "${colour3}FF" script "${script}")
 file(WRITE "${WORK}/restart.script" "${script}")
-execute_process(COMMAND "${HUELEAF}" --headless --data-dir "${WORK}/data" --script "${WORK}/restart.script"
+execute_process(COMMAND "${HUELEAF}" --headless --data-dir "${WORK}/data" --consent-region US --script "${WORK}/restart.script"
                 WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "after the restart (exit ${result}):\n${errors}\n${output}")

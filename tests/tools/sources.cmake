@@ -13,3 +13,13 @@ foreach(fixture clean:0 broken:1 bad-floors-file:2 stale-doc:1)
                    -DFIXTURE=${PROJECT_SOURCE_DIR}/tests/fixtures/floors/${name} -DEXPECT_RC=${status}
                    -P ${PROJECT_SOURCE_DIR}/tests/fixtures/floors/RunFloorCheck.cmake)
 endforeach()
+
+# The colouring suggester's rules on small made-up pictures, and every shipped picture's
+# suggestion checked against them (read from the built assets, as the game reads it).
+if(TARGET hueleaf_colouring)
+  hueleaf_test_program(hueleaf_tools_tests
+    SOURCES tools/ColouringSuggesterTest.cpp tools/ShippedSuggestionsTest.cpp
+            ${PROJECT_SOURCE_DIR}/tools/picturetool/TemplateRegions.cpp ${PROJECT_SOURCE_DIR}/tools/picturetool/ToolError.cpp
+    LIBS hueleaf_colouring hueleaf_game)
+  add_dependencies(hueleaf_tools_tests hueleaf_content)
+endif()

@@ -26,7 +26,7 @@ async function shoot(page, name) {
 test("a region painted in the browser is still painted after a reload", { timeout: 240000 }, async () => {
   const server = await serve(site);
   // No ads: the house network's app-open ad would cover the first screen.
-  const address = `http://127.0.0.1:${server.address().port}/?seed=7&ads=off`;
+  const address = `http://127.0.0.1:${server.address().port}/?seed=7&ads=off&consent-region=US`;
   const profile = mkdtempSync(join(tmpdir(), "hueleaf-chromium-"));
   const browser = await launch(profile);
   try {

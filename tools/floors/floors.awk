@@ -284,7 +284,7 @@ function printSummary() {
   if (faultCount + lostCount == 0) {
     print "check-floors: every include runs down the floors of " floorsName > stderr
   } else {
-    print "check-floors: " faultCount " include(s) against the floors, " lostCount \
+    print "check-floors: " faultCount + 0 " include(s) against the floors, " lostCount + 0 \
           " folder(s) without a floor" > stderr
   }
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/linework/LineArtDecoder.h"
-#include "game/linework/LineArtSegmenter.h"
+#include "game/linework/PictureImporter.h"
 #include "game/linework/LineArtTemplate.h"
 #include "tests/game/linework/LineArtFixturePages.h"
 
@@ -72,8 +72,7 @@ void Write(const std::string& file) {
         const std::string png =
             LineArtFixtures::Png(LineArtFixturePages::kSide, LineArtFixturePages::kSide, page.drawing);
         const LineArtDecoder::Fitted fitted = LineArtDecoder::DecodeBytes(png, LineArtTemplate::kCanvas);
-        const LineArtRegions regions = LineArtSegmenter::Segment(
-            fitted.Page, LineArtSegmenter::GapFor(std::max(fitted.Page.Width, fitted.Page.Height), fitted.SourceSide));
+        const LineArtRegions regions = PictureImporter::RegionsOf(fitted);
         const double x = static_cast<double>(i % (kColumns / 2)) * 2 * kTile;
         const double y = static_cast<double>(i / (kColumns / 2)) * (kTile + kLabel);
         // The page as drawn, then its regions.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <random>
 #include <string>
 
 #include <cairo.h>
@@ -32,36 +31,22 @@ Surface MaskSurface(const PixelBuffer& mask) {
     return surface;
 }
 
-// Soft, clearly distinct colours: random hue, fairly saturated, light enough for the ink to show.
-void RandomColour(std::mt19937& random, double rgb[3]) {
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double hue = unit(random) * 6.0, saturation = 0.45 + 0.4 * unit(random), value = 0.75 + 0.25 * unit(random);
-    const int sector = static_cast<int>(hue) % 6;
-    const double f = hue - static_cast<int>(hue), p = value * (1 - saturation), q = value * (1 - saturation * f),
-                 t = value * (1 - saturation * (1 - f));
-    const double table[6][3] = {{value, t, p}, {q, value, p}, {p, value, t}, {p, q, value}, {t, p, value}, {value, p, q}};
-    std::copy_n(table[sector], 3, rgb);
-}
-
 void DrawSprite(cairo_t* cr, const PixelBuffer& mask, const PictureManifest::Placement& placed) {
     Surface surface = MaskSurface(mask);
     cairo_mask_surface(cr, surface.get(), placed.MiniBox[0], placed.MiniBox[1]);
 }
 
-void DrawThumbnail(cairo_t* cr, const PictureManifest& manifest, std::mt19937* random) {
+void DrawThumbnail(cairo_t* cr, const PictureManifest& manifest, const std::vector<ContactSheet::Rgb>& fills) {
     const std::vector<PixelBuffer> sprites = PicturePack::Read(manifest.MiniaturePack);
     if (sprites.size() != manifest.Regions.size() + 1)
         throw ToolError(manifest.MiniaturePack.string(), "does not match its manifest");
     const double miniCanvas = static_cast<double>(manifest.Canvas) / manifest.MiniatureFactor;
     cairo_save(cr);
     cairo_scale(cr, ContactSheet::kThumbnail / miniCanvas, ContactSheet::kThumbnail / miniCanvas);
-    if (random != nullptr)
-        for (std::size_t i = 0; i < manifest.Regions.size(); ++i) {
-            double rgb[3];
-            RandomColour(*random, rgb);
-            cairo_set_source_rgb(cr, rgb[0], rgb[1], rgb[2]);
-            DrawSprite(cr, sprites[i], manifest.Regions[i]);
-        }
+    for (std::size_t i = 0; i < fills.size() && i < manifest.Regions.size(); ++i) {
+        cairo_set_source_rgb(cr, fills[i][0], fills[i][1], fills[i][2]);
+        DrawSprite(cr, sprites[i], manifest.Regions[i]);
+    }
     cairo_set_source_rgb(cr, kInk[0], kInk[1], kInk[2]);
     DrawSprite(cr, sprites.back(), manifest.Outline);
     cairo_restore(cr);
@@ -83,7 +68,7 @@ std::string Label(cairo_t* cr, const PictureManifest& manifest) {
 }  // namespace
 
 void ContactSheet::Write(const std::filesystem::path& output, const std::vector<std::filesystem::path>& manifests,
-                         std::optional<std::uint32_t> paintSeed) {
+                         const Fill& fill) {
     if (manifests.empty()) throw ToolError(output.string(), "no picture templates to show");
     const int rows = (static_cast<int>(manifests.size()) + kColumns - 1) / kColumns;
     const int cellWidth = kThumbnail + kGap, cellHeight = kThumbnail + kLabelHeight + kGap;
@@ -94,7 +79,6 @@ void ContactSheet::Write(const std::filesystem::path& output, const std::vector<
     cairo_paint(cr.get());
     cairo_select_font_face(cr.get(), "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr.get(), 11);
-    std::mt19937 random(paintSeed.value_or(0));
     for (std::size_t i = 0; i < manifests.size(); ++i) {
         const PictureManifest manifest = PictureManifest::Read(manifests[i]);
         const double x = kGap + static_cast<double>(i % kColumns) * cellWidth, y = kGap + static_cast<double>(i / kColumns) * cellHeight;
@@ -103,7 +87,7 @@ void ContactSheet::Write(const std::filesystem::path& output, const std::vector<
         cairo_rectangle(cr.get(), 0, 0, kThumbnail, kThumbnail);
         cairo_set_source_rgb(cr.get(), 1, 1, 1);
         cairo_fill(cr.get());
-        DrawThumbnail(cr.get(), manifest, paintSeed ? &random : nullptr);
+        DrawThumbnail(cr.get(), manifest, fill ? fill(manifest, manifests[i]) : std::vector<Rgb>{});
         cairo_set_source_rgb(cr.get(), 0.2, 0.2, 0.25);
         cairo_move_to(cr.get(), 2, kThumbnail + 15);
         cairo_show_text(cr.get(), Label(cr.get(), manifest).c_str());

@@ -7,6 +7,7 @@
 #include "game/base/ObjectFinder.h"
 #include "game/scenes/ConsentFormLayout.h"
 #include "platform/JournalEntry.h"
+#include "platform/doubles/RecordingAnalytics.h"
 #include "platform/doubles/RecordingConsent.h"
 #include "tests/game/base/ShellFixture.h"
 
@@ -19,7 +20,10 @@ protected:
     GDPRManagerTest() {
         buildMain = [] { ConsentFormLayout::Build(); };
     }
-    void SetUp() override { consent = &services.Install(std::make_unique<RecordingConsent>()); }
+    void SetUp() override {
+        consent = &services.Install(std::make_unique<RecordingConsent>());
+        analytics = &services.Install(std::make_unique<RecordingAnalytics>());
+    }
     void Launch() {
         ShellFixture::SetUp();
         engine.Scenes().Register("Lobby", [](Scene&) { GameObject::Create("LobbyRoot"); });
@@ -31,16 +35,19 @@ protected:
     }
 
     RecordingConsent* consent = nullptr;
+    RecordingAnalytics* analytics = nullptr;
 };
 
 TEST_F(GDPRManagerTest, WhereConsentIsRequiredTheFormAsksOnceAndKeepsTheAnswer) {
     consent->SetRegionStatus(ConsentStatus::Required);
     Launch();
     EXPECT_TRUE(Form().IsShowing());
+    EXPECT_EQ(analytics->Consent(), UsageConsent::Pending) << "statistics held until the answer";
     // The question stays up while the next scene loads beneath it.
     LoadAndActivate("Lobby");
     EXPECT_TRUE(Form().IsShowing());
     Press("DenyButton");
+    EXPECT_EQ(analytics->Consent(), UsageConsent::Refused) << "the one answer covers statistics too";
     EXPECT_FALSE(Form().IsShowing());
     EXPECT_EQ(consent->Decision(), false);
     EXPECT_FALSE(consent->CanRequestPersonalisedAds());
@@ -52,6 +59,7 @@ TEST_F(GDPRManagerTest, WhereItIsNotRequiredOrTheUpdateFailsNothingIsShown) {
     Launch();
     EXPECT_FALSE(Form().IsShowing());
     EXPECT_TRUE(consent->CanRequestPersonalisedAds());
+    EXPECT_EQ(analytics->Consent(), UsageConsent::Allowed);
 }
 
 TEST_F(GDPRManagerTest, AFailedUpdateIsLoggedAndEndsTheFlow) {
@@ -62,6 +70,7 @@ TEST_F(GDPRManagerTest, AFailedUpdateIsLoggedAndEndsTheFlow) {
     const auto errors = services.GetJournal().Find("log", "Error");
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back().Args[0], "Consent information update failed: offline");
+    EXPECT_EQ(analytics->Consent(), UsageConsent::Pending) << "without an answer nothing leaves";
 }
 
 TEST_F(GDPRManagerTest, PrivacyChoicesShowTheFormAgainToChangeTheAnswer) {
@@ -70,9 +79,11 @@ TEST_F(GDPRManagerTest, PrivacyChoicesShowTheFormAgainToChangeTheAnswer) {
     Press("DenyButton");
     GDPRManager::Instance()->ShowPrivacyChoices();
     EXPECT_TRUE(Form().IsShowing());
+    EXPECT_EQ(analytics->Consent(), UsageConsent::Refused);
     Press("AllowButton");
     EXPECT_FALSE(Form().IsShowing());
     EXPECT_EQ(consent->Decision(), true);
+    EXPECT_EQ(analytics->Consent(), UsageConsent::Allowed) << "Privacy choices change statistics as well as ads";
     const auto decisions = services.GetJournal().Find("consent", "RecordDecision");
     ASSERT_EQ(decisions.size(), 2u);
     EXPECT_EQ(decisions[1].Args[0], true);

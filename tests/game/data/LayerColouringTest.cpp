@@ -5,7 +5,7 @@
 namespace hueleaf::testing {
 namespace {
 
-TEST(LayerColouringTest, SavedLayersCountAsColouredUnlessWhiteFlatAndPlain) {
+TEST(LayerColouringTest, SavedLayersCountAsColouredUnlessTheirColourIsWhite) {
     struct Case {
         const char* name;
         LayerData layer;
@@ -18,9 +18,12 @@ TEST(LayerColouringTest, SavedLayersCountAsColouredUnlessWhiteFlatAndPlain) {
         {"white with alpha digits", {1, "FFFFFFFF", ColorType::Normal, OverlayType::Normal}, false},
         {"one step off white", {1, "FFFFFE", ColorType::Normal, OverlayType::Normal}, true},
         {"black", {1, "000000", ColorType::Normal, OverlayType::Normal}, true},
-        {"white gradient", {1, "FFFFFF", ColorType::Gradient, OverlayType::Normal}, true},
-        {"white with a texture", {1, "FFFFFF", ColorType::Overlay, OverlayType::Snow}, true},
-        {"texture kind alone", {1, "FFFFFF", ColorType::Normal, OverlayType::Heart}, true},
+        {"white gradient", {1, "FFFFFF", ColorType::Gradient, OverlayType::Normal}, false},
+        {"white with a texture", {1, "FFFFFF", ColorType::Overlay, OverlayType::Snow}, false},
+        {"undone texture: white, its kind kept", {1, "FFFFFF", ColorType::Normal, OverlayType::Heart}, false},
+        {"lower-case white, its kind kept", {1, "ffffff", ColorType::Normal, OverlayType::Heart}, false},
+        {"coloured texture", {1, "F49AC1", ColorType::Overlay, OverlayType::Heart}, true},
+        {"coloured gradient", {1, "3366CC", ColorType::Gradient, OverlayType::Normal}, true},
         {"unreadable six letters", {1, "GGGGGG", ColorType::Normal, OverlayType::Normal}, true},
         {"unreadable text", {1, "white", ColorType::Normal, OverlayType::Normal}, true},
         {"empty text", {1, "", ColorType::Normal, OverlayType::Normal}, true},
@@ -40,7 +43,7 @@ TEST(LayerColouringTest, ALiveColourIsJudgedByTheTextItWouldBeStoredAs) {
                           {{1.0f, 1.0f, 0.99f, 1.0f}, true},
                           {{0.2f, 0.4f, 0.6f, 1.0f}, true}};
     for (const Case& c : cases) {
-        EXPECT_EQ(LayerColouring::IsColoured(c.color, ColorType::Normal, OverlayType::Normal), c.coloured)
+        EXPECT_EQ(LayerColouring::IsColoured(c.color), c.coloured)
             << ColorUtility::ToHtmlStringRGBA(c.color);
         const LayerData stored{1, ColorUtility::ToHtmlStringRGB(c.color), ColorType::Normal, OverlayType::Normal};
         EXPECT_EQ(LayerColouring::IsColoured(stored), c.coloured) << "the stored form agrees: " << stored.Color;

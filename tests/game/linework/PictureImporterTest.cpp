@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include <jpeglib.h>
-
 #include "engine/core/Engine.h"
 #include "game/content/CatalogueLoader.h"
 #include "game/content/PictureConfigCollection.h"
@@ -27,33 +25,6 @@ const LineArtFixtures::Draw kRing = LineArtFixtures::Ring(200, 200, 120, 4, {2})
 
 void Save(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
-std::string Jpeg(const GreyImage& image) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(image.Width);
-    info.image_height = static_cast<JDIMENSION>(image.Height);
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 85, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row =
-            const_cast<JSAMPROW>(image.Pixels.data() + static_cast<std::size_t>(info.next_scanline) * image.Width);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string bytes(reinterpret_cast<const char*>(buffer), size);
-    std::free(buffer);
-    return bytes;
-}
-
 class PictureImporterTest : public ::testing::Test {
 protected:
     fs::path Page(const std::string& name, const std::string& bytes) const {
@@ -75,7 +46,7 @@ protected:
 TEST_F(PictureImporterTest, EachImportGetsTheNextIdAndAFolderTheLoaderReads) {
     const std::string png = LineArtFixtures::Png(400, 400, kRing);
     const auto first = PictureImporter::Import(Page("ring.png", png), mine);
-    const auto second = PictureImporter::Import(Page("ring.jpg", Jpeg(LineArtFixtures::Grey(400, 300, kRing))), mine);
+    const auto second = PictureImporter::Import(Page("ring.jpg", LineArtFixtures::Jpeg(LineArtFixtures::Grey(400, 300, kRing))), mine);
     EXPECT_EQ(first.Id, UserCatalogue::kFirstId);
     EXPECT_EQ(second.Id, UserCatalogue::kFirstId + 1);
     EXPECT_EQ(first.Regions, 2);
@@ -105,7 +76,7 @@ TEST_F(PictureImporterTest, AnSvgIsDrawnWithoutOpeningTheFilesItPointsAt) {
 }
 
 TEST_F(PictureImporterTest, ACutShortJpegIsRefusedNotShownHalfGrey) {
-    const std::string jpeg = Jpeg(LineArtFixtures::Grey(400, 400, kRing));
+    const std::string jpeg = LineArtFixtures::Jpeg(LineArtFixtures::Grey(400, 400, kRing));
     try {
         (void)PictureImporter::Import(Page("cut.jpg", jpeg.substr(0, jpeg.size() / 2)), mine);
         ADD_FAILURE() << "accepted";

@@ -1,5 +1,7 @@
 #include "game/painting/PaintProgress.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/MyWorkData.h"
@@ -58,6 +60,30 @@ TEST_F(PaintProgressTest, CountsThroughPaintUndoEraseAndReset) {
     ExpectShown(0, "reset");
 }
 
+// A textured fill leaves its kind on the layer (and in its record) after an undo or a reset: the
+// layer shows white, and the count follows what shows.
+TEST_F(PaintProgressTest, ATexturedFillUndoneOrResetCountsAsBlank) {
+    Open();
+    const std::vector<int> ids = LayerIds();
+    PickGroup(2);
+    TapLayer(ids[0]);
+    TapLayer(ids[1]);
+    ExpectShown(2, "two textured");
+    Tap("GameplayController/TopBar/UndoButton");
+    Tap("GameplayController/TopBar/UndoButton");
+    ExpectShown(0, "both undone");
+    Tap("GameplayController/TopBar/RedoButton");
+    ExpectShown(1, "one redone");
+    TapLayer(ids[2]);
+    Tap("GameplayController/TopBar/ResetButton");
+    Tap("DeleteAskView/YesButton");
+    ExpectShown(0, "reset");
+    const std::vector<LayerData> stored = Shown().GetPictureData().LayerDatas;
+    const auto first = std::find_if(stored.begin(), stored.end(), [&](const LayerData& layer) { return layer.ID == ids[0]; });
+    ASSERT_NE(first, stored.end());
+    EXPECT_EQ(first->OverlayType, OverlayType::Snow) << "the record keeps the kind";
+}
+
 TEST_F(PaintProgressTest, ShowsStoredProgressAndAContinuedWorkFromTheFirstFrame) {
     Open();
     const std::vector<int> ids = LayerIds();
@@ -66,7 +92,7 @@ TEST_F(PaintProgressTest, ShowsStoredProgressAndAContinuedWorkFromTheFirstFrame)
                    {ids[1], "FFFFFF", ColorType::Gradient, OverlayType::Normal},
                    {ids[2], "FFFFFF", ColorType::Normal, OverlayType::Normal}});
     Open();
-    ExpectShown(2, "stored progress");
+    ExpectShown(1, "stored progress: a white gradient is as blank as white");
 
     LoadAndActivate("Lobby");
     auto work = std::make_shared<MyWorkData>();

@@ -4,6 +4,7 @@
 
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Keyboard.h"
+#include "game/lobby/FirstOpenView.h"
 #include "game/lobby/HomeView.h"
 #include "game/lobby/MyWorkUIItem.h"
 #include "game/lobby/PictureSelectView.h"
@@ -72,6 +73,8 @@ TEST_F(LobbyBackKeyTest, EscActsOnTheTopmostScreenAsItsOwnCloseButtonWould) {
          {}, {"Click"}},
         {"my works goes home", [](T& t) { t.OpenGallery(true); }, &T::ViewOf<PictureSelectView>, &T::ViewOf<HomeView>,
          {}, {"Click"}},
+        {"first-open steps aside", &T::Show<FirstOpenView>, &T::ViewOf<FirstOpenView>, &T::ViewOf<HomeView>, {},
+         {"Click"}},
         {"settings closes",
          [](T& t) {
              t.OpenGallery(false);
@@ -109,6 +112,11 @@ TEST_F(LobbyBackKeyTest, EscActsOnTheTopmostScreenAsItsOwnCloseButtonWould) {
 }
 
 TEST_F(LobbyBackKeyTest, OnHomeEscDoesNothingAndADialogWaitsForItsGate) {
+    // The first-open screen, up over home while the tutorial is not done, steps aside first.
+    ASSERT_TRUE(View<FirstOpenView>()->IsShowing());
+    EXPECT_TRUE(BackKey::Current().Press());
+    Frames(1);
+    EXPECT_FALSE(View<FirstOpenView>()->IsShowing());
     ASSERT_TRUE(View<HomeView>()->IsShowing());
     EXPECT_FALSE(BackKey::Current().Press()) << "home has nowhere to go back to";
     EXPECT_TRUE(View<HomeView>()->IsShowing());

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/JournalEntry.h"
 #include "platform/LocalCalendar.h"
@@ -44,8 +45,10 @@ protected:
             .OpenedFromNotification = false,
             .AppName = "Hueleaf",
             .IconFolder = folder.Path(),
-            .DesktopEntry = "app.hueleaf.coloring"});
+            .DesktopEntry = "app.hueleaf.coloring",
+            .AutostartFile = Autostart()});
     }
+    std::filesystem::path Autostart() const { return folder / "autostart" / "app.hueleaf.coloring-reminders.desktop"; }
     static LocalNotification Reminder(DesktopLocalNotifications& service, const std::string& time) {
         LocalNotification reminder = *service.CreateNotification();
         reminder.Title = "Hueleaf";
@@ -54,14 +57,15 @@ protected:
         reminder.DeliveryTime = *LocalCalendar::Parse(time);
         return reminder;
     }
-    // Each call's arguments (program name without its folder first), and forgets them.
+    // Each call's arguments (program name without its folder first), and forgets them; the probe
+    // of the user manager is left out.
     std::vector<std::vector<std::string>> TakeCalls() {
         std::vector<std::vector<std::string>> calls;
         std::ifstream in(folder / "calls");
         std::vector<std::string> call;
         for (std::string line; std::getline(in, line);) {
             if (line == "--") {
-                calls.push_back(call);
+                if (call != ReminderTimers::ProbeCommand()) calls.push_back(call);
                 call.clear();
             } else {
                 call.push_back(call.empty() ? std::filesystem::path(line).filename().string() : line);
@@ -207,6 +211,78 @@ TEST(ReminderRecordTest, ShownNotificationsAreTakenOnce) {
     EXPECT_EQ(ReminderRecord::TakeShown(store), (std::vector<unsigned>{17, 18}));
     EXPECT_TRUE(ReminderRecord::TakeShown(store).empty());
     EXPECT_TRUE(store.HasKey("remindersX"));
+}
+
+TEST_F(DesktopLocalNotificationsTest, OneProbeFindingNoUserManagerDecidesAndNothingMoreIsRun) {
+    std::ofstream(folder / "bin" / "systemctl")
+        << "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" -- >> '" << (folder / "calls").string()
+        << "'\necho 'Failed to connect to bus: No medium found' >&2\nexit 1\n";
+    auto service = Make();
+    service->Initialize({});
+    for (const char* time : {"2026-03-07T19:00", "2026-03-08T11:00", "2026-03-08T15:00"})
+        service->Schedule(Reminder(*service, time));
+    service->CancelPending(2);
+    service->WaitForTimers();
+    std::ifstream in(folder / "calls");
+    const std::string calls((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(calls, (folder / "bin" / "systemctl").string() + "\n--user\nshow-environment\n--\n") << "the probe alone";
+    int saying = 0;
+    for (const JournalEntry& line : services.GetJournal().Find("log"))
+        if (line.Args[0].get<std::string>().find("no user session") != std::string::npos) ++saying;
+    EXPECT_EQ(saying, 1);
+    EXPECT_EQ(ReminderRecord::Load(store).Pending.size(), 2u) << "the record is kept all the same";
+}
+
+TEST_F(DesktopLocalNotificationsTest, AStalledTimerProgramDoesNotHoldUpQuitting) {
+    std::ofstream(folder / "bin" / "systemd-run") << "#!/bin/sh\nexec sleep 30\n";
+    auto service = Make();
+    service->Initialize({});
+    // A month's worth of reminders waiting behind a program that never answers.
+    for (int day = 10; day <= 31; ++day) {
+        for (const char* hour : {"T12:00", "T21:00", "T15:00"})
+            service->Schedule(Reminder(*service, "2026-03-" + std::to_string(day) + hour));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the first run is under way
+    const auto start = std::chrono::steady_clock::now();
+    service.reset();
+    const auto quit = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(quit, std::chrono::seconds(1));
+    EXPECT_EQ(ReminderRecord::Load(store).Pending.size(), 66u) << "every reminder is still recorded";
+}
+
+TEST_F(DesktopLocalNotificationsTest, ALoginEntryRearmsTheTimersWhileRemindersAreAhead) {
+    auto service = Make();
+    service->Initialize({});
+    EXPECT_FALSE(std::filesystem::exists(Autostart())) << "nothing ahead yet";
+    service->Schedule(Reminder(*service, "2026-03-07T19:00"));
+    ASSERT_TRUE(std::filesystem::exists(Autostart()));
+    std::ifstream in(Autostart());
+    const std::string entry((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(entry.find("Exec=\"/opt/hueleaf/bin/hueleaf\" --data-dir \"/home/player/.local/share/Hueleaf\" "
+                         "--rearm-reminders\n"),
+              std::string::npos)
+        << entry;
+    service->SetRemindersOn(false);
+    EXPECT_FALSE(std::filesystem::exists(Autostart())) << "reminders off";
+    service->SetRemindersOn(true);
+    EXPECT_TRUE(std::filesystem::exists(Autostart()));
+    service->CancelAllPending();
+    EXPECT_FALSE(std::filesystem::exists(Autostart())) << "nothing left ahead";
+}
+
+TEST(DesktopAutostartTest, TheEntryQuotesEveryArgumentAndIsAValidDesktopEntry) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "quoted.desktop";
+    std::ofstream(file) << DesktopLocalNotifications::AutostartEntry(
+        {.Game = "/opt/odd \"place\"/$HOME/`x`/back\\slash/hueleaf", .DataFolder = "/home/p/100% data"});
+    std::ifstream in(file);
+    const std::string entry((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(entry.find(R"(Exec="/opt/odd \\"place\\"/\\$HOME/\\`x\\`/back\\\\slash/hueleaf" --data-dir "/home/p/100%% data" --rearm-reminders)"),
+              std::string::npos)
+        << entry;
+    if (std::system("command -v desktop-file-validate > /dev/null") == 0) {
+        EXPECT_EQ(std::system(("desktop-file-validate '" + file.string() + "'").c_str()), 0);
+    }
 }
 
 }  // namespace

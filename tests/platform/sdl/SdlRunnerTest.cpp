@@ -38,24 +38,19 @@ struct RecordingDrops : FileDropListener {
     std::vector<std::string> paths;
 };
 
-void PushDrop(const char* path) {
-    SDL_Event event{};
-    event.type = SDL_DROPFILE;
-    event.drop.file = SDL_strdup(path);
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-}
-
 TEST(SdlRunnerTest, FilesDroppedOnTheWindowReachTheListenerInOrder) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     RecordingDrops drops;
     SdlRunner runner;
     std::string error;
     ASSERT_TRUE(runner.Open({.Width = 270, .Height = 480, .SafeArea = {}, .Title = {},
-                             .PlacementFolder = {}, .SizeAsked = false, .Drops = &drops}, error)) << error;
+                             .PlacementFolder = {}, .SizeAsked = false, .Drops = &drops, .IconFile = {}}, error))
+        << error;
     Services services;
     Engine engine;
-    PushDrop("/home/player/Pictures/castle page.png");
-    PushDrop("/tmp/b.svg");
+    // As a drop on the window, or a file the game was opened with.
+    SdlRunner::QueueDrop("/home/player/Pictures/castle page.png");
+    SdlRunner::QueueDrop("/tmp/b.svg");
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1);

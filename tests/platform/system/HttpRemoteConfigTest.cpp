@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <vector>
 #include <optional>
 
+#include "platform/JournalEntry.h"
+#include "platform/services/Services.h"
 #include "tests/platform/LoopbackServer.h"
 #include "tests/platform/TempFolder.h"
 
@@ -169,6 +173,81 @@ TEST_F(HttpRemoteConfigTest, ASecondFetchWhileOneIsUnderWayIsPendingAndResultsCo
     config.DeliverResults();
     EXPECT_EQ(statuses, (std::vector<LastFetchStatus>{LastFetchStatus::Pending, LastFetchStatus::Success}));
     EXPECT_EQ(requests.load(), 1);
+}
+
+TEST_F(HttpRemoteConfigTest, AnotherAddressGetsNoValidatorOfTheLastOne) {
+    // Two servers whose files make the same ETag (same size and time), as nginx does.
+    std::vector<std::string> tags;
+    const auto serve = [&](const char* document) {
+        return [&, document](const httplib::Request& request, httplib::Response& response) {
+            tags.push_back(request.get_header_value("If-None-Match"));
+            if (tags.back() == "\"same\"") {
+                response.status = 304;
+                return;
+            }
+            response.set_header("ETag", "\"same\"");
+            response.set_content(document, "application/json");
+        };
+    };
+    server.Http().Get("/staging", serve(R"({"ads_interval_android":5})"));
+    server.Http().Get("/production", serve(R"({"ads_interval_android":40})"));
+    server.Start();
+    {
+        HttpRemoteConfig staging(server.Url("/staging"), CacheFile());
+        EXPECT_EQ(FetchNow(staging).Status, LastFetchStatus::Success);
+    }
+    HttpRemoteConfig production(server.Url("/production"), CacheFile());
+    EXPECT_EQ(FetchNow(production).Status, LastFetchStatus::Success);
+    production.Activate();
+    EXPECT_EQ(production.GetValue("ads_interval_android"), 40) << "production's own values, not staging's";
+    HttpRemoteConfig again(server.Url("/production"), CacheFile());
+    EXPECT_EQ(FetchNow(again).Status, LastFetchStatus::Success);
+    again.Activate();
+    EXPECT_EQ(again.GetValue("ads_interval_android"), 40);
+    EXPECT_EQ(tags, (std::vector<std::string>{"", "", "\"same\""})) << "a validator only for its own address";
+}
+
+TEST_F(HttpRemoteConfigTest, AThrottleOutlivesARestartUntilItEnds) {
+    server.Http().Get("/config", [&](const httplib::Request&, httplib::Response& response) {
+        ++requests;
+        response.status = 429;
+        response.set_header("Retry-After", "120");
+    });
+    server.Start();
+    std::string until;
+    {
+        HttpRemoteConfig config(server.Url("/config"), CacheFile());
+        until = FetchNow(config).ThrottledUntil;
+    }
+    HttpRemoteConfig restarted(server.Url("/config"), CacheFile());
+    const RemoteConfigFetch kept = FetchNow(restarted);
+    EXPECT_EQ(kept.Reason, FetchFailureReason::Throttled);
+    EXPECT_EQ(kept.ThrottledUntil, until);
+    EXPECT_EQ(requests.load(), 1) << "the server is not asked again before the end";
+    HttpRemoteConfig elsewhere(server.Url("/config?other"), CacheFile());
+    (void)FetchNow(elsewhere);
+    EXPECT_EQ(requests.load(), 2) << "another address is not throttled by this one";
+
+    // An ended throttle asks again.
+    nlohmann::json cache;
+    std::ifstream(CacheFile()) >> cache;
+    cache["url"] = server.Url("/config");
+    cache["throttled_until"] = 1000;
+    std::ofstream(CacheFile()) << cache.dump();
+    HttpRemoteConfig later(server.Url("/config"), CacheFile());
+    (void)FetchNow(later);
+    EXPECT_EQ(requests.load(), 3);
+}
+
+TEST_F(HttpRemoteConfigTest, AnAddressThatMayNotBeUsedIsExplainedOnce) {
+    Services services;
+    HttpRemoteConfig config("http://config.example.org/c.json", CacheFile());
+    for (int check = 0; check < 9; ++check) EXPECT_EQ(config.CheckDependencies(), DependencyStatus::UnavailableInvalid);
+    int explained = 0;
+    for (const JournalEntry& entry : services.GetJournal().Entries())
+        if (entry.Service == "log" && entry.Args.dump().find("plain http is used only for this computer") != std::string::npos)
+            ++explained;
+    EXPECT_EQ(explained, 1);
 }
 
 TEST_F(HttpRemoteConfigTest, ADamagedCacheFileIsIgnored) {

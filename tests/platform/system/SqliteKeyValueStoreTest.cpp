@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/JournalEntry.h"
 #include "platform/services/Services.h"
@@ -126,6 +128,27 @@ TEST_F(SqliteKeyValueStoreTest, EveryWriteIsCommittedWhenTheCallReturns) {
     EXPECT_EQ(ReadWithSecondConnection(file, "GAME_DATA"), "{\"a\":2}");
     store.DeleteKey("GAME_DATA");
     EXPECT_EQ(ReadWithSecondConnection(file, "GAME_DATA"), "<absent>");
+}
+
+// A long document is committed to the log only; the log is folded into the file beside the game,
+// not inside the commit, and the value stays readable throughout and after reopening.
+TEST_F(SqliteKeyValueStoreTest, ALongLogIsFoldedIntoTheFileBesideTheCommit) {
+    const std::string longText(8 << 20, 'x');
+    {
+        SqliteKeyValueStore store(file);
+        const auto fileSize = std::filesystem::file_size(file);
+        store.SetString("GAME_DATA", longText);
+        // The commit put it in the log; the file itself grows once the fold has run.
+        for (int waited = 0; waited < 500 && store.LogFolds() == 0; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_GE(store.LogFolds(), 1);
+        EXPECT_GT(std::filesystem::file_size(file), fileSize + longText.size() / 2);
+        EXPECT_EQ(ReadWithSecondConnection(file, "GAME_DATA").size(), longText.size());
+        store.SetString("SHORT", "1");
+    }
+    SqliteKeyValueStore reopened(file);
+    EXPECT_EQ(reopened.GetString("GAME_DATA", ""), longText);
+    EXPECT_EQ(reopened.GetString("SHORT", ""), "1");
 }
 
 TEST_F(SqliteKeyValueStoreTest, ValuesSurviveReopeningAndAreListedInKeyOrder) {
