@@ -23,6 +23,7 @@
 #include "game/scenes/GameScenes.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/system/DataFolderLock.h"
 #include "platform/system/EventQueue.h"
 #include "platform/system/SqliteKeyValueStore.h"
 
@@ -45,7 +46,18 @@ void AppRunner::ApplyLogging(const AppOptions& options) {
     RenderLog::SetSink([](const std::string& message) { Log::Error(message); });
 }
 
+int AppRunner::AlreadyRunning(const AppOptions& options, const std::filesystem::path& folder, std::ostream& errors) {
+#ifndef __EMSCRIPTEN__
+    if (!options.Headless) DataFolderLock::AskToComeForward(folder);
+#endif
+    if (options.FromNotification && !options.Headless) return 0;
+    errors << "hueleaf: the game is already running with the data folder " << folder.string()
+           << (options.Headless ? "" : "; its window was asked to come forward") << "\n";
+    return 1;
+}
+
 bool AppRunner::StartGame(Engine& engine, std::ostream& errors) {
+    PictureImporter::ClearLeftovers(UserCatalogue::Folder());
     GameScenes::RegisterAll(engine.Scenes());
     try {
         engine.Scenes().OpenFirstScene(GameScenes::kStartupScene);

@@ -19,6 +19,9 @@ public:
     [[nodiscard]] static std::filesystem::path PrepareDataFolder(const AppOptions& options);
     // The game's diagnostic log as the options say.
     static void ApplyLogging(const AppOptions& options);
+    // Said when another game holds the data folder; a window's start (and one from a notification)
+    // asks that game to come forward. The exit status: 0 from a notification, 1 otherwise.
+    static int AlreadyRunning(const AppOptions& options, const std::filesystem::path& folder, std::ostream& errors);
     // Registers the game's scenes and opens the start-up scene. False, with the reason written to
     // `errors`, when the game cannot start (an authored catalogue that cannot be used).
     [[nodiscard]] static bool StartGame(Engine& engine, std::ostream& errors);

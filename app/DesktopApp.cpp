@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlVibrator.h"
 #include "platform/services/Services.h"
 #include "platform/system/ComputerDevice.h"
+#include "platform/system/DataFolderLock.h"
 #include "platform/system/DesktopActivityBridge.h"
 #include "platform/system/DesktopPhotoAlbum.h"
 #include "platform/system/DesktopUrlOpener.h"
@@ -25,6 +26,7 @@
 #include "platform/system/NoStoreReview.h"
 #include "platform/system/PicturesFolder.h"
 #include "platform/system/SqliteKeyValueStore.h"
+#include "platform/system/StopSignals.h"
 
 namespace hueleaf {
 
@@ -89,6 +91,9 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
     std::vector<std::string> files;
     for (const std::string& file : options.OpenFiles) files.push_back(std::filesystem::absolute(file).string());
     if (OpenFilesChannel::HandOver(channel, files)) return 0;
+    // One game per data folder: any other second start is refused, the running one asked forward.
+    DataFolderLock lock(dataFolder);
+    if (!lock.Held()) return AppRunner::AlreadyRunning(options, dataFolder, errors);
 
     // The window first: without a display there is nothing else worth starting.
     SdlRunner runner;
@@ -102,11 +107,14 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
                       .PlacementFolder = dataFolder,
                       .SizeAsked = options.SizeGiven,
                       .Drops = &drops,
-                      .IconFile = InstallLayout::AssetDirectory() / "notifications" / "reminder_large.png"},
+                      .IconFile = InstallLayout::AssetDirectory() / "notifications" / "reminder_large.png",
+                      .ComeForward = [&lock] { return lock.ForwardAsked(); }},
                      error)) {
         errors << "hueleaf: " << error << "\n";
         return 1;
     }
+    // After the window: SDL's own handlers make way for these, which add SIGHUP.
+    const StopSignals signals;
     // Files the game was opened with ("Open with" in a file manager) arrive as drops on the window,
     // now and while it runs.
     for (const std::string& file : files) SdlRunner::QueueDrop(file);

@@ -21,6 +21,7 @@
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingLocalNotifications.h"
 #include "platform/house/HouseAdNetwork.h"
+#include "platform/system/DataFolderLock.h"
 #include "platform/system/DesktopPhotoAlbum.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "platform/system/StopSignals.h"
@@ -44,6 +45,9 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
         errors << "hueleaf: the data folder cannot be used; pick another with --data-dir DIR\n";
         return 1;
     }
+
+    const DataFolderLock lock(dataFolder);
+    if (!lock.Held()) return AppRunner::AlreadyRunning(options, dataFolder, errors);
 
     std::unique_ptr<FrameTimeLog> frameTimes;
     if (!options.FrameTimesFile.empty()) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <cmath>
 #include <fstream>
@@ -123,6 +124,10 @@ void ScriptDriver::Close() {
 }
 
 nlohmann::ordered_json ScriptDriver::Dump() const { return StateDump::Make(_engine, _services); }
+
+nlohmann::ordered_json ScriptDriver::DumpFor(const std::string& pointer) const {
+    return StateDump::MakeFor(_engine, _services, pointer);
+}
 
 ScriptDriver::Line ScriptDriver::Parse(int number, const std::string& text) {
     Line line;
@@ -248,6 +253,11 @@ void ScriptDriver::AddInputCommands() {
 }
 
 void ScriptDriver::AddStateCommands() {
+    // A caller feeding lines on standard input learns from this answer that the lines before it ran.
+    AddCommand("echo", [](const Line& line) -> std::string {
+        std::cout << line.rest << std::endl;
+        return "";
+    });
     AddCommand("dump", [this](const Line& line) -> std::string {
         if (line.rest.empty()) return "expects a file name";
         std::ofstream out(line.rest, std::ios::trunc);
@@ -308,17 +318,25 @@ void ScriptDriver::AddExpectCommands() {
         const auto expected = nlohmann::ordered_json::parse(valueText, nullptr, false);
         if (expected.is_discarded()) return "the expected value is not JSON: " + valueText;
         std::string problem;
-        const auto actual = DumpQuery::Find(Dump(), pointer, problem);
+        const auto actual = DumpQuery::Find(DumpFor(pointer), pointer, problem);
         if (!actual) return pointer + ": " + problem;
         if (!DumpQuery::Matches(*actual, expected))
             return pointer + ": expected " + DumpQuery::Text(expected) + ", got " + DumpQuery::Text(*actual);
+        return "";
+    });
+    // A key not stored, an object not there.
+    AddCommand("expect-absent", [this](const Line& line) -> std::string {
+        if (line.rest.empty()) return "expects POINTER";
+        std::string problem;
+        const auto actual = DumpQuery::Find(Dump(), line.rest, problem);
+        if (actual) return line.rest + ": expected nothing there, got " + DumpQuery::Text(*actual);
         return "";
     });
     AddCommand("expect-contains", [this](const Line& line) -> std::string {
         const auto [pointer, text] = FirstWord(line.rest);
         if (pointer.empty() || text.empty()) return "expects POINTER TEXT";
         std::string problem;
-        const auto actual = DumpQuery::Find(Dump(), pointer, problem);
+        const auto actual = DumpQuery::Find(DumpFor(pointer), pointer, problem);
         if (!actual) return pointer + ": " + problem;
         if (!DumpQuery::Contains(*actual, text))
             return pointer + ": expected to contain \"" + text + "\", got " + DumpQuery::Text(*actual);

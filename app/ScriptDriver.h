@@ -40,6 +40,8 @@ public:
 
     // The dump of the current state (what `dump` writes and `expect` reads).
     [[nodiscard]] nlohmann::ordered_json Dump() const;
+    // The part of the dump that `pointer` reads (StateDump::MakeFor).
+    [[nodiscard]] nlohmann::ordered_json DumpFor(const std::string& pointer) const;
     // Runs one frame on the virtual clock (none once the run is closed).
     void Frame();
     // Every frame from now on is timed into the log (none: frames are not timed).

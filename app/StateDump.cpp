@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "app/DumpQuery.h"
 #include "app/ObjectPath.h"
 #include "app/Utf8Escape.h"
 #include "engine/core/Engine.h"
@@ -16,13 +17,7 @@ constexpr const char* kDocumentKey = "GAME_DATA";
 }  // namespace
 
 nlohmann::ordered_json StateDump::Make(Engine& engine, Services& services) {
-    nlohmann::ordered_json dump;
-    const Scene* active = engine.Scenes().ActiveScene();
-    dump["scene"] = active ? active->GetName() : "";
-    dump["frame"] = engine.frameCount;
-    dump["time"] = engine.time;
-    dump["realtime"] = engine.realtime;
-    dump["timeScale"] = engine.timeScale;
+    nlohmann::ordered_json dump = Clocks(engine);
     dump["objects"] = Objects(engine);
     dump["store"] = services.StoreJson();
     dump["document"] = StoredDocument(dump["store"]);
@@ -32,6 +27,41 @@ nlohmann::ordered_json StateDump::Make(Engine& engine, Services& services) {
     return dump;
 }
 
+nlohmann::ordered_json StateDump::MakeFor(Engine& engine, Services& services, const std::string& pointer) {
+    std::string problem;
+    const std::vector<std::string> tokens = DumpQuery::Tokens(pointer, problem);
+    if (!problem.empty() || tokens.empty()) return Make(engine, services);
+    const std::string& section = tokens[0];
+    nlohmann::ordered_json dump;
+    if (Clocks(engine).contains(section)) {
+        dump = Clocks(engine);
+    } else if (section == "objects" && tokens.size() >= 2 && tokens[1].size() >= 2 && tokens[1].front() == '[' &&
+               tokens[1].back() == ']') {
+        dump["objects"] = ObjectsAt(engine, tokens[1].substr(1, tokens[1].size() - 2));
+    } else if (section == "store") {
+        dump["store"] = services.StoreJson();
+    } else if (section == "document") {
+        dump["document"] = StoredDocument(services.StoreJson());
+    } else if (section == "journal") {
+        dump["journal"] = services.GetJournal().ToJson();
+    } else {
+        return Make(engine, services);
+    }
+    Utf8Escape::EscapeStrings(dump);
+    return dump;
+}
+
+nlohmann::ordered_json StateDump::Clocks(Engine& engine) {
+    nlohmann::ordered_json clocks;
+    const Scene* active = engine.Scenes().ActiveScene();
+    clocks["scene"] = active ? active->GetName() : "";
+    clocks["frame"] = engine.frameCount;
+    clocks["time"] = engine.time;
+    clocks["realtime"] = engine.realtime;
+    clocks["timeScale"] = engine.timeScale;
+    return clocks;
+}
+
 nlohmann::ordered_json StateDump::Objects(Engine& engine) {
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     // Inactive subtrees are skipped whole: nothing under an inactive object is active.
@@ -39,6 +69,19 @@ nlohmann::ordered_json StateDump::Objects(Engine& engine) {
         if (!object.ActiveSelf()) return false;
         objects.push_back(Describe(object));
         return true;
+    });
+    return objects;
+}
+
+nlohmann::ordered_json StateDump::ObjectsAt(Engine& engine, const std::string& path) {
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+    // Only the active objects on the way down to `path` are entered; every object with that path
+    // is listed, in hierarchy order, as Objects would list it.
+    ObjectPath::Walk(ObjectPath::Roots(engine.Scenes()), [&](const GameObject& object) {
+        if (!object.ActiveSelf()) return false;
+        const std::string own = object.Path();
+        if (own == path) objects.push_back(Describe(object));
+        return path.size() > own.size() && path.compare(0, own.size(), own) == 0 && path[own.size()] == '/';
     });
     return objects;
 }

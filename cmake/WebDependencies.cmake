@@ -31,6 +31,7 @@ hueleaf_web_library(SDL2_ttf libSDL2_ttf.a Web::freetype Web::SDL2)
 hueleaf_web_library(SDL2_mixer libSDL2_mixer.a Web::SDL2)
 hueleaf_web_library(sqlite libsqlite3.a)
 add_library(PNG::PNG ALIAS Web::png)
+add_library(ZLIB::ZLIB ALIAS Web::z)
 add_library(SQLite::SQLite3 ALIAS Web::sqlite)
 
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)

@@ -34,6 +34,10 @@ public:
     // `from` is absent or the copy was not written.
     virtual bool CopyValue(const std::string& from, const std::string& to) = 0;
 
+    // True from a write that did not reach the disk (a full disk, a folder made read-only or
+    // removed, a store that could only be opened for reading) until one that did.
+    [[nodiscard]] virtual bool WritesFailing() { return false; }
+
     // Puts the text under `key` into `into` with at least `spare` bytes of capacity left after it,
     // for a reader that looks past a text's end (a document of megabytes is then not copied once
     // more to make room). False, `into` left alone, when the key holds no text.

@@ -16,6 +16,16 @@ public:
     virtual ~PhotoAlbum() = default;
     virtual void SaveImage(const RgbImage& image, const std::string& albumName, const std::string& fileName,
                            SaveCallback done) = 0;
+    // Where the player finds a file this album saved at `path`, in words ("In ~/Pictures/...").
+    [[nodiscard]] virtual std::string PlaceOf(const std::string& path) const { return "In " + path; }
+    // Whether OpenFolder can show a folder here (a desktop with a file manager).
+    [[nodiscard]] virtual bool CanOpenFolder() const { return false; }
+    // Shows the folder holding `path`, a file this album saved, in the system's file manager.
+    // Anything outside the album's own folder is refused. False when nothing was opened.
+    virtual bool OpenFolder(const std::string& path) {
+        (void)path;
+        return false;
+    }
 };
 
 }  // namespace hueleaf

@@ -5,6 +5,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   ConsentService.cpp
   DataFolder.cpp
   Journal.cpp
+  JsonNesting.cpp
   Log.cpp
   LocalCalendar.cpp
   LogLevel.cpp
@@ -58,6 +59,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/AsideName.cpp
   system/ArgumentVector.cpp
   system/ChildProcess.cpp
+  system/DataFolderLock.cpp
   system/ConsentRegion.cpp
   system/DesktopActivityBridge.cpp
   system/ComputerDevice.cpp

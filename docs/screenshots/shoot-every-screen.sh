@@ -20,7 +20,9 @@ for name in every_screen_screenshots landscape_screenshots; do
   read -r first < "$script"
   options=()
   [[ "$first" == "#options "* ]] && read -r -a options <<< "${first#\#options }"
-  "$game" --headless --seed 1 --data-dir "$work/$name/data" --album-dir "$work/$name/album" "${options[@]}" \
+  # A region that asks no consent question, as the scenario tests take it: the shots must not
+  # depend on the machine's locale and time zone.
+  "$game" --headless --seed 1 --consent-region US --data-dir "$work/$name/data" --album-dir "$work/$name/album" "${options[@]}" \
     --script "$script" > "$work/$name.log" 2>&1 || { cat "$work/$name.log" >&2; exit 1; }
 done
 ls "$out"/screen-*.png "$out"/landscape-*.png

@@ -1,5 +1,6 @@
 #include "engine/core/Color.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -64,6 +65,34 @@ bool ColorUtility::TryParseHtmlString(const std::string& text, Color& out) {
         bytes[c] = shortForm ? values[c] * 17 : values[2 * c] * 16 + values[2 * c + 1];
     out = {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
     return true;
+}
+
+namespace {
+
+float Linear(float channel) {
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+float RelativeLuminance(const Color& c) {
+    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+}
+
+}  // namespace
+
+float ColorUtility::ContrastRatio(const Color& x, const Color& y) {
+    const float a = RelativeLuminance(x), b = RelativeLuminance(y);
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+Color ColorUtility::DarkenedFor(const Color& face, const Color& text, float ratio) {
+    Color darker = face;
+    // Black reaches 21:1 against white, so the walk ends for any ratio a guideline asks.
+    for (int step = 0; step < 100 && ContrastRatio(darker, text) < ratio; ++step) {
+        darker.r *= 0.96f;
+        darker.g *= 0.96f;
+        darker.b *= 0.96f;
+    }
+    return darker;
 }
 
 }  // namespace hueleaf

@@ -33,6 +33,11 @@ public:
     [[nodiscard]] static bool TryParseHtmlString(const std::string& text, Color& out);
     // Eight digits RRGGBBAA, used by the dump.
     [[nodiscard]] static std::string ToHtmlStringRGBA(const Color& color);
+    // The contrast ratio of two opaque colours, 1 to 21, as web accessibility guidelines define
+    // it from their relative luminance (sRGB channels made linear).
+    [[nodiscard]] static float ContrastRatio(const Color& x, const Color& y);
+    // `face` darkened step by step, keeping its hue and alpha, until `text` on it reaches `ratio`.
+    [[nodiscard]] static Color DarkenedFor(const Color& face, const Color& text, float ratio);
 };
 
 }  // namespace hueleaf

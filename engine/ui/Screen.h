@@ -16,6 +16,18 @@ public:
     // portrait layout is wide plus room for a column of the same width beside it.
     static constexpr float kLandscapeWidth = 2160.0f;
     static constexpr float kLandscapeHeight = 1215.0f;
+    // The smallest window the game opens or can be resized to. The screens' smallest text is
+    // kSmallestFontSize units: at 720 / 1920 of the reference that is 12 pixels, and every wider
+    // or taller window draws it larger.
+    static constexpr int kMinimumWindowWidth = 420;
+    static constexpr int kMinimumWindowHeight = 720;
+    static constexpr int kSmallestFontSize = 32;
+    // Reference units to pixels in the smallest window, whichever layout a canvas takes there.
+    [[nodiscard]] static constexpr float SmallestWindowScale() {
+        const float portrait = static_cast<float>(kMinimumWindowHeight) / kReferenceHeight;
+        const float width = static_cast<float>(kMinimumWindowWidth) / kReferenceWidth;
+        return width < portrait ? width : portrait;
+    }
 
     [[nodiscard]] static int Width();
     [[nodiscard]] static int Height();

@@ -100,17 +100,19 @@ bool DataManager::KeepUnreadableDocument(const std::string& problem) {
     return true;
 }
 
-void DataManager::Save() {
-    if (!HasRecord("Save")) return;
-    Save(GameDataJson::Write(*_gameData));
+bool DataManager::Save() {
+    if (!HasRecord("Save")) return false;
+    return Save(GameDataJson::Write(*_gameData));
 }
 
-void DataManager::Save(const std::string& written) {
+bool DataManager::Save(const std::string& written) {
     if (_saveBlocked) {
         Log::Error("Not saving: the unreadable saved data of this launch could not be kept aside");
-        return;
+        return false;
     }
-    Services::Current().Store().SetString(DATA_KEY, written);
+    KeyValueStore& store = Services::Current().Store();
+    store.SetString(DATA_KEY, written);
+    return !store.WritesFailing();
 }
 
 void DataManager::UpdatePictureData() {
@@ -147,12 +149,12 @@ std::shared_ptr<PictureData> DataManager::GetCurrentPictureData(std::int32_t pic
     return entry;
 }
 
-void DataManager::SaveCurrentPictureData(const PictureData& data) {
-    if (!HasRecord("SaveCurrentPictureData")) return;
+bool DataManager::SaveCurrentPictureData(const PictureData& data) {
+    if (!HasRecord("SaveCurrentPictureData")) return false;
     const std::shared_ptr<PictureData> entry = GetCurrentPictureData(data.ConfigID);
     entry->LayerDatas = data.LayerDatas;
     entry->IsComplete = true;
-    Save();
+    return Save();
 }
 
 void DataManager::UnlockPicture(std::int32_t pictureId) {

@@ -27,7 +27,8 @@ public:
     [[nodiscard]] ::hueleaf::GameData* GameData() const { return _gameData.get(); }
 
     void LoadData();
-    void Save();
+    // True when the document reached the store.
+    bool Save();
     // Appends an entry for every catalogue picture that has none (locked when ad-marked).
     void UpdatePictureData();
     // Mutes the audio player's music and sound as the saved switches say.
@@ -36,7 +37,7 @@ public:
     // The picture's live entry, made (locked, empty) when there is none. Never none.
     [[nodiscard]] std::shared_ptr<PictureData> GetCurrentPictureData(std::int32_t pictureId);
     // The entry of data.ConfigID takes data's layers and is marked complete; saves.
-    void SaveCurrentPictureData(const PictureData& data);
+    bool SaveCurrentPictureData(const PictureData& data);
     void UnlockPicture(std::int32_t pictureId);
     void CompleteTutorial();
 
@@ -57,7 +58,7 @@ public:
 
 private:
     // Stores `written`, the document's text, unless saving is blocked for this launch.
-    void Save(const std::string& written);
+    bool Save(const std::string& written);
     [[nodiscard]] bool HasRecord(const char* operation) const;
     // Reads the document under DATA_KEY (the default one when there is none); false, saying why,
     // when it is not a readable document, also when the value stored is not a text at all.

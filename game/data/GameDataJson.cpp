@@ -11,6 +11,8 @@
 
 #include "game/data/SavedFields.h"
 
+#include "platform/JsonNesting.h"
+
 namespace hueleaf {
 
 namespace {
@@ -279,27 +281,7 @@ std::size_t GameDataJson::WrittenSize(const GameData& data) {
     return count.Size();
 }
 
-std::size_t GameDataJson::NestingDepth(std::string_view text) {
-    std::size_t depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
+std::size_t GameDataJson::NestingDepth(std::string_view text) { return JsonNesting::Depth(text); }
 
 bool GameDataJson::Read(const std::string& text, GameData& data, std::string& problem) {
     if (NestingDepth(text) > kMaxNesting) {

@@ -389,6 +389,13 @@ bool GameDataReader::ReadPadded(std::string_view text, GameData& data, std::stri
     GameData read;
     std::string found;
     WriterForm form;
+    // A root word is named from the text: the parser refuses "true" followed by three spaces or
+    // more as not JSON, which it is.
+    const std::string_view word = Trimmed(text);
+    if (word == "true" || word == "false" || word == "null") {
+        problem = std::string("it is ") + KindText(word == "null" ? Kind::Null : Kind::Boolean) + ", not an object";
+        return false;
+    }
     try {
         od::document document = Take(parser.iterate(padded));
         bool isOurs = true;

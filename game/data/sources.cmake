@@ -3,5 +3,6 @@ list(APPEND HUELEAF_GAME_SOURCES
   data/GameDataJson.cpp
   data/GameDataReader.cpp
   data/LayerColouring.cpp
+  data/PictureRecovery.cpp
   data/WrittenFormReader.cpp
 )

@@ -1,6 +1,7 @@
 #include "game/linework/LineArtDecoder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -140,14 +141,39 @@ using Handle = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
 using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
 using Context = std::unique_ptr<cairo_t, void (*)(cairo_t*)>;
 
+// Entity declarations are how an SVG reaches for another file (XXE) or grows without end
+// (billion laughs); line art needs none, so a file declaring any is refused unread.
+void RefuseEntities(const std::string& bytes) {
+    if (bytes.find("<!ENTITY") != std::string::npos)
+        throw LineArtError(LineArtError::Kind::Damaged,
+                           "the SVG declares entities (<!ENTITY ...>), which can point at other files or expand "
+                           "without end; this game reads SVG files without them");
+}
+
+// The XML parser's own words are kept for the log of the refusal; the depth limit gets plain ones.
+std::string SvgReadProblem(std::string parser) {
+    // "XML parse error: Error domain 1 code 1 on line 1 column 834 of data: Excessive depth ..."
+    const std::size_t said = parser.find("of data: ");
+    if (said != std::string::npos) parser.erase(0, said + 9);
+    while (!parser.empty() && std::isspace(static_cast<unsigned char>(parser.back()))) parser.pop_back();
+    if (parser.find("depth") != std::string::npos || parser.find("Depth") != std::string::npos)
+        return "the SVG nests its elements deeper than an XML reader follows (" + parser + ")";
+    if (parser.empty()) return "the SVG drawing cannot be read: " + std::string(kDamaged);
+    return "the SVG drawing cannot be read (" + parser + ")";
+}
+
 Handle LoadSvg(const std::string& bytes) {
+    RefuseEntities(bytes);
     GError* error = nullptr;
     // From memory, without a base file: a reference to another file or address has nothing to
     // resolve against, so it is never opened.
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
-    if (error) g_error_free(error);
-    if (!handle)
-        throw LineArtError(LineArtError::Kind::Damaged, "the SVG drawing cannot be read: " + std::string(kDamaged));
+    std::string parser;
+    if (error) {
+        parser = error->message;
+        g_error_free(error);
+    }
+    if (!handle) throw LineArtError(LineArtError::Kind::Damaged, SvgReadProblem(parser));
     return Handle(handle, g_object_unref);
 }
 

@@ -9,12 +9,15 @@
 #include "game/linework/LineArtError.h"
 #include "game/linework/LineArtSegmenter.h"
 #include "game/linework/LineArtTemplate.h"
+#include "platform/Log.h"
 
 namespace hueleaf {
 
 namespace {
 
 // Removes the folder unless it was handed on.
+constexpr const char* kWorkingPrefix = ".import-";
+
 class TemporaryFolder {
 public:
     explicit TemporaryFolder(std::filesystem::path path) : _path(std::move(path)) {
@@ -69,12 +72,25 @@ PictureImporter::Imported PictureImporter::Import(const std::filesystem::path& f
     return File(Prepare(file, choices), file, userFolder);
 }
 
+void PictureImporter::ClearLeftovers(const std::filesystem::path& userFolder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(userFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename().string().rfind(kWorkingPrefix, 0) != 0) continue;
+        std::error_code removing;
+        std::filesystem::remove_all(entry->path(), removing);
+        if (removing)
+            Log::Error("A half-made picture folder " + entry->path().string() +
+                       " could not be removed: " + removing.message());
+    }
+}
+
 PictureImporter::Imported PictureImporter::File(const Prepared& prepared, const std::filesystem::path& file,
                                                 const std::filesystem::path& userFolder) {
     try {
         std::vector<UserCatalogue::Entry> entries = UserCatalogue::Read(userFolder);
         const std::int32_t id = UserCatalogue::NextId(userFolder, entries);
-        TemporaryFolder folder(userFolder / (".import-" + std::to_string(id)));
+        TemporaryFolder folder(userFolder / (kWorkingPrefix + std::to_string(id)));
         LineArtTemplate::Write(prepared.Masks, folder.Path(), UserCatalogue::kTemplateName,
                                "mine/" + file.filename().string());
         folder.MoveTo(userFolder / std::to_string(id));

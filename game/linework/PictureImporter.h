@@ -52,6 +52,8 @@ public:
     // Both, one after the other.
     static Imported Import(const std::filesystem::path& file, const std::filesystem::path& userFolder,
                            const Choices& choices = {});
+    // Removes the half-written folders an import killed midway left (".import-N"); at start-up.
+    static void ClearLeftovers(const std::filesystem::path& userFolder);
 };
 
 }  // namespace hueleaf

@@ -12,6 +12,8 @@ class HomeView : public UIView {
 public:
     void OnColoringButtonClicked();
     void OnMyWorkButtonClicked();
+    // Also shows the start-up's notice, once, in the lobby's message pill.
+    void Show() override;
 
     // Set in the layout (which binds them to the handlers above).
     void SetLayout(Button* coloringButton, Button* myWorkButton);

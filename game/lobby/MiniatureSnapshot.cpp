@@ -15,6 +15,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/base/UIView.h"
@@ -28,6 +29,24 @@ namespace {
 int SortOrderOf(const UIView& view) {
     const Canvas* canvas = view.GetComponent<Canvas>();
     return canvas ? canvas->SortingOrder() : 0;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Something of a layer that is no screen of the game (the ad network's banner, its full-screen
+// ad) is drawn over `cell`, above a screen drawn at `order`.
+bool IsUnderAnotherLayer(const GameObject& root, int order, const Rect& cell) {
+    const Canvas* canvas = root.GetComponent<Canvas>();
+    if (canvas == nullptr || root.GetComponent<UIView>() != nullptr || !canvas->IsDrawn() ||
+        canvas->SortingOrder() <= order)
+        return false;
+    for (const Graphic* graphic : root.GetComponentsInChildren<Graphic>())
+        if (graphic->IsActiveAndEnabled() && graphic->GetColor().a > 0.0f &&
+            Overlaps(graphic->GetRectTransform()->WorldBounds(), cell))
+            return true;
+    return false;
 }
 
 Picture* PictureIn(const RectTransform& container) {
@@ -64,10 +83,13 @@ bool MiniatureSnapshot::NeedsFollowing() const {
 }
 
 void MiniatureSnapshot::Look() {
+    if (_taken && IsOutgrown()) Retake();
     if (_taken && _cell != nullptr && !MiniatureCache::Folder().empty() && !IsNearView()) Release();
-    if (_taken || _pending || !IsInView()) return;
+    if (_taken || _pending) return;
+    // A cell partly in view (a row half under the grid's edge) shows its picture already; only its
+    // snapshot waits until the whole of it is in view.
     if (_cell != nullptr && _cell->Built() == nullptr) {
-        BringIntoView();
+        if (IsPartlyInView()) BringIntoView();
         return;
     }
     if (!IsReady()) return;
@@ -97,12 +119,42 @@ bool MiniatureSnapshot::IsNearView() const {
     return bounds.height <= 0.0f;
 }
 
+// The cell is drawn at another size than its snapshot was read at (the window was resized): the
+// snapshot would show scaled, blurry in a grown window. Two pixels of slack: a cell at a
+// fractional place covers one more or one fewer whole pixel as it scrolls.
+bool MiniatureSnapshot::IsOutgrown() const {
+    const Rect bounds = _container.Get()->WorldBounds();
+    return std::abs(bounds.width - _snappedSize.x) > 2.0f || std::abs(bounds.height - _snappedSize.y) > 2.0f;
+}
+
+// The picture is drawn again and snapped afresh at the new size.
+void MiniatureSnapshot::Retake() {
+    GameObject* container = _container.Get()->GetGameObject();
+    if (GameObject* snapshot = container->FindChild("Snapshot")) Object::Destroy(snapshot);
+    for (const auto& child : container->Children())
+        if (child->GetComponent<Picture>() != nullptr) child->SetActive(true);
+    _taken = false;
+}
+
 // The pixels are on disk and the picture can be made again: both are let go until the cell nears
 // the viewport again.
 void MiniatureSnapshot::Release() {
     if (GameObject* snapshot = _container.Get()->GetGameObject()->FindChild("Snapshot")) Object::Destroy(snapshot);
     _cell->Drop();
     _taken = false;
+}
+
+bool MiniatureSnapshot::IsPartlyInView() const {
+    const RectTransform* container = _container.Get();
+    const UIView* view = _view.Get();
+    const ScrollRect* scroll = _scroll.Get();
+    if (!container || !view || !scroll || !view->IsShowing()) return false;
+    // Corners, edge middles and centre: a cell shorter than the viewport shows one of them.
+    const Rect bounds = container->WorldBounds();
+    for (const float u : {0.0f, 0.5f, 1.0f})
+        for (const float v : {0.0f, 0.5f, 1.0f})
+            if (scroll->ViewportContains({bounds.x + bounds.width * u, bounds.y + bounds.height * v})) return true;
+    return false;
 }
 
 bool MiniatureSnapshot::IsInView() const {
@@ -120,15 +172,22 @@ bool MiniatureSnapshot::IsInView() const {
 bool MiniatureSnapshot::IsReady() const {
     const RectTransform* container = _container.Get();
     const UIView* view = _view.Get();
-    return container && view && PictureIn(*container) != nullptr && IsInView() && !IsCovered(*view);
+    return container && view && PictureIn(*container) != nullptr && IsInView() && !IsCovered(*view, container->WorldBounds());
 }
 
-// Another screen drawn above this one (a dialog, the toast, the loading overlay) would end up in
-// the snapshot.
-bool MiniatureSnapshot::IsCovered(const UIView& view) {
+// Another screen drawn above this one (a dialog, the toast, the loading overlay), or an ad drawn
+// over the cell, would end up in the snapshot. Asked only by a cell about to be snapped; the ad
+// layers are a few roots of a few images each.
+bool MiniatureSnapshot::IsCovered(const UIView& view, const Rect& cell) {
     const int order = SortOrderOf(view);
     for (const UIView* other : ScreensOfRunningScenes())
         if (other != &view && other->IsShowing() && SortOrderOf(*other) >= order) return true;
+    SceneManager& scenes = Engine::Current().Scenes();
+    for (Scene* scene : {scenes.ActiveScene(), scenes.PersistentScene()}) {
+        if (scene == nullptr) continue;
+        for (const auto& root : scene->Roots())
+            if (IsUnderAnotherLayer(*root, order, cell)) return true;
+    }
     return false;
 }
 
@@ -199,6 +258,8 @@ void MiniatureSnapshot::ShowSnapshot(PixelBuffer pixels, const PixelRect& frameP
     rect->SetPosition({static_cast<float>(framePixels.x) + static_cast<float>(framePixels.width) * 0.5f,
                        static_cast<float>(frameHeight - framePixels.y) - static_cast<float>(framePixels.height) * 0.5f,
                        0.0f});
+    const Rect bounds = container->WorldBounds();
+    _snappedSize = {bounds.width, bounds.height};
     _taken = true;
 }
 

@@ -50,14 +50,17 @@ public:
 
 private:
     [[nodiscard]] bool IsInView() const;
+    [[nodiscard]] bool IsPartlyInView() const;
     [[nodiscard]] bool IsNearView() const;
     void Release();
+    [[nodiscard]] bool IsOutgrown() const;
+    void Retake();
     [[nodiscard]] bool IsReady() const;
     // A cell that comes into view shows its kept miniature, or has its picture made.
     void BringIntoView();
     void ShowSnapshot(PixelBuffer pixels, const PixelRect& framePixels, int frameHeight);
     void ShowKept(PixelBuffer pixels);
-    [[nodiscard]] static bool IsCovered(const UIView& view);
+    [[nodiscard]] static bool IsCovered(const UIView& view, const Rect& cell);
     [[nodiscard]] static const std::vector<const UIView*>& ScreensOfRunningScenes();
     Task<> TakeAtEndOfFrame();
     void Take();
@@ -66,6 +69,8 @@ private:
     Ref<ScrollRect> _scroll;
     Ref<UIView> _view;
     CellPicture* _cell = nullptr;
+    // The container's size in frame pixels when its snapshot was read.
+    Vector2 _snappedSize;
     bool _taken = false;
     bool _pending = false;
 };

@@ -22,6 +22,7 @@
 #include "game/linework/PictureImporter.h"
 #include "game/lobby/MessageView.h"
 #include "game/lobby/MiniatureCache.h"
+#include "game/lobby/PhotoPageView.h"
 #include "game/painting/PictureGenerator.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneComunicator.h"
@@ -159,6 +160,43 @@ PictureImportFlow::Outcome PictureImportFlow::Filed(const std::filesystem::path&
             "Added to My pictures", true};
 }
 
+PhotoPageView* PictureImportFlow::PhotoQuestion() {
+    const UIManager* screens = UIManager::Instance();
+    return screens ? screens->GetView<PhotoPageView>() : nullptr;
+}
+
+Task<bool> PictureImportFlow::KeepsPage(std::filesystem::path file, PictureImporter::Prepared& prepared, bool photo) {
+    const Ref<PhotoPageView> question = PhotoQuestion();
+    // The lobby was left while the photo was traced.
+    if (!question) co_return false;
+    const auto answer = std::make_shared<std::optional<bool>>();
+    const auto wanted = std::make_shared<PhotoTracer::Detail>(kPhotoDetail);
+    PhotoTracer::Detail shown = *wanted;
+    // Only a photo's page can be traced again; a drawing's is asked about in words of its own.
+    PhotoPageView::Retrace retrace;
+    if (photo) retrace = [wanted](PhotoTracer::Detail detail) { *wanted = detail; };
+    question->Ask(prepared.Masks, shown, [answer](bool keep) { *answer = keep; }, std::move(retrace),
+                  photo ? "" : "Too many areas. Join the smallest ones?");
+    while (true) {
+        co_await WaitUntil([&] { return answer->has_value() || !question || *wanted != shown; });
+        if (answer->has_value() || !question) break;
+        // Another step of detail: traced anew on the worker, the page shown meanwhile kept.
+        shown = *wanted;
+        const ScopedCount pending(_pending);
+        Reading again = co_await Read(file, {.Photo = true, .Detail = shown}, "");
+        if (again.prepared)
+            prepared = std::move(*again.prepared);
+        else
+            Log::Error(std::string("the photo is not traced again: ") + again.failure->what());
+        if (question) question->ShowPage(prepared.Masks, shown);
+    }
+    co_return answer->value_or(false);
+}
+
+PictureImportFlow::Outcome PictureImportFlow::LetGo(const std::filesystem::path& file) {
+    return {"\"" + NameOf(file) + "\" is not kept: the player turned its page down", "The page is not kept", false};
+}
+
 PictureImportFlow::Outcome PictureImportFlow::Refused(const std::filesystem::path& file, const LineArtError& error) {
     return {"\"" + NameOf(file) + "\" cannot be imported: " + error.what(), error.Brief(), false};
 }
@@ -194,30 +232,51 @@ void PictureImportFlow::ImportInBackground(const std::filesystem::path& file, Do
     StartRoutine(*owner, ImportRoutine(file, std::move(done)));
 }
 
-Task<> PictureImportFlow::ImportRoutine(std::filesystem::path file, Done done) {
-    const ScopedCount pending(_pending);
+Task<PictureImportFlow::Reading> PictureImportFlow::Read(std::filesystem::path file, PictureImporter::Choices choices,
+                                                         std::string notice) {
     // One at a time, in turn: each page takes most of a hundred megabytes while it is read.
     co_await WaitUntil([] { return _preparing == 0; });
-    std::optional<PictureImporter::Prepared> prepared;
-    std::optional<LineArtError> failure;
+    const ScopedCount preparing(_preparing);
+    if (!notice.empty()) Tell(notice);
+    Reading reading;
+    // Declared last, so a routine ended early waits for the worker before the rest goes.
+    std::future<void> worker = std::async(std::launch::async, [&file, &choices, &reading] {
+        try {
+            reading.prepared = PictureImporter::Prepare(file, choices);
+        } catch (const LineArtError& error) {
+            reading.failure = error;
+        }
+    });
+    co_await WaitUntil([&worker] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    worker.get();
+    co_return reading;
+}
+
+Task<> PictureImportFlow::ImportRoutine(std::filesystem::path file, Done done) {
+    Reading reading;
+    bool photo = false;
+    bool joined = false;
     {
-        const ScopedCount preparing(_preparing);
-        Tell("Importing \"" + NameOf(file) + "\"...");
-        // Declared last, so a routine ended early waits for the worker before the rest goes.
-        std::future<void> worker = std::async(std::launch::async, [&file, &prepared, &failure] {
-            try {
-                prepared = PictureImporter::Prepare(file);
-            } catch (const LineArtError& error) {
-                failure = error;
-            }
-        });
-        co_await WaitUntil([&worker] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-        worker.get();
+        // Done once the page is read: a photo's question then waits on the player, not on the game.
+        const ScopedCount pending(_pending);
+        reading = co_await Read(file, {}, "Importing \"" + NameOf(file) + "\"...");
+        // A photo is traced into a page only where the player can be shown it before it is kept.
+        photo = reading.failure && reading.failure->WhatKind() == LineArtError::Kind::Photo && PhotoQuestion();
+        if (photo)
+            reading = co_await Read(file, {.Photo = true, .Detail = kPhotoDetail},
+                                    "Making a colouring page of \"" + NameOf(file) + "\"...");
+        // A drawing with more areas than can be coloured is offered with its smallest joined.
+        joined = reading.failure && reading.failure->WhatKind() == LineArtError::Kind::TooManyRegions && PhotoQuestion();
+        if (joined) reading = co_await Read(file, {.JoinSmallest = true}, "");
     }
+    std::optional<PictureImporter::Prepared>& prepared = reading.prepared;
+    std::optional<LineArtError>& failure = reading.failure;
+    const bool asks = (photo || joined) && !failure;
+    const bool keep = !asks || co_await KeepsPage(file, *prepared, photo);
     Outcome outcome;
     try {
         if (failure) throw *failure;
-        outcome = Filed(file, *prepared);
+        outcome = keep ? Filed(file, *prepared) : LetGo(file);
     } catch (const LineArtError& error) {
         outcome = Refused(file, error);
     }

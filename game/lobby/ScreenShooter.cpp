@@ -52,13 +52,17 @@ void ScreenShooter::SaveToAlbum(const RgbImage& image, Ref<Component> owner) {
                                           [owner = std::move(owner)](bool success, const std::string& path) {
                                               Log::Info(ResultLogLine(success, path));
                                               // The screen's scene may be gone by the time the album answers.
-                                              if (owner) TellPlayer(success);
+                                              if (owner) TellPlayer(success, path);
                                           });
 }
 
-void ScreenShooter::TellPlayer(bool success) {
-    if (auto* message = UIManager::Instance()->GetView<MessageView>())
-        message->Show(success ? kSuccessMessage : kFailureMessage);
+void ScreenShooter::TellPlayer(bool success, const std::string& path) {
+    auto* message = UIManager::Instance()->GetView<MessageView>();
+    if (message == nullptr) return;
+    if (success)
+        message->ShowSaved(kSuccessMessage, path);
+    else
+        message->Show(kFailureMessage);
 }
 
 }  // namespace hueleaf

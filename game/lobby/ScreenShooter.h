@@ -42,8 +42,9 @@ public:
     // answered, logs the outcome and tells the player through the message screen, if `owner`
     // (the exporter on that screen) is still there. Every export of a picture ends here.
     static void SaveToAlbum(const RgbImage& image, Ref<Component> owner);
-    // The export's outcome on the message screen: the success or the failure message.
-    static void TellPlayer(bool success);
+    // The export's outcome on the message screen: the success message with where the file at
+    // `path` went, or the failure message.
+    static void TellPlayer(bool success, const std::string& path = {});
 
     // Set in the layout; its pivot must be its centre.
     void SetRect(RectTransform* rect);

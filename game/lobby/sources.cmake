@@ -5,11 +5,13 @@ list(APPEND HUELEAF_GAME_SOURCES
   lobby/FullSizePicture.cpp
   lobby/PictureDropListener.cpp
   lobby/PictureImportFlow.cpp
+  lobby/PhotoPageView.cpp
   lobby/ItemNativeAds.cpp
 )
 # Lobby: gallery and my works, preview, export, home, first-open, settings, notices, rate-us.
 list(APPEND HUELEAF_GAME_SOURCES
   lobby/ClickFeedback.cpp
+  lobby/EmptyListHint.cpp
   lobby/FirstOpenView.cpp
   lobby/GalleryThemeController.cpp
   lobby/HomeView.cpp

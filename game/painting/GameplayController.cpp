@@ -196,7 +196,7 @@ void GameplayController::PaintWithHistory(const PaintHistory& entry, Color color
     _paintHistory.push_back(entry);
     _currentPicture->PaintLayer(entry.LayerId, color, colorType, overlay);
     _isInteraction = true;
-    _hasUnsavedChanges = true;
+    MarkChanged();
     UpdateButtons();
 }
 
@@ -210,6 +210,7 @@ void GameplayController::OnUndoButtonClick() {
         if (const PictureLayer* layer = _currentPicture->GetLayer(entry.LayerId))
             _redoHistory.push_back({entry, layer->CurrentColor(), layer->CurrentType(), layer->CurrentOverlay()});
         _currentPicture->PaintLayer(entry.LayerId, entry.Color, ColorType::Normal, OverlayType::Normal);
+        MarkChanged();
     }
     UpdateButtons();
 }
@@ -338,7 +339,7 @@ void GameplayController::OnAcceptDeletePicture(bool isAccept) {
     if (!isAccept) return;
     DeleteCurrentPicture();
     // The white picture now on screen is what back would store.
-    _hasUnsavedChanges = true;
+    MarkChanged();
 }
 
 void GameplayController::DeleteCurrentPicture() {
@@ -349,14 +350,33 @@ void GameplayController::DeleteCurrentPicture() {
     _paintHistory.clear();
     _redoHistory.clear();
     // The completion screen's delete leaves for the lobby storing nothing; a close on the way out
-    // stores nothing either. A reset on this screen marks the change again (above).
-    _hasUnsavedChanges = false;
+    // stores nothing either, and nothing of the deleted paint may come back after a crash. A reset
+    // on this screen marks the change again (above).
+    MarkStored(true);
 }
 
 void GameplayController::SaveCurrentProgress() {
     if (!_currentPicture) return;
+    MarkStored(DataManager::Instance()->SaveCurrentPictureData(_currentPicture->GetPictureData()));
+}
+
+void GameplayController::MarkChanged() {
+    _hasUnsavedChanges = true;
+    _recovery.Changed([this] { return PictureOnScreen(); });
+}
+
+void GameplayController::MarkStored(bool written) {
     _hasUnsavedChanges = false;
-    DataManager::Instance()->SaveCurrentPictureData(_currentPicture->GetPictureData());
+    // A save that did not reach the disk leaves the record, which holds just what it meant to store.
+    if (written) _recovery.Drop();
+}
+
+PictureData GameplayController::PictureOnScreen() const {
+    return _currentPicture ? _currentPicture->GetPictureData() : PictureData{};
+}
+
+void GameplayController::Update() {
+    if (_currentPicture) _recovery.WriteIfDue([this] { return PictureOnScreen(); });
 }
 
 void GameplayController::OnApplicationPause(bool paused) {
@@ -369,7 +389,6 @@ void GameplayController::OnApplicationQuit() {
 
 void GameplayController::SaveCurrentWork() {
     if (!_currentPicture) return;
-    _hasUnsavedChanges = false;
     const PictureData data = _currentPicture->GetPictureData();
     DataManager::Instance()->SaveCurrentPictureData(data);
     const std::shared_ptr<MyWorkData> work = HandOver().CurrentMyWorkData;
@@ -377,7 +396,7 @@ void GameplayController::SaveCurrentWork() {
         DataManager::Instance()->OverrideMyWorkData(*work, data);
     else
         DataManager::Instance()->SaveMyWorkData(data);
-    DataManager::Instance()->Save();
+    MarkStored(DataManager::Instance()->Save());
 }
 
 void GameplayController::OnUndoShortcut() {

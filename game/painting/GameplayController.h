@@ -13,6 +13,7 @@
 #include "game/painting/PaintHistory.h"
 #include "game/painting/PaintRedo.h"
 #include "game/painting/Picture.h"
+#include "game/data/PictureRecovery.h"
 
 namespace hueleaf {
 
@@ -35,7 +36,9 @@ class VariantColorButtonManager;
 // until the player leaves by back or through the completion screen, or until the app goes to the
 // background or ends while this screen or its completion screen is open: then a picture changed
 // since it was opened (a painting tap, a confirmed reset) has its progress stored as back would
-// store it, so closing the window never costs the player the colouring.
+// store it, so closing the window never costs the player the colouring. Meanwhile every change is
+// kept in a recovery record of its own (PictureRecovery) within a second, for the ends that give
+// no warning.
 class GameplayController : public UIView {
     HUELEAF_COMPONENT(GameplayController)
 public:
@@ -108,6 +111,7 @@ protected:
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void Update() override;
 
 private:
     [[nodiscard]] bool IsRepaint() const;
@@ -116,6 +120,10 @@ private:
     [[nodiscard]] bool IsCanSave() const;
     static Task<> OpeningSequence(Ref<GameplayController> screen);
     bool LoadPicture(std::int32_t pictureID);
+    // The picture on screen now differs from what is stored / is what is stored (or was left).
+    void MarkChanged();
+    void MarkStored(bool written);
+    [[nodiscard]] PictureData PictureOnScreen() const;
     void SetCurrentColor(Color color);
     // The paint of a tap or a redo: the undo entry pushed, the fill applied, the buttons updated.
     void PaintWithHistory(const PaintHistory& entry, Color color, ColorType colorType, OverlayType overlay);
@@ -154,6 +162,7 @@ private:
     // The picture on screen differs from what leaving it would store: set by a painting tap and a
     // confirmed reset, cleared whenever the progress is stored or the screen is left without it.
     bool _hasUnsavedChanges = false;
+    PictureRecovery _recovery;
 
     // Listener handles, so that each binding is removed from the list it joined.
     struct Binding {

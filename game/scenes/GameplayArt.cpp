@@ -35,7 +35,7 @@ Button* GameplayArt::AddRoundButton(const std::string& name, GameObject* parent,
 
 Button* GameplayArt::AddPillButton(const std::string& name, GameObject* parent, const std::string& label,
                                    const Color& face, int fontSize) {
-    Image* pill = AddSprite(name, parent, "pill", face);
+    Image* pill = AddSprite(name, parent, "pill", LayoutKit::Legible(face));
     Text* text = AddLabel("Label", pill->GetGameObject(), label, fontSize, Color::White());
     LayoutKit::Stretch(*text->GetRectTransform());
     return pill->GetGameObject()->AddComponent<Button>();

@@ -44,27 +44,22 @@ Text* AddTextAt(GameObject* parent, const char* name, const std::string& text, i
 CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     GameObject* root = LayoutKit::CanvasRoot("CompleteView", kCompleteOrder);
     Image* backdrop = GameplayArt::AddSprite("Background", root, "background");
-    backdrop->GetGameObject()->AddComponent<ScreenFill>();
-    AddTextAt(root, "Title", "Well done!", 96, GameplayArt::Rose(), 150.0f, 130.0f);
+    backdrop->GetGameObject()->AddComponent<ScreenFill>()->SetKeepsAspect(true);
+    AddTextAt(root, "Title", "Well done!", 96, LayoutKit::Legible(GameplayArt::Rose()), 150.0f, 130.0f);
 
     Image* card = GameplayArt::AddSprite("PictureCard", root, "card");
     LayoutKit::CentreFromTop(*card->GetRectTransform(), kPictureTop - 30.0f, kPictureSize + 60.0f, kPictureSize + 60.0f);
     card->SetRaycastTarget(false);
-    // The export reads the screen under the card; the capture rectangle is pivoted at its centre.
-    GameObject* captureArea = GameObject::Create("CaptureArea", root);
-    RectTransform* capture = captureArea->GetRectTransform();
-    LayoutKit::CentreFromTop(*capture, kPictureTop - 30.0f, kPictureSize + 60.0f, kPictureSize + 60.0f);
-    capture->SetPivot({0.5f, 0.5f});
-    capture->SetAnchoredPosition({0.0f, -(kPictureTop - 30.0f + (kPictureSize + 60.0f) / 2.0f)});
-    auto* shooter = captureArea->AddComponent<ScreenShooter>();
-    shooter->SetRect(capture);
-    shooter->SetCapture(FrameBufferCapture::OfRenderedFrame());
     GameObject* container = GameObject::Create("PictureContainer", root);
     // Pivoted at its centre: the copy is placed at the container's origin.
     RectTransform* room = container->GetRectTransform();
     LayoutKit::CentreFromTop(*room, kPictureTop, kPictureSize - 40.0f, kPictureSize - 40.0f);
     room->SetPivot({0.5f, 0.5f});
     room->SetAnchoredPosition({0.0f, -(kPictureTop + (kPictureSize - 40.0f) / 2.0f)});
+    // The export reads the picture's own rectangle (no card around it), pivoted at its centre.
+    auto* shooter = container->AddComponent<ScreenShooter>();
+    shooter->SetRect(room);
+    shooter->SetCapture(FrameBufferCapture::OfRenderedFrame());
 
     Button* close = GameplayArt::AddRoundButton("CloseButton", root, "close", GameplayArt::Rose(), 110.0f);
     LayoutKit::PlaceFromTop(*close->GetRectTransform(), 40.0f, 40.0f, 110.0f, 110.0f);
@@ -80,8 +75,9 @@ CompleteView* GameplayPopupsLayout::BuildCompleteView() {
     Button* resume = GameplayArt::AddPillButton("ContinueButton", root, "Keep colouring", GameplayArt::Mint());
     LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1220.0f, 450.0f, 130.0f);
 
+    // Below the picture, on the card's lower edge: never inside the rectangle the export reads.
     Image* notice = GameplayArt::AddSprite("ScreenShootNotiPopup", root, "notice", GameplayArt::Ink());
-    LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1120.0f, 640.0f, 90.0f);
+    LayoutKit::CentreFromTop(*notice->GetRectTransform(), kPictureTop + kPictureSize - 30.0f, 640.0f, 80.0f);
     Text* noticeText = GameplayArt::AddLabel("Text", notice->GetGameObject(), "Saving to your album...", 40, Color::White());
     LayoutKit::Stretch(*noticeText->GetRectTransform());
     notice->GetGameObject()->SetActive(false);
@@ -128,18 +124,11 @@ void GameplayPopupsLayout::ShowCompletion(CompleteView& view, const Picture& pic
     view.Show(picture);
 }
 
-MessageView* GameplayPopupsLayout::BuildMessage() {
-    MessageView* view = LobbyScreensLayout::BuildMessage();
-    if (GameObject* toast = view->GetGameObject()->FindChild("Toast"))
-        LayoutKit::CentreFromTop(*toast->GetRectTransform(), kPictureTop + kPictureSize - 190.0f, 820.0f, 110.0f);
-    return view;
-}
-
 DeleteAskView* GameplayPopupsLayout::BuildDeleteAskView() {
     GameObject* root = LayoutKit::CanvasRoot("DeleteAskView", kDeleteAskOrder);
     // The lobby's question dialog, so both scenes ask alike: panel with its header band, "keep"
-    // on the left in the quiet colour, the clearing answer on the right. The veil takes every
-    // tap: only the two answers are possible while the question is up.
+    // on the left in calm blue (grey read as switched off), the clearing answer on the right.
+    // The veil takes every tap: only the two answers are possible while the question is up.
     using K = LobbyLayoutKit;
     constexpr float kPanelTop = 600.0f, kPanelHeight = 640.0f;
     K::Backdrop(root, "veil", LayoutKit::Rgb(60, 30, 50, 120));
@@ -151,7 +140,7 @@ DeleteAskView* GameplayPopupsLayout::BuildDeleteAskView() {
     LayoutKit::CentreFromTop(*message->GetRectTransform(), 230.0f, 800.0f, 80.0f);
     Button* yes = K::PillButton("YesButton", root, "Clear", K::Rose());
     LayoutKit::PlaceFromTop(*yes->GetRectTransform(), 570.0f, kPanelTop + 470.0f, 340.0f, 130.0f);
-    Button* no = K::PillButton("NoButton", root, "Keep", K::Mist());
+    Button* no = K::PillButton("NoButton", root, "Keep", K::Sky());
     LayoutKit::PlaceFromTop(*no->GetRectTransform(), 170.0f, kPanelTop + 470.0f, 340.0f, 130.0f);
     auto* view = root->AddComponent<DeleteAskView>();
     view->SetButtons(yes, no);

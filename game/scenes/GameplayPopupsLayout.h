@@ -19,7 +19,6 @@ public:
     static DeleteAskView* BuildDeleteAskView();
     // The lobby's message toast, moved over the foot of the completion screen's picture, clear
     // of its buttons, its save notice and the banner under its ad card.
-    static MessageView* BuildMessage();
     // The completion screen's title for how much of `picture` is coloured: praise for a finished
     // picture, encouragement for one only begun.
     [[nodiscard]] static std::string CompletionTitle(const Picture& picture);

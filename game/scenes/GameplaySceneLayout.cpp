@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/OrientationSwitch.h"
 #include "engine/ui/PinchZoomView.h"
 #include "engine/ui/Screen.h"
@@ -34,6 +35,7 @@
 #include "game/painting/VariantColorButtonManager.h"
 #include "game/scenes/GameplayArt.h"
 #include "game/scenes/GameplayPopupsLayout.h"
+#include "game/scenes/LobbyScreensLayout.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/OrientedPlaces.h"
 #include "game/scenes/PaletteLayout.h"
@@ -72,13 +74,16 @@ GameObject* AddHand(const char* name, GameObject* parent, float tipX, float tipY
 // band: while it is up the hint waits, hidden. Until it is tapped away it covers the progress bar
 // and the hint button that share the band too (built before it).
 void AddControlsHint(GameObject* screen, Image* eraseNotice) {
-    Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "notice", GameplayArt::Ink());
+    Image* pill = GameplayArt::AddSprite("ControlsHint", screen, "hint_panel", GameplayArt::Ink());
     pill->GetGameObject()->AddComponent<CanvasGroup>();
-    LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 215.0f, 1652.0f, 830.0f, 100.0f);
-    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 30, Color::White());
-    LayoutKit::PlaceFromTop(*first->GetRectTransform(), 20.0f, 8.0f, 790.0f, 42.0f);
-    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 30, Color::White());
-    LayoutKit::PlaceFromTop(*second->GetRectTransform(), 20.0f, 50.0f, 790.0f, 42.0f);
+    LayoutKit::PlaceFromTop(*pill->GetRectTransform(), 212.0f, 1650.0f, 862.0f, 106.0f);
+    Text* first = GameplayArt::AddLabel("FirstLine", pill->GetGameObject(), ControlsHint::kFirstLine, 32, Color::White());
+    // One line each, however the glyphs round: the pill is sized for the longer one.
+    first->SetWrap(false);
+    LayoutKit::PlaceFromTop(*first->GetRectTransform(), 12.0f, 6.0f, 838.0f, 46.0f);
+    Text* second = GameplayArt::AddLabel("SecondLine", pill->GetGameObject(), ControlsHint::kSecondLine, 32, Color::White());
+    second->SetWrap(false);
+    LayoutKit::PlaceFromTop(*second->GetRectTransform(), 12.0f, 54.0f, 838.0f, 46.0f);
     auto* hint = pill->GetGameObject()->AddComponent<ControlsHint>();
     hint->SetWaitsFor(eraseNotice->GetGameObject());
     pill->GetGameObject()->AddComponent<Button>()->onClick.AddListener([hint = Ref<ControlsHint>(hint)] {
@@ -90,8 +95,9 @@ void AddControlsHint(GameObject* screen, Image* eraseNotice) {
 
 GameplayController* GameplaySceneLayout::Build() {
     GameObject* screen = LayoutKit::CanvasRoot("GameplayController", 0);
+    // Over the whole window: no bands of the clear colour where the layout leaves room.
     Image* backdrop = GameplayArt::AddSprite("Background", screen, "background");
-    LayoutKit::Stretch(*backdrop->GetRectTransform());
+    backdrop->GetGameObject()->AddComponent<ScreenFill>()->SetKeepsAspect(true);
 
     const TopBar bar = BuildTopBar(screen);
     RectTransform* container = BuildPictureArea(screen);
@@ -133,7 +139,7 @@ GameplayController* GameplaySceneLayout::Build() {
         if (shades) shades->UpdateStateVariantColors(nullptr);
     });
     // The hint's notice and the completion screen's exports tell the player here, as the lobby's do.
-    MessageView* message = GameplayPopupsLayout::BuildMessage();
+    MessageView* message = LobbyScreensLayout::BuildMessage();
     ProgressHintLayout::Build(screen, colouring, praise, message);
     AddControlsHint(screen, notice);
     // Over the palette's paper, which is built after it.
@@ -148,6 +154,7 @@ GameplayController* GameplaySceneLayout::Build() {
     });
 
     CompleteView* complete = GameplayPopupsLayout::BuildCompleteView();
+    message->AddAnsweredNotice(complete->GetGameObject()->FindChild("ScreenShootNotiPopup"));
     DeleteAskView* ask = GameplayPopupsLayout::BuildDeleteAskView();
 
     // Made last, so that its first frame (which opens the colouring screen) comes after the
@@ -164,7 +171,7 @@ OrientedPlaces GameplaySceneLayout::LandscapePlaces(GameObject& screen) {
     const std::map<std::string, Vector2> shifts{
         {"PictureCard", kLandscapePictureShift},   {"PictureScrollView", kLandscapePictureShift},
         {"TopBar", kLandscapeTopBarShift},         {"ZoomButton", kLandscapeTopBarShift},
-        {"ColorGroupRow", kLandscapePaletteShift}, {"ShadeRow", kLandscapePaletteShift},
+        {"ShadeRow", kLandscapePaletteShift},
         {"SwatchRing", kLandscapePaletteShift},    {"ColorSlider", kLandscapePaletteShift},
         {"EraseModePopup", kLandscapeNoticeShift},  {"ControlsHint", kLandscapeNoticeShift},
         {"ProgressLabel", kLandscapePaletteShift},  {"ProgressBar", kLandscapePaletteShift},
@@ -175,10 +182,14 @@ OrientedPlaces GameplaySceneLayout::LandscapePlaces(GameObject& screen) {
         const auto shift = shifts.find(child->GetName());
         if (shift != shifts.end()) places.Shift(child->GetRectTransform(), shift->second);
     }
-    // The palette's paper runs down the whole right-hand column.
+    // The palette's paper runs down the right-hand column, a margin short of the window's edge and
+    // of the banner's strip; the colour groups scroll inside it.
     const float trayTop = PaletteLayout::kTrayTop + kLandscapePaletteShift.y;
-    places.Place(screen.FindChild("PaletteTray")->GetRectTransform(), kLandscapePaletteShift.x, trayTop,
-                 Screen::kReferenceWidth, Screen::kLandscapeHeight - trayTop);
+    const float trayWidth = Screen::kReferenceWidth - kLandscapeMargin;
+    places.Place(screen.FindChild("PaletteTray")->GetRectTransform(), kLandscapePaletteShift.x, trayTop, trayWidth,
+                 Screen::kLandscapeHeight - trayTop - LayoutKit::kBannerStrip - kLandscapeMargin);
+    places.Place(screen.FindChild("ColorGroupRow")->GetRectTransform(), kLandscapePaletteShift.x,
+                 PaletteLayout::kGroupRowTop + kLandscapePaletteShift.y, trayWidth, PaletteLayout::kGroupRowHeight);
     // The tutorial's hands point at what they pointed at in portrait.
     GameObject* hands = screen.FindChild("TutorialManager");
     places.Shift(hands->FindChild("ClickColorTutorialHand")->GetRectTransform(), kLandscapePaletteShift);

@@ -33,7 +33,9 @@ public:
     static constexpr Vector2 kLandscapePaletteShift{1080.0f, -1010.0f};
     // The eraser notice and the desktop controls' first-run hint: the column has room below the
     // progress row, so there they cover nothing.
-    static constexpr Vector2 kLandscapeNoticeShift{1080.0f, -870.0f};
+    static constexpr Vector2 kLandscapeNoticeShift{1080.0f - 30.0f, -870.0f};
+    // Between the landscape palette and the window's right edge and the banner's strip.
+    static constexpr float kLandscapeMargin = 30.0f;
 
     static GameplayController* Build();
     // Where the screen's controls go in landscape; the one place that says so.

@@ -13,6 +13,10 @@
 
 namespace hueleaf {
 
+Color LayoutKit::Legible(const Color& colour) {
+    return ColorUtility::DarkenedFor(colour, Color::White(), kTextContrast);
+}
+
 GameObject* LayoutKit::CanvasRoot(const std::string& name, int sortingOrder) {
     GameObject* root = GameObject::Create(name);
     root->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);

@@ -21,6 +21,14 @@ class LayoutKit {
 public:
     // A root object with a canvas (drawn at `sortingOrder`) and a fade group.
     static GameObject* CanvasRoot(const std::string& name, int sortingOrder);
+    // The height of the banner's strip along the bottom of the screen, in layout units: layouts keep
+    // notices and controls above it.
+    static constexpr float kBannerStrip = 160.0f;
+    // The contrast every white label keeps against the face it sits on (WCAG AA for text).
+    static constexpr float kTextContrast = 4.5f;
+    // `colour`, darkened as much as it needs to reach kTextContrast with white: the face of a
+    // pill that carries a white label, or a label on the game's pale paper.
+    [[nodiscard]] static Color Legible(const Color& colour);
     // Fills the parent, inset by `inset` on every side.
     static void Stretch(RectTransform& rect, float inset = 0.0f);
     // Top-left corner at (x, y) from the parent's top-left, y downwards; fixed size.

@@ -37,9 +37,10 @@ Text* Heading(Image* panel, const std::string& text) {
     return heading;
 }
 
+// Inside the header band, right of the title: it overlaps neither the title nor the panel's edge.
 Button* CornerClose(GameObject* panel) {
     Button* close = K::IconButton("CloseButton", panel, "icon_close", K::Rose());
-    LayoutKit::PlaceFromTop(*close->GetRectTransform(), 760.0f, -30.0f, 120.0f, 120.0f);
+    LayoutKit::PlaceFromTop(*close->GetRectTransform(), 768.0f, 22.0f, 88.0f, 88.0f);
     return close;
 }
 

@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenFill.h"
 #include "engine/ui/Text.h"
+#include "game/lobby/NoInternetView.h"
 #include "game/scenes/LayoutKit.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 
@@ -30,7 +32,8 @@ Image* LobbyLayoutKit::ArtImage(const std::string& name, GameObject* parent, std
 
 Image* LobbyLayoutKit::Backdrop(GameObject* root, const std::string& art, const Color& tint) {
     Image* backdrop = ArtImage("Background", root, Art(art), tint);
-    backdrop->GetGameObject()->AddComponent<ScreenFill>();
+    // Its round shapes stay round on a wide window.
+    backdrop->GetGameObject()->AddComponent<ScreenFill>()->SetKeepsAspect(true);
     return backdrop;
 }
 
@@ -46,7 +49,7 @@ Button* LobbyLayoutKit::IconButton(const std::string& name, GameObject* parent, 
 
 Button* LobbyLayoutKit::PillButton(const std::string& name, GameObject* parent, const std::string& label,
                                    const Color& face, int fontSize) {
-    Image* pill = ArtImage(name, parent, Art("tab"), face);
+    Image* pill = ArtImage(name, parent, Art("tab"), LayoutKit::Legible(face));
     Text* text = Label("Label", pill->GetGameObject(), label, fontSize, Color::White(), true);
     LayoutKit::Stretch(*text->GetRectTransform());
     return pill->GetGameObject()->AddComponent<Button>();
@@ -67,19 +70,24 @@ void LobbyLayoutKit::PlaceCentred(RectTransform& rect, float centreX, float cent
 }
 
 Button* LobbyLayoutKit::NoInternetBand(GameObject* parent) {
+    // Above the banner's strip (the bottom 160), so the banner never covers its text or button.
     Image* band = ArtImage("Band", parent, Art("tab"), LayoutKit::Rgb(90, 70, 110));
-    LayoutKit::CentreFromTop(*band->GetRectTransform(), 1700.0f, 1040.0f, 180.0f);
+    LayoutKit::CentreFromTop(*band->GetRectTransform(), 1570.0f, 1040.0f, 180.0f);
     Image* icon = ArtImage("Icon", band->GetGameObject(), Art("icon_wifi_off"), Color::White());
     LayoutKit::PlaceFromTop(*icon->GetRectTransform(), 50.0f, 35.0f, 110.0f, 110.0f);
     Text* text = Label("Message", band->GetGameObject(), "No internet connection", 46, Color::White(), true);
     LayoutKit::PlaceFromTop(*text->GetRectTransform(), 180.0f, 30.0f, 540.0f, 120.0f);
     Button* ok = PillButton("OkButton", band->GetGameObject(), "Settings", Rose(), 44);
     LayoutKit::PlaceFromTop(*ok->GetRectTransform(), 740.0f, 40.0f, 260.0f, 100.0f);
+    // Left out where nothing can show the network settings (a desktop without such a program, a
+    // browser): a button that does nothing is worse than none.
+    ok->GetGameObject()->SetActive(Services::Current().Activities().CanStartActivity(NoInternetView::kWifiSettingsAction));
     return ok;
 }
 
 void LobbyLayoutKit::PlaceInHeaderBand(RectTransform& title, float panelHeight, float width) {
-    constexpr float kBandTop = 0.01f, kBandBottom = 0.17f;  // of the panel art's height
+    // Of the panel art's height: from below the dashed border to the band's lower edge.
+    constexpr float kBandTop = 0.04f, kBandBottom = 0.165f;
     const float top = kBandTop * panelHeight, bottom = kBandBottom * panelHeight;
     LayoutKit::CentreFromTop(title, top, width, bottom - top);
 }

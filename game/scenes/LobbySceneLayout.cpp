@@ -10,6 +10,7 @@
 #include "game/lobby/FirstOpenView.h"
 #include "game/lobby/HomeView.h"
 #include "game/lobby/MessageView.h"
+#include "game/lobby/PhotoPageView.h"
 #include "game/lobby/NoInternetView.h"
 #include "game/lobby/PictureImportFlow.h"
 #include "game/lobby/PictureSelectView.h"
@@ -19,6 +20,7 @@
 #include "game/painting/DeleteAskView.h"
 #include "game/scenes/LobbyDialogsLayout.h"
 #include "game/scenes/LobbyScreensLayout.h"
+#include "game/scenes/PhotoPageLayout.h"
 #include "game/scenes/PictureSelectLayout.h"
 #include "game/shell/SceneComunicator.h"
 
@@ -34,11 +36,13 @@ void LobbySceneLayout::Build() {
     SettingsView* settings = LobbyDialogsLayout::BuildSettings();
     RateUsView* rate = LobbyDialogsLayout::BuildRateUs();
     DeleteAskView* ask = LobbyScreensLayout::BuildDeleteAsk();
+    PhotoPageView* photoPage = PhotoPageLayout::Build();
     MessageView* message = LobbyScreensLayout::BuildMessage();
+    message->AddAnsweredNotice(preview->GetGameObject()->FindChild("SaveNotice"));
     NoInternetView* noInternet = LobbyScreensLayout::BuildNoInternet();
 
     UIManager* screens = UIManager::AddTo(*GameObject::Create("UIManager"));
-    screens->SetViews({home, select, preview, firstOpen, settings, rate, ask, message, noInternet});
+    screens->SetViews({home, select, preview, firstOpen, settings, rate, ask, photoPage, message, noInternet});
     // Home is always underneath, so Esc from the list screen has somewhere to go.
     std::vector<Ref<UIView>> onStart{home};
     if (std::exchange(SceneComunicator::Instance()->LobbyPlace.OpenPictureSelect, false)) onStart.push_back(select);

@@ -7,7 +7,6 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/SpriteStore.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/CompletedScreenLoader.h"
@@ -71,7 +70,7 @@ FirstOpenView* LobbyScreensLayout::BuildFirstOpen(std::shared_ptr<const PictureC
     K::Backdrop(root, "background", Color::White());
     Text* heading = K::Label("Title", root, "Pick your first picture!", 84, K::Ink(), true);
     LayoutKit::CentreFromTop(*heading->GetRectTransform(), 240.0f, 1000.0f, 140.0f);
-    Text* hint = K::Label("Hint", root, "Tap one to start colouring", 52, K::Rose());
+    Text* hint = K::Label("Hint", root, "Tap one to start colouring", 52, LayoutKit::Legible(K::Rose()));
     LayoutKit::CentreFromTop(*hint->GetRectTransform(), 390.0f, 1000.0f, 80.0f);
 
     // Three starter cells, two above and one below, scaled about their centres when they pulse.
@@ -113,34 +112,37 @@ PreviewPictureView* LobbyScreensLayout::BuildPreview() {
     Text* heading = K::Label("Title", root, "My work", 72, K::Ink(), true);
     LayoutKit::CentreFromTop(*heading->GetRectTransform(), 80.0f, 600.0f, 100.0f);
 
-    // The card and the capture rectangle share one centre, so the export is the picture on paper.
+    // The export reads the picture's own rectangle, not the card around it.
     Image* card = K::ArtImage("Card", root, K::Art("cell"), Color::White());
-    K::PlaceCentred(*card->GetRectTransform(), 540.0f, 730.0f, 900.0f, 900.0f);
+    K::PlaceCentred(*card->GetRectTransform(), 540.0f, 690.0f, 840.0f, 840.0f);
     GameObject* container = GameObject::Create("PictureContainer", card->GetGameObject());
-    LayoutKit::Stretch(*container->GetRectTransform(), 56.0f);
-    auto* shooter = card->GetGameObject()->AddComponent<ScreenShooter>();
-    shooter->SetRect(card->GetRectTransform());
+    LayoutKit::Stretch(*container->GetRectTransform(), 52.0f);
+    container->GetRectTransform()->SetPivot({0.5f, 0.5f});
+    auto* shooter = container->AddComponent<ScreenShooter>();
+    shooter->SetRect(container->GetRectTransform());
     shooter->SetCapture(FrameBufferCapture::OfRenderedFrame());
 
+    // Under the card, apart from the rectangle the export reads.
     Image* notice = K::ArtImage("SaveNotice", root, K::Art("tab"), LobbyLayoutKit::Rose());
-    LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1200.0f, 560.0f, 90.0f);
+    LayoutKit::CentreFromTop(*notice->GetRectTransform(), 1130.0f, 560.0f, 80.0f);
     notice->SetRaycastTarget(false);
     Text* noticeText = K::Label("Label", notice->GetGameObject(), "Saving to your album...", 44, Color::White(), true);
     LayoutKit::Stretch(*noticeText->GetRectTransform());
 
     // Orange, as on the completion screen: grey read as a switched-off button.
     Button* remove = K::IconButton("DeleteButton", root, "icon_delete", LayoutKit::Rgb(255, 176, 64));
-    LayoutKit::PlaceFromTop(*remove->GetRectTransform(), 90.0f, 1320.0f, 150.0f, 150.0f);
+    LayoutKit::PlaceFromTop(*remove->GetRectTransform(), 90.0f, 1230.0f, 140.0f, 140.0f);
     // Between the two icons: the picture alone, saved at full size.
     Button* fullSize = K::PillButton("FullSizeButton", root, "Save in full size", K::Sky(), 46);
-    LayoutKit::PlaceFromTop(*fullSize->GetRectTransform(), 275.0f, 1330.0f, 530.0f, 130.0f);
+    LayoutKit::PlaceFromTop(*fullSize->GetRectTransform(), 275.0f, 1235.0f, 530.0f, 130.0f);
     Button* save = K::IconButton("SaveButton", root, "icon_export", K::Sky());
-    LayoutKit::PlaceFromTop(*save->GetRectTransform(), 840.0f, 1320.0f, 150.0f, 150.0f);
+    LayoutKit::PlaceFromTop(*save->GetRectTransform(), 850.0f, 1230.0f, 140.0f, 140.0f);
     Button* resume = K::PillButton("ContinueButton", root, "Continue", K::Rose(), 64);
-    LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1495.0f, 640.0f, 140.0f);
+    LayoutKit::CentreFromTop(*resume->GetRectTransform(), 1395.0f, 640.0f, 130.0f);
 
-    ItemNativeAds* ad = PictureSelectLayout::BuildAdCard(root, 1000.0f, 220.0f);
-    LayoutKit::CentreFromTop(*ad->GetRectTransform(), 1675.0f, 1000.0f, 220.0f);
+    // Clear of the banner's strip (the bottom 160).
+    ItemNativeAds* ad = PictureSelectLayout::BuildAdCard(root, 1000.0f, 200.0f);
+    LayoutKit::CentreFromTop(*ad->GetRectTransform(), 1550.0f, 1000.0f, 200.0f);
     GameObject::Create("CompletedScreenLoader")->AddComponent<CompletedScreenLoader>()->SetItemNativeAds(ad);
 
     auto* view = root->AddComponent<PreviewPictureView>();
@@ -169,7 +171,7 @@ DeleteAskView* LobbyScreensLayout::BuildDeleteAsk() {
     LayoutKit::CentreFromTop(*detail->GetRectTransform(), 230.0f, 800.0f, 80.0f);
     Button* yes = K::PillButton("YesButton", panel->GetGameObject(), "Delete", K::Rose());
     LayoutKit::PlaceFromTop(*yes->GetRectTransform(), 470.0f, 420.0f, 340.0f, 130.0f);
-    Button* no = K::PillButton("NoButton", panel->GetGameObject(), "Keep", K::Mist());
+    Button* no = K::PillButton("NoButton", panel->GetGameObject(), "Keep", K::Sky());
     LayoutKit::PlaceFromTop(*no->GetRectTransform(), 70.0f, 420.0f, 340.0f, 130.0f);
     auto* view = root->AddComponent<DeleteAskView>();
     view->SetButtons(yes, no);
@@ -181,15 +183,24 @@ DeleteAskView* LobbyScreensLayout::BuildDeleteAsk() {
 MessageView* LobbyScreensLayout::BuildMessage() {
     // Under the dialogs (settings 30 and up), over the screens: a toast never covers a modal.
     GameObject* root = LayoutKit::CanvasRoot("MessageView", 28);
-    // The toast never takes a tap: whatever is underneath stays usable while it shows.
-    root->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    // Over the lower part of a picture (read for an export before any answer shows), clear of
+    // the buttons under it.
     Image* pill = K::ArtImage("Toast", root, K::Art("tab"), LayoutKit::Rgb(70, 50, 64, 230));
-    LayoutKit::CentreFromTop(*pill->GetRectTransform(), 1185.0f, 820.0f, 110.0f);
+    LayoutKit::CentreFromTop(*pill->GetRectTransform(), 820.0f, 820.0f, 110.0f);
     pill->SetRaycastTarget(false);
     Text* label = K::Label("Label", pill->GetGameObject(), "", 46, Color::White(), true);
     LayoutKit::Stretch(*label->GetRectTransform());
+    // Under the message of a saved picture: where it went and, on a desktop, a button to go there.
+    // Only that button takes a tap.
+    Image* place = K::ArtImage("Place", pill->GetGameObject(), K::Art("panel"), LayoutKit::Rgb(70, 50, 64, 235));
+    LayoutKit::CentreFromTop(*place->GetRectTransform(), 122.0f, 820.0f, 200.0f);
+    place->SetRaycastTarget(false);
+    Text* where = K::Label("Label", place->GetGameObject(), "", 36, Color::White());
+    LayoutKit::CentreFromTop(*where->GetRectTransform(), 22.0f, 760.0f, 60.0f);
+    Button* open = K::PillButton("OpenFolderButton", place->GetGameObject(), "Open folder", LayoutKit::Rgb(40, 110, 190), 40);
+    LayoutKit::CentreFromTop(*open->GetRectTransform(), 96.0f, 340.0f, 84.0f);
     auto* view = root->AddComponent<MessageView>();
-    view->SetLabel(label);
+    view->SetLayout({.Label = label, .Place = place->GetGameObject(), .PlaceLabel = where, .OpenFolder = open});
     return view;
 }
 

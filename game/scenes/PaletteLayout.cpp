@@ -7,6 +7,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGradient.h"
@@ -51,7 +52,10 @@ PaletteLayout::Parts PaletteLayout::Build(GameObject* screen) {
 
 BaseColorButtonManager* PaletteLayout::BuildGroupRow(GameObject* screen) {
     GameObject* row = GameObject::Create("ColorGroupRow", screen);
-    LayoutKit::PlaceFromTop(*row->GetRectTransform(), 0.0f, kGroupRowTop, 1080.0f, 110.0f);
+    LayoutKit::PlaceFromTop(*row->GetRectTransform(), 0.0f, kGroupRowTop, 1080.0f, kGroupRowHeight);
+    // Groups scrolled past the row's ends are not drawn beyond them (the landscape row ends short
+    // of the window's edge).
+    row->AddComponent<RectMask2D>();
     // Transparent, but it must take the drag that scrolls the row.
     row->AddComponent<Image>()->SetColor(Color::Clear());
     auto* scroll = row->AddComponent<ScrollRect>();
@@ -76,7 +80,7 @@ BaseColorButtonManager* PaletteLayout::BuildGroupRow(GameObject* screen) {
     constexpr int kNameSize = 36;
     Text* name = GameplayArt::AddLabel("Name", face->GetGameObject(), "", kNameSize, GameplayArt::Ink());
     LayoutKit::Stretch(*name->GetRectTransform());
-    Image* selected = GameplayArt::AddSprite("Selected", face->GetGameObject(), "pill", GameplayArt::Rose());
+    Image* selected = GameplayArt::AddSprite("Selected", face->GetGameObject(), "pill", LayoutKit::Legible(GameplayArt::Rose()));
     LayoutKit::Stretch(*selected->GetRectTransform());
     selected->SetRaycastTarget(false);
     Text* selectedName = GameplayArt::AddLabel("Name", selected->GetGameObject(), "", kNameSize, Color::White());

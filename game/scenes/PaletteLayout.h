@@ -16,6 +16,7 @@ public:
     // Reference pixels from the top of the screen.
     static constexpr float kTrayTop = 1200.0f;
     static constexpr float kGroupRowTop = 1250.0f;
+    static constexpr float kGroupRowHeight = 110.0f;
     static constexpr float kShadeRowTop = 1392.0f;
     static constexpr float kSliderRowTop = 1560.0f;
     static constexpr float kShadeSize = 112.0f;

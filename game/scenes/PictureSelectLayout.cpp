@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/NativeAdsAdLoader.h"
 #include "game/lobby/ClickFeedback.h"
+#include "game/lobby/EmptyListHint.h"
 #include "game/lobby/GalleryThemeController.h"
 #include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/MiniatureSnapshot.h"
@@ -75,6 +76,9 @@ ScrollRect* Grid(const std::string& name, GameObject* panel, float top, float ce
     return scroll;
 }
 
+// The ad cards' quiet advertiser line, still legible on the card's paper.
+const Color kAdvertiser = LayoutKit::Rgb(110, 100, 120);
+
 // The cell's miniature container is inset this share of the cell on every side.
 constexpr float kContainerInset = 0.08f;
 
@@ -86,7 +90,7 @@ ProgressBadge* ProgressSticker(GameObject* card, float size) {
     LayoutKit::PlaceFromTop(*face->GetRectTransform(), size - kWidth - size * 0.06f, size * (1.0f - kContainerInset) + kGap,
                             kWidth, kHeight);
     face->SetRaycastTarget(false);
-    Text* label = K::Label("Label", face->GetGameObject(), "", 30, Color::White(), true);
+    Text* label = K::Label("Label", face->GetGameObject(), "", 32, Color::White(), true);
     LayoutKit::Stretch(*label->GetRectTransform());
     face->GetGameObject()->SetActive(false);
     auto* badge = card->AddComponent<ProgressBadge>();
@@ -108,12 +112,12 @@ Item* CellTemplate(const std::string& name, GameObject* holder, float size) {
     return item;
 }
 
-// Five tabs share the row: 188 wide, 198 apart.
+// Five tabs share the row, 10 apart, each as wide as its label needs: every label is set at the
+// same size, the smallest the lobby uses.
 ThemeSelectButton* ThemeTab(GameObject* row, PictureTheme theme, const std::string& name, const std::string& label,
-                            int column, const Color& face, int textSize = 32) {
-    // Small enough that "Princess" keeps clear of the pill's ends on a small phone too.
-    Button* button = K::PillButton(name + "Theme", row, label, face, textSize);
-    LayoutKit::PlaceFromTop(*button->GetRectTransform(), 198.0f * static_cast<float>(column), 0.0f, 188.0f, 96.0f);
+                            float left, float width, const Color& face) {
+    Button* button = K::PillButton(name + "Theme", row, label, face, 32);
+    LayoutKit::PlaceFromTop(*button->GetRectTransform(), left, 0.0f, width, 96.0f);
     Image* marker = K::ArtImage("Selected", button->GetGameObject(), K::Art("tab_marker"), Color::White());
     LayoutKit::Stretch(*marker->GetRectTransform());
     marker->SetRaycastTarget(false);
@@ -127,6 +131,15 @@ void PanelTabMarker(GameObject* panel, float x) {
     Image* marker = K::ArtImage("TabMarker", panel, K::Art("tab_marker"), Color::White());
     LayoutKit::PlaceFromTop(*marker->GetRectTransform(), x, 70.0f, 400.0f, 110.0f);
     marker->SetRaycastTarget(false);
+}
+
+// Over an empty grid, from `top` down: how to fill it.
+void EmptyHint(ScrollRect& grid, const std::string& text, float top) {
+    Text* hint = K::Label("EmptyHint", grid.GetGameObject(), text, 48, K::Ink());
+    hint->SetWrap(true);
+    LayoutKit::CentreFromTop(*hint->GetRectTransform(), top, 900.0f, 260.0f);
+    hint->GetGameObject()->SetActive(false);
+    grid.GetGameObject()->AddComponent<EmptyListHint>()->SetLayout(grid.Content(), hint->GetGameObject());
 }
 
 GameObject* Panel(const std::string& name, GameObject* root) {
@@ -147,28 +160,29 @@ ItemNativeAds* PictureSelectLayout::BuildAdCard(GameObject* parent, float width,
     Image* card = K::ArtImage("NativeAdCard", parent, K::Art("cell"), Color::White());
     card->GetRectTransform()->SetSizeDelta({width, height});
     GameObject* object = card->GetGameObject();
-    // Square icon on top, then a two-line headline, the advertiser and the call to action, each in
-    // a band of its own so a long headline never runs into the advertiser.
-    const float iconSide = std::min(width * 0.8f, height * 0.36f);
+    // Small icon on top, then a headline of up to three lines, the advertiser and the call to
+    // action, each in a band of its own so a long headline never runs into the advertiser. Every
+    // text is at the lobby's smallest size, legible in the smallest window.
+    const float iconSide = std::min(width * 0.8f, height * 0.22f);
     auto* icon = GameObject::Create("BigIcon", object)->AddComponent<RawImage>();
-    LayoutKit::PlaceFromTop(*icon->GetRectTransform(), (width - iconSide) * 0.5f, height * 0.05f, iconSide, iconSide);
+    LayoutKit::PlaceFromTop(*icon->GetRectTransform(), (width - iconSide) * 0.5f, height * 0.04f, iconSide, iconSide);
     auto* choice = GameObject::Create("AdChoices", object)->AddComponent<RawImage>();
-    LayoutKit::PlaceFromTop(*choice->GetRectTransform(), width - 60.0f, 16.0f, 40.0f, 40.0f);
-    Text* headline = K::Label("Headline", object, "", 28, K::Ink(), true);
+    LayoutKit::PlaceFromTop(*choice->GetRectTransform(), width - 56.0f, 16.0f, 40.0f, 40.0f);
+    Text* headline = K::Label("Headline", object, "", 32, K::Ink(), true);
     headline->SetWrap(true);
-    LayoutKit::PlaceFromTop(*headline->GetRectTransform(), 16.0f, height * 0.43f, width - 32.0f, height * 0.23f);
-    Text* advertiser = K::Label("Advertiser", object, "", 22, K::Mist());
-    LayoutKit::PlaceFromTop(*advertiser->GetRectTransform(), 16.0f, height * 0.66f, width - 32.0f, height * 0.09f);
-    Button* cta = K::PillButton("CallToAction", object, "", K::Sky(), 30);
-    LayoutKit::PlaceFromTop(*cta->GetRectTransform(), width * 0.2f, height - 70.0f, width * 0.6f, 56.0f);
+    LayoutKit::PlaceFromTop(*headline->GetRectTransform(), 14.0f, height * 0.28f, width - 28.0f, height * 0.37f);
+    Text* advertiser = K::Label("Advertiser", object, "", 32, kAdvertiser);
+    LayoutKit::PlaceFromTop(*advertiser->GetRectTransform(), 14.0f, height * 0.655f, width - 28.0f, height * 0.12f);
+    Button* cta = K::PillButton("CallToAction", object, "", K::Sky(), 32);
+    LayoutKit::PlaceFromTop(*cta->GetRectTransform(), width * 0.06f, height * 0.79f, width * 0.88f, height * 0.18f);
     if (width > height * 2.0f) {
         // A wide card reads in a row: icon, texts, call to action.
         const float side = height * 0.7f;
         LayoutKit::PlaceFromTop(*icon->GetRectTransform(), 30.0f, (height - side) * 0.5f, side, side);
         const float textLeft = side + 60.0f;
         const float textWidth = width - textLeft - 300.0f;
-        LayoutKit::PlaceFromTop(*headline->GetRectTransform(), textLeft, height * 0.15f, textWidth, height * 0.45f);
-        LayoutKit::PlaceFromTop(*advertiser->GetRectTransform(), textLeft, height * 0.62f, textWidth, height * 0.2f);
+        LayoutKit::PlaceFromTop(*headline->GetRectTransform(), textLeft, height * 0.1f, textWidth, height * 0.5f);
+        LayoutKit::PlaceFromTop(*advertiser->GetRectTransform(), textLeft, height * 0.62f, textWidth, height * 0.24f);
         LayoutKit::PlaceFromTop(*cta->GetRectTransform(), width - 270.0f, (height - 80.0f) * 0.5f, 240.0f, 80.0f);
     }
     // Wide cards get the wide placeholder, so neither is drawn stretched.
@@ -220,12 +234,12 @@ PictureSelectView* PictureSelectLayout::Build() {
     GameObject* row = GameObject::Create("ThemeRow", gallery);
     LayoutKit::PlaceFromTop(*row->GetRectTransform(), 50.0f, 220.0f, 980.0f, 96.0f);
     std::vector<Ref<ThemeSelectButton>> tabs{
-        ThemeTab(row, PictureTheme::All, "All", "All", 0, LayoutKit::Rgb(240, 150, 90)),
-        ThemeTab(row, PictureTheme::Princess, "Princess", "Princess", 1, K::Rose()),
-        ThemeTab(row, PictureTheme::Anime, "Anime", "Anime", 2, LayoutKit::Rgb(170, 130, 230)),
-        ThemeTab(row, PictureTheme::Mermaid, "Mermaid", "Mermaid", 3, LayoutKit::Rgb(72, 190, 190)),
+        ThemeTab(row, PictureTheme::All, "All", "All", 0.0f, 130.0f, LayoutKit::Rgb(240, 150, 90)),
+        ThemeTab(row, PictureTheme::Princess, "Princess", "Princess", 140.0f, 196.0f, K::Rose()),
+        ThemeTab(row, PictureTheme::Anime, "Anime", "Anime", 346.0f, 170.0f, LayoutKit::Rgb(170, 130, 230)),
+        ThemeTab(row, PictureTheme::Mermaid, "Mermaid", "Mermaid", 526.0f, 196.0f, LayoutKit::Rgb(72, 190, 190)),
         // The player's own imported pictures.
-        ThemeTab(row, PictureTheme::Mine, "Mine", "My pictures", 4, LayoutKit::Rgb(120, 170, 90), 26),
+        ThemeTab(row, PictureTheme::Mine, "Mine", "My pictures", 732.0f, 248.0f, LayoutKit::Rgb(120, 170, 90)),
     };
     ScrollRect* pictureScroll = Grid("PictureScroll", gallery, 340.0f, kGalleryCell, kGalleryColumns);
 
@@ -235,14 +249,17 @@ PictureSelectView* PictureSelectLayout::Build() {
     // Both panels stay active until the first Show picks one: the cells made in Init need an
     // active hierarchy to find their pictures' layers.
     ScrollRect* workScroll = Grid("MyWorkScroll", works, 220.0f, kWorkCell, kWorkColumns);
+    EmptyHint(*pictureScroll, "None of your own pictures yet. Drop a drawing on the window, or use hueleaf import, to colour it here.", 140.0f);
+    EmptyHint(*workScroll, "No works yet. Colour a picture and save it with the tick button: it waits for you here.", 140.0f);
 
     // Templates stay inactive; their copies are made active under the grids.
     GameObject* templates = GameObject::Create("Templates", root);
     templates->SetActive(false);
     auto* pictureItem = CellTemplate<PictureUIItem>("PictureItem", templates, kGalleryCell);
-    // The menu of a cell of the player's own pictures: one delete button in its corner.
+    // The menu of a cell of the player's own pictures: one delete button on the card's corner,
+    // out over the gap between cards, so it covers none of the picture (nor its miniature).
     Button* remove = K::IconButton("DeleteButton", pictureItem->GetGameObject(), "icon_delete", LayoutKit::Rgb(255, 176, 64));
-    LayoutKit::PlaceFromTop(*remove->GetRectTransform(), kGalleryCell - 84.0f, 8.0f, 76.0f, 76.0f);
+    LayoutKit::PlaceFromTop(*remove->GetRectTransform(), kGalleryCell * (1.0f - kContainerInset) + 2.0f, -24.0f, 60.0f, 60.0f);
     pictureItem->SetDeleteButton(remove);
     auto* workItem = CellTemplate<MyWorkUIItem>("MyWorkItem", templates, kWorkCell);
     ItemNativeAds* adCard = BuildAdCard(templates, kGalleryCell, kGalleryCell);

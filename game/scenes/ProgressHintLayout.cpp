@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PinchZoomView.h"
@@ -18,6 +19,8 @@
 namespace hueleaf {
 
 namespace {
+
+constexpr float kDoneInviteScale = 1.15f;
 
 void BuildProgress(GameObject* screen, GameplayController* colouring, PaintFx* praise) {
     constexpr float kBarTop = ProgressHintLayout::kBandTop + 35.0f, kBarHeight = 16.0f;
@@ -37,10 +40,24 @@ void BuildProgress(GameObject* screen, GameplayController* colouring, PaintFx* p
     progress->SetParts(colouring, label, fill);
     Ref<PaintFx> fx = praise;
     Ref<RectTransform> card = screen->FindChild("PictureScrollView")->GetRectTransform();
-    progress->Finished.AddListener([fx, card] {
-        if (!fx || !card) return;
-        const Rect at = card->WorldBounds();
-        fx->Celebrate({at.x + at.width * 0.5f, at.y + at.height * 0.5f});
+    Button* done = screen->FindChild("TopBar")->FindChild("SaveButton")->GetComponent<Button>();
+    Ref<RectTransform> doneRect = done->GetRectTransform();
+    progress->Finished.AddListener([fx, card, doneRect] {
+        if (fx && card) {
+            const Rect at = card->WorldBounds();
+            fx->Celebrate({at.x + at.width * 0.5f, at.y + at.height * 0.5f});
+        }
+        // After the burst of praise the player is led on: the done button swells and settles
+        // until it is pressed.
+        if (RectTransform* rect = doneRect.Get())
+            Tweens::DOScale(rect, kDoneInviteScale, 0.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    });
+    // Pressed, it does what it always does, at its own size again.
+    done->onClick.AddListener([doneRect] {
+        if (RectTransform* rect = doneRect.Get()) {
+            Tweens::Kill(rect);
+            rect->SetLocalScale({1.0f, 1.0f, 1.0f});
+        }
     });
 }
 

@@ -18,6 +18,7 @@
 #include "game/scenes/ConsentFormLayout.h"
 #include "game/scenes/InitViewLayout.h"
 #include "game/scenes/InternetNoticeLayout.h"
+#include "game/scenes/SaveTroubleNoticeLayout.h"
 #include "game/scenes/LoadingScreenLayout.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/InitView.h"
@@ -68,6 +69,7 @@ void StartupSceneLayout::Build(std::vector<std::shared_ptr<const ConfigCollectio
     LoadingScreenLayout::Build();
     ConsentFormLayout::Build();
     InternetNoticeLayout::Build();
+    SaveTroubleNoticeLayout::Build();
     InitView* view = InitViewLayout::Build();
 
     UIManager* screens = UIManager::AddTo(*GameObject::Create("UIManager"));

@@ -3,6 +3,7 @@ list(APPEND HUELEAF_GAME_SOURCES
   scenes/GameScenes.cpp
   scenes/InitViewLayout.cpp
   scenes/InternetNoticeLayout.cpp
+  scenes/SaveTroubleNoticeLayout.cpp
   scenes/LayoutKit.cpp
   scenes/LoadingScreenLayout.cpp
   scenes/OrientedPlaces.cpp
@@ -23,5 +24,6 @@ list(APPEND HUELEAF_GAME_SOURCES
   scenes/LobbyLayoutKit.cpp
   scenes/LobbySceneLayout.cpp
   scenes/LobbyScreensLayout.cpp
+  scenes/PhotoPageLayout.cpp
   scenes/PictureSelectLayout.cpp
 )

@@ -5,8 +5,10 @@
 #include "engine/core/Time.h"
 #include "game/base/StartupCollaborators.h"
 #include "game/data/DataManager.h"
+#include "game/data/PictureRecovery.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/InitView.h"
+#include "game/shell/SceneComunicator.h"
 #include "platform/services/Services.h"
 
 namespace hueleaf {
@@ -14,6 +16,7 @@ namespace hueleaf {
 namespace {
 constexpr int kTargetFrameRate = 61;
 constexpr float kLobbyActivationDelay = 0.3f;
+constexpr const char* kRestoredNotice = "Your colouring was restored";
 }  // namespace
 
 void InitializeController::Start() { Initialize(); }
@@ -28,6 +31,8 @@ Task<> InitializeController::Initialize() {
     Application::SetTargetFrameRate(kTargetFrameRate);
     if (_view) _view->Show(_initTime);
     DataManager::Instance()->LoadData();
+    if (PictureRecovery::Restore(*DataManager::Instance()))
+        SceneComunicator::Instance()->PersistentData.StartupNotice = kRestoredNotice;
     Services::Current().Audio().PlayMusic(Music::BGM);
     // No cancellation token: nothing may cut the start-up short.
     co_await Delay(_initTime);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "game/base/PictureTheme.h"
 #include "game/data/MyWorkData.h"
@@ -16,6 +17,8 @@ struct PersistentData {
     std::shared_ptr<MyWorkData> CurrentMyWorkData;
     PictureTheme LastPictureTheme = PictureTheme::All;
     bool IsShowMyWork = false;
+    // A short notice from the start-up for the lobby to show once it is up; empty when none.
+    std::string StartupNotice;
 };
 
 }  // namespace hueleaf

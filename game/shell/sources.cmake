@@ -3,5 +3,6 @@ list(APPEND HUELEAF_GAME_SOURCES
   shell/InitView.cpp
   shell/InitializeController.cpp
   shell/LoadingScreen.cpp
+  shell/SaveTroubleNotice.cpp
   shell/SceneComunicator.cpp
 )

@@ -7,6 +7,7 @@ namespace hueleaf {
 class RecordingActivityBridge final : public ActivityBridge {
 public:
     bool StartActivity(const std::string& intentAction) override;
+    [[nodiscard]] bool CanStartActivity(const std::string&) const override { return _succeeds; }
     void SetSucceeds(bool succeeds) { _succeeds = succeeds; }
 
 private:

@@ -23,4 +23,6 @@ void RecordingPhotoAlbum::SaveImage(const RgbImage& image, const std::string& al
     if (done) done(true, path);
 }
 
+bool RecordingPhotoAlbum::OpenFolder(const std::string& path) { return _opensFolders && _paths.count(path) != 0; }
+
 }  // namespace hueleaf

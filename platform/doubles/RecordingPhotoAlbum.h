@@ -20,11 +20,17 @@ public:
     void SaveImage(const RgbImage& image, const std::string& albumName, const std::string& fileName,
                    SaveCallback done) override;
 
+    [[nodiscard]] bool CanOpenFolder() const override { return _opensFolders; }
+    // Opens the folder of a file it saved, when it can open folders at all.
+    bool OpenFolder(const std::string& path) override;
+
     void SetSucceeds(bool succeeds) { _succeeds = succeeds; }
+    void SetOpensFolders(bool opens) { _opensFolders = opens; }
     [[nodiscard]] const std::vector<SavedImage>& Saved() const { return _saved; }
 
 private:
     bool _succeeds = true;
+    bool _opensFolders = false;
     std::set<std::string> _paths;
     std::vector<SavedImage> _saved;
 };

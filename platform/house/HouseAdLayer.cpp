@@ -19,7 +19,8 @@ namespace hueleaf {
 namespace {
 
 const Color kVeil{0.08f, 0.06f, 0.12f, 1.0f};
-const Color kRose{0.86f, 0.33f, 0.52f, 1.0f};
+// Dark enough for the white labels on it (4.5:1).
+const Color kRose{0.78f, 0.24f, 0.44f, 1.0f};
 const Color kInk{0.22f, 0.18f, 0.30f, 1.0f};
 const Color kPaper{0.99f, 0.97f, 0.95f, 1.0f};
 
@@ -152,6 +153,9 @@ std::string HouseAdLayer::Click() {
 
 void HouseAdLayer::BuildBanner() {
     GameObject* root = AddRoot("HouseAdBanner", kBannerOrder);
+    // Along the whole bottom of a wide window too, the height the screens keep free for it, rather
+    // than a portrait-wide strip centred across the landscape layout's columns.
+    root->GetComponent<Canvas>()->SetFollowsOrientation(true);
     _banner = root;
     Image* strip = AddImage("Strip", root, kPaper);
     RectTransform& rect = *strip->GetRectTransform();
@@ -169,9 +173,9 @@ void HouseAdLayer::BuildBanner() {
     _bannerHeadline->SetBold(true);
     _bannerHeadline->SetWrap(true);
     Place(*_bannerHeadline->GetRectTransform(), {0.0f, 0.5f}, {600.0f, 130.0f}, {176.0f, 0.0f});
-    Text* badge = AddText("AdBadge", strip->GetGameObject(), 26, kInk, TextAnchor::UpperLeft);
+    Text* badge = AddText("AdBadge", strip->GetGameObject(), 32, kInk, TextAnchor::UpperLeft);
     badge->SetText("Ad");
-    Place(*badge->GetRectTransform(), {0.0f, 1.0f}, {60.0f, 36.0f}, {8.0f, -4.0f});
+    Place(*badge->GetRectTransform(), {0.0f, 1.0f}, {60.0f, 40.0f}, {8.0f, -2.0f});
     Image* pill = AddImage("CallToAction", strip->GetGameObject(), kRose);
     pill->SetRaycastTarget(false);
     Place(*pill->GetRectTransform(), {1.0f, 0.5f}, {250.0f, 100.0f}, {-24.0f, 0.0f});

@@ -10,6 +10,9 @@ class JournaledActivityBridge final : public ActivityBridge {
 public:
     JournaledActivityBridge(std::unique_ptr<ActivityBridge> inner, Journal& journal);
     bool StartActivity(const std::string& intentAction) override;
+    [[nodiscard]] bool CanStartActivity(const std::string& intentAction) const override {
+        return _inner->CanStartActivity(intentAction);
+    }
 
 private:
     std::unique_ptr<ActivityBridge> _inner;

@@ -27,6 +27,7 @@ public:
     [[nodiscard]] Kind KindOf(const std::string& key) override;
     bool CopyValue(const std::string& from, const std::string& to) override;
     bool ReadText(const std::string& key, std::string& into, std::size_t spare) override;
+    [[nodiscard]] bool WritesFailing() override { return _inner->WritesFailing(); }
 
 private:
     std::unique_ptr<KeyValueStore> _inner;

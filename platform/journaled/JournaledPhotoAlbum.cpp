@@ -18,4 +18,14 @@ void JournaledPhotoAlbum::SaveImage(const RgbImage& image, const std::string& al
                       });
 }
 
+std::string JournaledPhotoAlbum::PlaceOf(const std::string& path) const { return _inner->PlaceOf(path); }
+
+bool JournaledPhotoAlbum::CanOpenFolder() const { return _inner->CanOpenFolder(); }
+
+bool JournaledPhotoAlbum::OpenFolder(const std::string& path) {
+    const bool opened = _inner->OpenFolder(path);
+    _journal.Record("album", "OpenFolder", {path, opened});
+    return opened;
+}
+
 }  // namespace hueleaf

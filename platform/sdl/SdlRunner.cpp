@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "platform/system/StopSignals.h"
 
 namespace hueleaf {
 
@@ -93,6 +94,10 @@ SdlInput::Geometry SdlRunner::CurrentGeometry() const {
 void SdlRunner::PumpEvents(Engine& engine) {
     EventSystem& events = EventSystem::Current();
     const SdlInput::Geometry geometry = CurrentGeometry();
+    // SIGHUP (the terminal closed) ends the game as the window's close does; SDL turns SIGTERM and
+    // SIGINT into a quit event of its own unless StopSignals took them over.
+    if (StopSignals::Received() != 0) _quit = true;
+    if (_options.ComeForward && _options.ComeForward()) _window->Raise();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
         FileDropListener* Drops = nullptr;  // told of files dropped on the window; none: ignored
         // The window's icon, a PNG (empty: none).
         std::filesystem::path IconFile;
+        // Asked between frames: true when a second start asked this game to come forward.
+        std::function<bool()> ComeForward = {};
     };
 
     SdlRunner();

@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
+#include <algorithm>
 #include <cstring>
+
+#include "engine/ui/Screen.h"
 
 namespace hueleaf {
 
@@ -42,6 +45,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Never smaller than the size whose smallest text is still legible.
+    width = std::max(width, Screen::kMinimumWindowWidth);
+    height = std::max(height, Screen::kMinimumWindowHeight);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
@@ -49,6 +55,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, Screen::kMinimumWindowWidth, Screen::kMinimumWindowHeight);
     // The frame is composited on the CPU; any renderer that can show a texture will do.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -105,7 +112,8 @@ WindowPlacement::Bounds SdlWindow::Placement() const {
 }
 
 void SdlWindow::Place(const WindowPlacement::Bounds& bounds) {
-    SDL_SetWindowSize(_window, bounds.Width, bounds.Height);
+    SDL_SetWindowSize(_window, std::max(bounds.Width, Screen::kMinimumWindowWidth),
+                      std::max(bounds.Height, Screen::kMinimumWindowHeight));
     SDL_SetWindowPosition(_window, bounds.X, bounds.Y);
 }
 
@@ -137,6 +145,11 @@ double SdlWindow::DisplayRefreshHz() const {
 }
 
 unsigned SdlWindow::WindowId() const { return SDL_GetWindowID(_window); }
+
+void SdlWindow::Raise() {
+    SDL_RestoreWindow(_window);
+    SDL_RaiseWindow(_window);
+}
 
 void SdlWindow::SetVSync(bool on) {
     if (_vsync == static_cast<int>(on)) return;

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] double DisplayRefreshHz() const;
     [[nodiscard]] unsigned WindowId() const;
     void SetVSync(bool on);
+    // Shows the window over the others and gives it the focus, where the desktop allows.
+    void Raise();
 
     // Uploads the changed rectangles of the frame and shows it. With nothing changed nothing is
     // shown, unless the window asked for a repaint (uncovered, resized).

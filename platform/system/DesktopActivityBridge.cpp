@@ -15,6 +15,14 @@ DesktopActivityBridge::CommandTable DesktopActivityBridge::KnownCommands() {
 
 DesktopActivityBridge::DesktopActivityBridge(CommandTable commands) : _commands(std::move(commands)) {}
 
+bool DesktopActivityBridge::CanStartActivity(const std::string& intentAction) const {
+    const auto found = _commands.find(intentAction);
+    if (found == _commands.end()) return false;
+    for (const Command& command : found->second)
+        if (!command.empty() && DetachedProcess::FindProgram(command[0])) return true;
+    return false;
+}
+
 bool DesktopActivityBridge::StartActivity(const std::string& intentAction) {
     auto found = _commands.find(intentAction);
     if (found == _commands.end()) {

@@ -19,6 +19,8 @@ public:
 
     explicit DesktopActivityBridge(CommandTable commands = KnownCommands());
     bool StartActivity(const std::string& intentAction) override;
+    // One of the action's programs is installed.
+    [[nodiscard]] bool CanStartActivity(const std::string& intentAction) const override;
 
 private:
     CommandTable _commands;

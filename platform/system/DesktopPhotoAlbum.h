@@ -14,6 +14,16 @@ public:
     explicit DesktopPhotoAlbum(std::filesystem::path picturesFolder);
     void SaveImage(const RgbImage& image, const std::string& albumName, const std::string& fileName,
                    SaveCallback done) override;
+    // Longest folder PlaceOf writes out whole.
+    static constexpr std::size_t kPlaceLength = 36;
+    // The folder, with the home folder written "~", long ones cut to their last names.
+    [[nodiscard]] std::string PlaceOf(const std::string& path) const override;
+    // With xdg-open installed.
+    [[nodiscard]] bool CanOpenFolder() const override;
+    bool OpenFolder(const std::string& path) override;
+    // The folder of `path` when it lies inside `picturesFolder`, else empty.
+    [[nodiscard]] static std::filesystem::path FolderInside(const std::filesystem::path& picturesFolder,
+                                                            const std::string& path);
 
 private:
     bool Write(const RgbImage& image, const std::filesystem::path& folder, const std::string& fileName,

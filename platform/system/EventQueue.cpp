@@ -55,10 +55,18 @@ struct EventQueue::Statements {
 EventQueue::EventQueue(const std::filesystem::path& databaseFile, std::size_t capacity) : _capacity(capacity) {
     std::error_code error;
     if (databaseFile.has_parent_path()) std::filesystem::create_directories(databaseFile.parent_path(), error);
-    if (!Open(databaseFile) && std::filesystem::exists(databaseFile, error)) {
+    const int code = Open(databaseFile);
+    // Only a file SQLite calls no database, or damaged, is moved aside: a full disk, a read-only or
+    // locked file says nothing about the events waiting in it, nor about the install id.
+    const int primary = code & 0xFF;
+    if ((primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) && std::filesystem::exists(databaseFile, error)) {
         const std::filesystem::path aside = AsideName::MoveAside(databaseFile, "unreadable", error);
         if (!error) Log::Error("The analytics queue " + databaseFile.string() + " was unreadable; moved to " + aside.string());
-        if (error || !Open(databaseFile)) Log::Error("Analytics events of this run are not kept: " + databaseFile.string());
+        if (error || Open(databaseFile) != SQLITE_OK)
+            Log::Error("Analytics events of this run are not kept: " + databaseFile.string());
+    } else if (code != SQLITE_OK) {
+        Log::Error("The analytics queue " + databaseFile.string() + " cannot be used now (" + sqlite3_errstr(code) +
+                   "); events of this run are not kept, those waiting in it stay for a later run");
     }
     if (IsOpen()) _installId = EnsureInstallId();
 }
@@ -68,24 +76,27 @@ EventQueue::~EventQueue() {
     if (_database != nullptr) sqlite3_close_v2(_database);
 }
 
-bool EventQueue::Open(const std::filesystem::path& databaseFile) {
+int EventQueue::Open(const std::filesystem::path& databaseFile) {
     _statements.reset();
     if (_database != nullptr) sqlite3_close_v2(_database);
     _database = nullptr;
     sqlite3* database = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(databaseFile.string().c_str(), &database, flags, nullptr) != SQLITE_OK) {
+    const int opened = sqlite3_open_v2(databaseFile.string().c_str(), &database, flags, nullptr);
+    if (opened != SQLITE_OK) {
         sqlite3_close_v2(database);
-        return false;
+        return opened;
     }
     _database = database;
     sqlite3_busy_timeout(_database, 2000);
     // NORMAL in WAL mode: a committed event survives the game being killed; only a power cut may
     // take the last few, and it keeps one event well under a frame.
-    if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL") || !Execute(kSchema)) {
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
+        const int code = sqlite3_exec(_database, sql, nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK) continue;
         sqlite3_close_v2(_database);
         _database = nullptr;
-        return false;
+        return code;
     }
     _statements = std::make_unique<Statements>();
     _statements->Insert =
@@ -96,7 +107,7 @@ bool EventQueue::Open(const std::filesystem::path& databaseFile) {
     _waiting = count && sqlite3_step(count.get()) == SQLITE_ROW
                    ? static_cast<std::size_t>(sqlite3_column_int64(count.get(), 0))
                    : 0;
-    return true;
+    return SQLITE_OK;
 }
 
 bool EventQueue::Execute(const char* sql) {

@@ -75,7 +75,8 @@ public:
     [[nodiscard]] std::int64_t DroppedTotal();
 
 private:
-    bool Open(const std::filesystem::path& databaseFile);
+    // SQLITE_OK, or the SQLite result of the step that failed.
+    int Open(const std::filesystem::path& databaseFile);
     bool Execute(const char* sql);
     [[nodiscard]] std::string Meta(const std::string& key);
     void SetMeta(const std::string& key, const std::string& value);

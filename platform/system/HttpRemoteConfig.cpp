@@ -1,9 +1,11 @@
 #include "platform/system/HttpRemoteConfig.h"
 
 #include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
+#include "platform/JsonNesting.h"
 #include "platform/Log.h"
 #include "platform/system/HttpRequest.h"
 #include "platform/system/UtcTime.h"
@@ -110,6 +112,8 @@ RemoteConfigFetch HttpRemoteConfig::Interpret(const HttpResponse& response) {
         return result;
     }
     if (response.Status != 200) return Failed(FetchFailureReason::Error, "HTTP " + std::to_string(response.Status));
+    if (JsonNesting::Depth(response.Body) > kMaxNesting)
+        return Failed(FetchFailureReason::Error, "the answer nests deeper than " + std::to_string(kMaxNesting) + " levels");
     nlohmann::json document = nlohmann::json::parse(response.Body, nullptr, false);
     if (document.is_discarded() || !document.is_object())
         return Failed(FetchFailureReason::Error, "the answer is not a JSON object");
@@ -169,9 +173,13 @@ void HttpRemoteConfig::AwaitOutstanding() {
 
 // The cache is a file a person can touch: anything unexpected in it is ignored, never trusted.
 void HttpRemoteConfig::LoadCache() {
-    std::ifstream in(_cacheFile);
+    std::ifstream in(_cacheFile, std::ios::binary);
     if (!in) return;
-    const nlohmann::json cache = nlohmann::json::parse(in, nullptr, false);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) return;
+    // The document sits one level down in the cache.
+    if (JsonNesting::Depth(text) > kMaxNesting + 1) return;
+    const nlohmann::json cache = nlohmann::json::parse(text, nullptr, false);
     if (cache.is_discarded() || !cache.is_object()) return;
     // What another address (or a cache that does not say) left is no validator for this one.
     const auto url = cache.find("url");

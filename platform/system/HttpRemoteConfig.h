@@ -27,6 +27,8 @@ class HttpRemoteConfig final : public RemoteConfigService {
 public:
     static constexpr const char* kCacheFileName = "remote_config.json";
     static constexpr std::chrono::milliseconds kTimeout{10000};
+    // The pacing values are flat; an answer (or a cache) nested deeper is refused unparsed.
+    static constexpr std::size_t kMaxNesting = 16;
 
     HttpRemoteConfig(std::string url, std::filesystem::path cacheFile, std::chrono::milliseconds timeout = kTimeout);
     ~HttpRemoteConfig() override;

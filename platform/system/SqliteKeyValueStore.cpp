@@ -52,6 +52,37 @@ bool ColumnIsInt(sqlite3_stmt* statement, int column) {
     return value >= INT_MIN && value <= INT_MAX;
 }
 
+// A file name as an SQLite URI path: the characters URIs give a meaning are percent-encoded.
+std::string UriPath(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7F) {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri;
+}
+
+// Opens the file for reading only: first as a database others may still write (the write-ahead
+// log is read too), then as one nobody writes (without the log's shared memory, which a full disk
+// or a read-only folder may not let SQLite make). None when neither can read its pairs.
+sqlite3* OpenForReading(const std::filesystem::path& file) {
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* source = nullptr;
+        const std::string uri = UriPath(file) + mode;
+        if (sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+            sqlite3_exec(source, "SELECT count(*) FROM pairs", nullptr, nullptr, nullptr) == SQLITE_OK)
+            return source;
+        sqlite3_close_v2(source);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 struct SqliteKeyValueStore::Statements {
@@ -145,11 +176,18 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(const std::string& 
 }
 
 void SqliteKeyValueStore::OpenOrRecover(const std::filesystem::path& databaseFile) {
+    _file = databaseFile;
     std::error_code error;
     if (databaseFile.has_parent_path()) std::filesystem::create_directories(databaseFile.parent_path(), error);
     OpenResult result = TryOpen(databaseFile.string());
     if (result.Code == SQLITE_OK) {
         Opened(databaseFile.string());
+        // SQLite opens a file it may not write for reading only, and says so only at a write.
+        if (sqlite3_db_readonly(_database, "main") == 1) {
+            _writesFailing = true;
+            Log::Error("The saved data file " + databaseFile.string() +
+                       " can only be read: the saved progress is shown, but nothing of this run can be kept");
+        }
         return;
     }
     if (MeansUnreadableFile(result.Code) && std::filesystem::exists(databaseFile, error)) {
@@ -167,9 +205,53 @@ void SqliteKeyValueStore::OpenOrRecover(const std::filesystem::path& databaseFil
             result.Message += "; moving it aside failed: " + error.message();
         }
     }
+    if (OpenReadableCopy(databaseFile)) {
+        Log::Error("Cannot write the saved data file " + databaseFile.string() + " (" + result.Message +
+                   "): the saved progress was read, but what this run changes is kept in memory only");
+        return;
+    }
     Log::Error("Cannot use the saved data file " + databaseFile.string() + " (" + result.Message +
                "): progress of this run is kept in memory only and will be lost when the game closes");
     OpenInMemory();
+}
+
+bool SqliteKeyValueStore::OpenReadableCopy(const std::filesystem::path& databaseFile) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(databaseFile, error)) return false;
+    sqlite3* source = OpenForReading(databaseFile);
+    if (source == nullptr) return false;
+    OpenInMemory();
+    bool copied = false;
+    if (_database != nullptr) {
+        sqlite3_backup* backup = sqlite3_backup_init(_database, "main", source, "main");
+        copied = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
+    }
+    sqlite3_close_v2(source);
+    return copied;
+}
+
+void SqliteKeyValueStore::RemakeIfRemoved() {
+    std::error_code error;
+    if (!_persistent || std::filesystem::exists(_file, error) || error) return;
+    // The open connection still reads the removed file: everything in it goes to the new one.
+    std::vector<StoredPair> pairs = All();
+    Log::Error("The saved data file " + _file.string() + " was removed while the game ran; it is written anew");
+    _persistent = false;
+    OpenOrRecover(_file);
+    if (!_persistent) return;
+    sqlite3_exec(_database, "BEGIN", nullptr, nullptr, nullptr);
+    for (const StoredPair& pair : pairs) {
+        sqlite3_stmt* statement = _statements->Set.get();
+        BindKey(statement, pair.Key);
+        if (const int* number = std::get_if<int>(&pair.Value))
+            sqlite3_bind_int(statement, 2, *number);
+        else
+            sqlite3_bind_text64(statement, 2, std::get<std::string>(pair.Value).data(),
+                                std::get<std::string>(pair.Value).size(), SQLITE_STATIC, SQLITE_UTF8);
+        RunWrite(statement, "rewriting", pair.Key);
+    }
+    if (sqlite3_exec(_database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) _writesFailing = true;
 }
 
 void SqliteKeyValueStore::Opened(const std::string& location) {
@@ -202,7 +284,8 @@ void SqliteKeyValueStore::OpenInMemory() {
 
 void SqliteKeyValueStore::RunWrite(sqlite3_stmt* statement, const std::string& what, const std::string& key) {
     const int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) {
+    _writesFailing = code != SQLITE_DONE;
+    if (_writesFailing) {
         Log::Error("Saving failed: " + what + " \"" + key + "\" was not written (" + sqlite3_errmsg(_database) + ")");
     }
     sqlite3_reset(statement);
@@ -220,6 +303,7 @@ int SqliteKeyValueStore::GetInt(const std::string& key, int defaultValue) {
 }
 
 void SqliteKeyValueStore::SetInt(const std::string& key, int value) {
+    RemakeIfRemoved();
     if (!_statements) return;
     sqlite3_stmt* statement = _statements->Set.get();
     BindKey(statement, key);
@@ -257,6 +341,7 @@ bool SqliteKeyValueStore::ReadText(const std::string& key, std::string& into, st
 }
 
 void SqliteKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    RemakeIfRemoved();
     if (!_statements) return;
     sqlite3_stmt* statement = _statements->Set.get();
     BindKey(statement, key);
@@ -274,6 +359,7 @@ bool SqliteKeyValueStore::HasKey(const std::string& key) {
 }
 
 void SqliteKeyValueStore::DeleteKey(const std::string& key) {
+    RemakeIfRemoved();
     if (!_statements) return;
     sqlite3_stmt* statement = _statements->Delete.get();
     BindKey(statement, key);
@@ -305,11 +391,13 @@ KeyValueStore::Kind SqliteKeyValueStore::KindOf(const std::string& key) {
 }
 
 bool SqliteKeyValueStore::CopyValue(const std::string& from, const std::string& to) {
+    RemakeIfRemoved();
     if (!_statements) return false;
     sqlite3_stmt* statement = _statements->Copy.get();
     BindKey(statement, from);
     sqlite3_bind_text(statement, 2, to.data(), static_cast<int>(to.size()), SQLITE_TRANSIENT);
     const int code = sqlite3_step(statement);
+    _writesFailing = code != SQLITE_DONE;
     if (code != SQLITE_DONE)
         Log::Error("Saving failed: \"" + from + "\" was not copied to \"" + to + "\" (" + sqlite3_errmsg(_database) + ")");
     // Nothing changes when there is no value under `from`.

@@ -20,7 +20,12 @@ class WalCheckpointer;
 // else entirely) is renamed aside, next to where it was, a fresh database is made, and an error
 // line says where the old file went. When the database cannot be used for any other reason
 // (locked by another process, read-only, disk trouble) the store keeps this run's values in
-// memory, says so, and leaves the file alone.
+// memory, says so, and leaves the file alone; what the file holds is read into that memory first
+// when it can be read at all (a read-only folder, a full disk), so the player still sees their
+// progress. Writes report failure then (WritesFailing), as they do when one does not commit.
+//
+// A database file removed while the game runs (its folder deleted) is noticed at the next write:
+// a new file is made where it was and everything the store held is written to it again.
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
     static constexpr const char* kFileName = "store.sqlite3";
@@ -45,6 +50,7 @@ public:
     [[nodiscard]] Kind KindOf(const std::string& key) override;
     bool CopyValue(const std::string& from, const std::string& to) override;
     bool ReadText(const std::string& key, std::string& into, std::size_t spare) override;
+    [[nodiscard]] bool WritesFailing() override { return _writesFailing || !_persistent; }
 
     // False when the store fell back to memory: nothing of this run will be kept.
     [[nodiscard]] bool IsPersistent() const { return _persistent; }
@@ -64,6 +70,10 @@ private:
     OpenResult TryOpen(const std::string& location);
     void OpenOrRecover(const std::filesystem::path& databaseFile);
     void OpenInMemory();
+    // The file's content copied into an in-memory database, for a file that cannot be written.
+    bool OpenReadableCopy(const std::filesystem::path& databaseFile);
+    // Before a write: a file removed since it was opened is made again with every pair.
+    void RemakeIfRemoved();
     // The file at `location` is open and usable.
     void Opened(const std::string& location);
     void Close();
@@ -74,6 +84,8 @@ private:
     std::unique_ptr<Statements> _statements;
     std::unique_ptr<WalCheckpointer> _checkpointer;
     bool _persistent = false;
+    bool _writesFailing = false;
+    std::filesystem::path _file;
     std::filesystem::path _movedAside;
 };
 

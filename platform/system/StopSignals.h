@@ -2,7 +2,7 @@
 
 namespace hueleaf {
 
-// SIGTERM and SIGINT, caught while an instance lives: instead of ending the process on the spot
+// SIGTERM, SIGINT and SIGHUP, caught while an instance lives: instead of ending the process on the spot
 // (and with it the colouring not yet stored), they ask the run to stop, and the run ends the way
 // closing the window ends it. The handlers in place before are put back afterwards.
 class StopSignals {

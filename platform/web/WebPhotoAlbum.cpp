@@ -46,4 +46,6 @@ void WebPhotoAlbum::SaveImage(const RgbImage& image, const std::string& albumNam
     if (done) done(saved, saved ? download : std::string());
 }
 
+std::string WebPhotoAlbum::PlaceOf(const std::string& path) const { return "In your downloads, " + path; }
+
 }  // namespace hueleaf

@@ -9,6 +9,8 @@ class WebPhotoAlbum final : public PhotoAlbum {
 public:
     void SaveImage(const RgbImage& image, const std::string& albumName, const std::string& fileName,
                    SaveCallback done) override;
+    // The browser's downloads, under the name it was offered.
+    [[nodiscard]] std::string PlaceOf(const std::string& path) const override;
 };
 
 }  // namespace hueleaf

@@ -63,7 +63,7 @@ file(CHMOD ${CMAKE_BINARY_DIR}/node/hueleaf PERMISSIONS OWNER_READ OWNER_WRITE O
 include(${PROJECT_SOURCE_DIR}/tests/scenarios/Scenarios.cmake)
 # The import scenarios bring SVG pages, which the web flavour does not read (PNG line art only).
 hueleaf_scenarios(web.scenario ${CMAKE_BINARY_DIR}/node/hueleaf SKIP import_and_colour import_and_delete import_screenshots
-                  import_while_playing)
+                  import_while_playing import_aside_next_lobby)
 
 # The page as a player meets it, in headless Chromium (tests/web), once its node packages are
 # installed; run alone, so the scenarios beside it do not starve its clicks of time.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <signal.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 
 #include "app/CommandLine.h"
 #include "game/data/DataManager.h"
+#include "game/data/PictureRecovery.h"
 #include "platform/system/EventQueue.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "tests/game/linework/LineArtFixtures.h"
@@ -26,8 +29,10 @@ namespace {
 class AppRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id too: the same test may run at once from another build on the machine.
         folder = std::filesystem::temp_directory_path() /
-                 ("hueleaf-apprunner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("hueleaf-apprunner-" + std::to_string(::getpid()) + "-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -141,35 +146,43 @@ TEST_F(AppRunnerTest, HeadlessRunReportsAMissingScript) {
     EXPECT_NE(errors.str().find("cannot read the script"), std::string::npos) << errors.str();
 }
 
-// SIGTERM in the middle of a long wait, right after a layer was painted: the run ends as a
-// window's close would, the paint stored, the exit status naming the signal.
-TEST_F(AppRunnerTest, SigtermClosesAHeadlessRunMidPictureWithThePaintStored) {
-    std::filesystem::create_directories(folder);
-    const auto ready = folder / "painted.json";
-    std::ofstream(folder / "run.script") << "advance 7\nframes 1\ntap FirstOpenView/StarterCell[0]\nadvance 1.2\n"
-                                            "tap GameplayController/ShadeRow/VariantColorButton[4]\ntap-layer 3\n"
-                                            "dump " << ready.string() << "\nadvance 3600\nkv-set AfterWait 1\n";
-    AppOptions options;
-    options.Headless = true;
-    options.ScriptFile = (folder / "run.script").string();
-    options.DataDir = (folder / "data").string();
-    options.ConsentRegion = "US";  // no consent form over the lobby, wherever the test runs
-    options.Width = 1080;
-    options.Height = 1920;
-    // The signal is sent only once the run has painted, so its handler is in place.
-    std::atomic<bool> finished = false;
-    std::thread stopper([&] {
-        while (!finished && !std::filesystem::exists(ready)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (!finished) kill(getpid(), SIGTERM);
-    });
-    const int status = Run(options);
-    finished = true;
-    stopper.join();
-    EXPECT_EQ(status, 128 + SIGTERM) << errors.str();
-    SqliteKeyValueStore store(SqliteKeyValueStore::FileIn(folder / "data"));
-    EXPECT_NE(store.GetString(DataManager::DATA_KEY, "").find(R"({"ID":3,"Color":"DE221B","ColorType":0,"OverlayType":0})"),
-              std::string::npos);
-    EXPECT_FALSE(store.HasKey("AfterWait")) << "the script stopped at the signal";
+// SIGTERM (or SIGHUP, the terminal closed) in the middle of a long wait, right after a layer was
+// painted: the run ends as a window's close would, the paint stored, the exit status naming the
+// signal.
+TEST_F(AppRunnerTest, AStopSignalClosesAHeadlessRunMidPictureWithThePaintStored) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const auto ready = folder / "painted.json";
+        std::ofstream(folder / "run.script") << "advance 7\nframes 1\ntap FirstOpenView/StarterCell[0]\nadvance 1.2\n"
+                                                "tap GameplayController/ShadeRow/VariantColorButton[4]\ntap-layer 3\n"
+                                                "dump " << ready.string() << "\nadvance 3600\nkv-set AfterWait 1\n";
+        AppOptions options;
+        options.Headless = true;
+        options.ScriptFile = (folder / "run.script").string();
+        options.DataDir = (folder / "data").string();
+        options.ConsentRegion = "US";  // no consent form over the lobby, wherever the test runs
+        options.Width = 1080;
+        options.Height = 1920;
+        // The signal is sent only once the run has painted, so its handler is in place.
+        std::atomic<bool> finished = false;
+        std::thread stopper([&] {
+            while (!finished && !std::filesystem::exists(ready))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (!finished) kill(getpid(), signal);
+        });
+        errors.str("");
+        const int status = Run(options);
+        finished = true;
+        stopper.join();
+        EXPECT_EQ(status, 128 + signal) << errors.str();
+        SqliteKeyValueStore store(SqliteKeyValueStore::FileIn(folder / "data"));
+        EXPECT_NE(store.GetString(DataManager::DATA_KEY, "").find(R"({"ID":3,"Color":"DE221B","ColorType":0,"OverlayType":0})"),
+                  std::string::npos);
+        EXPECT_FALSE(store.HasKey("AfterWait")) << "the script stopped at the signal";
+        EXPECT_FALSE(store.HasKey(PictureRecovery::kKey)) << "a clean end leaves nothing to recover";
+    }
 }
 
 TEST_F(AppRunnerTest, HeadlessRunWritesTheWallTimeOfEachScriptedFrame) {

@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <functional>
 #include <sstream>
@@ -21,6 +24,7 @@
 #include "platform/sdl/SdlRunner.h"
 #include "platform/services/Services.h"
 #include "platform/system/SqliteKeyValueStore.h"
+#include "platform/system/StopSignals.h"
 #include "tests/platform/TempFolder.h"
 
 namespace hueleaf {
@@ -116,9 +120,9 @@ protected:
 };
 
 // Through the desktop runner's own event loop: the window's quit event (what its close button,
-// SIGTERM and SIGINT all become in SDL) and minimising.
+// SIGTERM and SIGINT all become in SDL), minimising, and SIGHUP.
 TEST_F(DesktopCloseTest, ClosingOrMinimisingTheWindowMidPictureStoresThePaintAndOnlyThePaint) {
-    enum class Leave { Close, MinimiseThenClose };
+    enum class Leave { Close, MinimiseThenClose, Hangup };
     const struct {
         const char* name;
         bool paint;
@@ -127,6 +131,7 @@ TEST_F(DesktopCloseTest, ClosingOrMinimisingTheWindowMidPictureStoresThePaintAnd
         {"painted, window closed", true, Leave::Close},
         {"painted, window minimised", true, Leave::MinimiseThenClose},
         {"opened without painting, window closed", false, Leave::Close},
+        {"painted, terminal closed (SIGHUP)", true, Leave::Hangup},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +150,12 @@ TEST_F(DesktopCloseTest, ClosingOrMinimisingTheWindowMidPictureStoresThePaintAnd
             steps.push_back([&] { Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, runner.Window()->WindowId()); });
             steps.push_back([&] { storedWhileMinimised = LayerColourStored(player->PictureId(), player->PaintedLayer); });
         }
-        steps.push_back([] { Push(SDL_QUIT); });
+        // As the game's own start sets them up, after the window.
+        const StopSignals signals;
+        if (c.leave == Leave::Hangup)
+            steps.push_back([] { kill(getpid(), SIGHUP); });
+        else
+            steps.push_back([] { Push(SDL_QUIT); });
         auto owned = std::make_unique<Player>(c.paint, std::move(steps));
         player = owned.get();
         engine.Install(std::move(owned));

@@ -16,6 +16,7 @@
 
 #include "app/AppRunner.h"
 #include "platform/system/EventQueue.h"
+#include "platform/system/HttpRemoteConfig.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "tests/platform/LoopbackServer.h"
 #include "tests/platform/TempFolder.h"
@@ -89,6 +90,32 @@ TEST_F(RemoteConfigRunTest, AFetchedPauseAppliesAndIsStoredForTheNextLaunchAndA3
                                                      "expect-contains /journal Fetch completed successfully!\n"))
         << errors.str();
     EXPECT_EQ(notModified.load(), 1);
+}
+
+// An answer nested 30,000 deep (60 KB, well under the size cap) would crash every later start once
+// cached: it is refused before it is parsed or cached, and a cache nested as deep (written by an
+// older version, or by hand) is treated as absent.
+TEST_F(RemoteConfigRunTest, AnAnswerNestedThirtyThousandDeepIsRefusedAndNeverCached) {
+    const std::string deep = std::string(30000, '[') + std::string(30000, ']');
+    server.Http().Get("/config", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_header("ETag", "\"deep\"");
+        response.set_content(R"({"appOpenAds":1,"time_load_startapp":6,"ads_interval_android":40,"x":)" + deep + "}",
+                             "application/json");
+    });
+    server.Start();
+    ASSERT_TRUE(RunScript(server.Url("/config"), "frames 3\n" + Expect(1, 6, 25) +
+                                                     "expect-contains /journal nests deeper than\n"))
+        << errors.str();
+    const std::filesystem::path cache = folder / "data" / HttpRemoteConfig::kCacheFileName;
+    std::error_code error;
+    EXPECT_EQ(std::filesystem::file_size(cache, error) > 30000 && !error, false) << "the deep answer was cached";
+
+    // Kept for the address the next run asks, so only its depth can make it be passed over.
+    const std::string closed = ClosedUrl();
+    std::ofstream(cache, std::ios::trunc) << R"({"url":")" << closed
+                                          << R"(","etag":"\"deep\"","document":{"ads_interval_android":40,"x":)"
+                                          << deep << "}}";
+    ASSERT_TRUE(RunScript(closed, "frames 2\n" + Expect(1, 6, 25))) << "the deep cache is absent\n" << errors.str();
 }
 
 TEST_F(RemoteConfigRunTest, ThrottlingIsLoggedWithItsEnd) {

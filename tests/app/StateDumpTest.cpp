@@ -1,5 +1,7 @@
 #include "app/StateDump.h"
 
+#include "app/DumpQuery.h"
+
 #include "engine/ui/Text.h"
 #include "tests/app/DriverFixture.h"
 
@@ -63,6 +65,32 @@ TEST_F(StateDumpTest, ShowsClocksStoreDocumentAndJournal) {
 
     services.Store().SetString("GAME_DATA", "{broken");
     EXPECT_TRUE(StateDump::Make(engine, services)["document"].is_null()) << "an unreadable document is shown as null";
+}
+
+TEST_F(StateDumpTest, APointersPartOfTheDumpReadsWhatTheWholeDumpReads) {
+    GameObject* canvas = engine.Scenes().ActiveScene()->FindRoot("Canvas");
+    GameObject::Create("Label", GameObject::Create("Row", canvas))->AddComponent<Text>()->SetText("hi");
+    GameObject::Create("Label", canvas)->AddComponent<Text>()->SetText("first");
+    GameObject::Create("Label", canvas)->AddComponent<Text>()->SetText("second");
+    GameObject* hidden = GameObject::Create("Hidden", canvas);
+    GameObject::Create("Label", hidden);
+    hidden->SetActive(false);
+    services.Store().SetString("GAME_DATA", R"({"IsMusicOn":false})");
+    services.Audio().PlayMusic(Music::BGM);
+    engine.Frame(Engine::kHeadlessStep);
+
+    const auto whole = StateDump::Make(engine, services);
+    for (const std::string pointer :
+         {"/scene", "/frame", "/timeScale", "/objects/[Canvas/Row/Label]/components/Text/text",
+          "/objects/[Canvas/Label]/components/Text/text", "/objects/[Canvas/Ok]/rect",
+          "/objects/[Canvas/Hidden/Label]", "/objects/[Canvas/Row]/components", "/objects/1/path",
+          "/objects", "/store/GAME_DATA", "/document/IsMusicOn", "/journal", "/nothing", ""}) {
+        std::string wholeProblem, partProblem;
+        const auto fromWhole = DumpQuery::Find(whole, pointer, wholeProblem);
+        const auto fromPart = DumpQuery::Find(StateDump::MakeFor(engine, services, pointer), pointer, partProblem);
+        EXPECT_EQ(fromPart, fromWhole) << pointer;
+        EXPECT_EQ(partProblem, wholeProblem) << pointer;
+    }
 }
 
 }  // namespace

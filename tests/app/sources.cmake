@@ -5,8 +5,11 @@ list(APPEND HUELEAF_APP_TESTS
   app/DumpQueryTest.cpp
   app/ObjectPathTest.cpp
   app/OnlineRunTest.cpp
+  app/PaintingKillTest.cpp
   app/ReminderPostRunTest.cpp
+  app/SavingTroubleRunTest.cpp
   app/ScriptDriverTest.cpp
+  app/SecondInstanceTest.cpp
   app/StateDumpTest.cpp
   app/Utf8EscapeTest.cpp
 )

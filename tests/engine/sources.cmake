@@ -33,6 +33,7 @@ list(APPEND HUELEAF_ENGINE_TESTS
 )
 list(APPEND HUELEAF_ENGINE_TESTS
   engine/core/EventTest.cpp
+  engine/core/ColorContrastTest.cpp
   engine/tween/EaseCurveTest.cpp
   engine/tween/InvokerTest.cpp
   engine/tween/TweensTest.cpp

@@ -4,6 +4,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/data/SaveCrashSafetyTest.cpp
   game/data/GameDataReaderTest.cpp
   game/data/LayerColouringTest.cpp
+  game/data/PictureRecoveryTest.cpp
 )
 # Shared helpers, singleton bases and the view framework.
 list(APPEND HUELEAF_GAME_TESTS
@@ -109,6 +110,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/scenes/LabelLayoutTest.cpp
   game/scenes/LobbyBackKeyTest.cpp
   game/scenes/PictureSelectLayoutTest.cpp
+  game/scenes/SaveTroubleNoticeTest.cpp
   game/lobby/FirstOpenViewTest.cpp
   game/lobby/FullSizeExportTest.cpp
   game/lobby/HomeViewTest.cpp
@@ -117,6 +119,7 @@ list(APPEND HUELEAF_GAME_TESTS
   game/lobby/MiniatureSnapshotTest.cpp
   game/lobby/NoInternetViewTest.cpp
   game/lobby/PictureSelectViewTest.cpp
+  game/lobby/PhotoPageViewTest.cpp
   game/lobby/PreviewPictureViewTest.cpp
   game/lobby/ProgressBadgeTest.cpp
   game/lobby/RateAudioPlayerTest.cpp

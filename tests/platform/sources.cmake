@@ -25,6 +25,7 @@ list(APPEND HUELEAF_PLATFORM_TESTS
   platform/system/NetworkProbeTest.cpp
   platform/system/PicturesFolderTest.cpp
   platform/system/SqliteKeyValueStoreTest.cpp
+  platform/system/StoreOnTroubledDiskTest.cpp
 )
 list(APPEND HUELEAF_PLATFORM_TESTS
   platform/sdl/SdlRunnerTest.cpp

@@ -89,7 +89,7 @@ TEST_F(CanvasTest, ACanvasThatFollowsTheOrientationTakesTheLandscapeLayoutOnlyWi
     EXPECT_EQ(calls, expectedCalls) << "arranged once at the start and once on every turn, never more";
 }
 
-TEST_F(CanvasTest, AScreenFillCoversTheBandsBesideAPortraitCanvasOnlyInLandscape) {
+TEST_F(CanvasTest, AScreenFillCoversTheBandsTheLetterboxedCanvasLeavesAtEveryShape) {
     // A portrait dialog over a canvas that turns with the screen.
     Canvas* dialog = MakeCanvas("Dialog", 6);
     Image* veil = PlaceImage(dialog->GetGameObject(), "Veil", {0, 0, 10, 10});
@@ -102,9 +102,9 @@ TEST_F(CanvasTest, AScreenFillCoversTheBandsBesideAPortraitCanvasOnlyInLandscape
         int width, height;
         Rect veil, backdrop;
     } cases[] = {
-        // Portrait: each fills its own canvas, letterbox bands and all.
+        // Portrait: each fills its canvas and the bands above and below it.
         {1080, 1920, {0, 0, 1080, 1920}, {0, 0, 1080, 1920}},
-        {1080, 2400, {0, 240, 1080, 1920}, {0, 240, 1080, 1920}},
+        {1080, 2400, {0, 0, 1080, 2400}, {0, 0, 1080, 2400}},
         // Landscape: both cover the whole screen.
         {1600, 900, {0, 0, 1600, 900}, {0, 0, 1600, 900}},
         {2560, 1080, {0, 0, 2560, 1080}, {0, 0, 2560, 1080}},

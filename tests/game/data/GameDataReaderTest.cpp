@@ -119,7 +119,8 @@ TEST(GameDataReaderTest, TextAfterADocumentThatIsNoObjectMakesItNotJson) {
     for (const std::string document : {R"("text" x)", R"(":[],"IsMusicOn":true})", "[] ]", "[1] [2]", "5 5", "null,",
                                        "true}", R"("a" )", "[[]] \n", "1.5 x", "-0 ]", " 7 ",
                                        "97777777777777777777777", "97777777777777777777777 x", "false\x17",
-                                       "true\x17", "null\x17", "false \x17", " false\t"})
+                                       "true\x17", "null\x17", "false \x17", " false\t", "true   ", "true    \n",
+                                       "false     ", "null   ", "\"a\"     ", "[1]      ", "{}      ", "7      "})
         ExpectSameAsTreeReader(document);
 }
 

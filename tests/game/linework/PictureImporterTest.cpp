@@ -85,6 +85,54 @@ TEST_F(PictureImporterTest, ACutShortJpegIsRefusedNotShownHalfGrey) {
     }
 }
 
+// Hostile SVGs are refused with what is wrong with them, not as "damaged or cut short".
+TEST_F(PictureImporterTest, HostileSvgsAreRefusedSayingWhatIsWrong) {
+    const std::string open = "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>";
+    std::string laughs = "<!ENTITY a0 'lol'>";
+    for (int i = 1; i < 10; ++i) {
+        laughs += "<!ENTITY a" + std::to_string(i) + " '";
+        for (int j = 0; j < 10; ++j) laughs += "&a" + std::to_string(i - 1) + ";";
+        laughs += "'>";
+    }
+    const struct {
+        const char* name;
+        std::string svg;
+        const char* says;
+    } cases[] = {
+        {"xxe.svg", "<?xml version='1.0'?><!DOCTYPE svg [<!ENTITY x SYSTEM 'file:///etc/passwd'>]>" + open +
+                        "<text>&x;</text></svg>",
+         "declares entities"},
+        {"laughs.svg", "<?xml version='1.0'?><!DOCTYPE svg [" + laughs + "]>" + open + "<text>&a9;</text></svg>",
+         "declares entities"},
+        {"deep.svg", open + [] {
+             std::string g;
+             for (int i = 0; i < 100000; ++i) g += "<g>";
+             for (int i = 0; i < 100000; ++i) g += "</g>";
+             return g;
+         }() + "</svg>",
+         "nests its elements deeper"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)PictureImporter::Import(Page(c.name, c.svg), mine);
+            ADD_FAILURE() << c.name << " was accepted";
+        } catch (const LineArtError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << c.name << ": " << error.what();
+        }
+    }
+}
+
+TEST_F(PictureImporterTest, LeftoversOfAKilledImportAreClearedAndPicturesKept) {
+    (void)PictureImporter::Import(Page("ring.png", LineArtFixtures::Png(400, 400, kRing)), mine);
+    const auto before = Names();
+    std::filesystem::create_directories(mine / ".import-1000001");
+    std::filesystem::create_directories(mine / ".import-1000002" / "part");
+    std::ofstream(mine / ".import-1000002" / "part" / "mask.png") << "half";
+    PictureImporter::ClearLeftovers(mine);
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(UserCatalogue::Read(mine).size(), 1u);
+}
+
 TEST_F(PictureImporterTest, ARefusedFileLeavesNothingBehind) {
     (void)PictureImporter::Import(Page("ring.png", LineArtFixtures::Png(400, 400, kRing)), mine);
     const auto before = Names();

@@ -4,6 +4,8 @@
 #include "game/base/UIManager.h"
 #include "game/base/UIManager.h"
 #include "game/lobby/ItemNativeAds.h"
+#include "game/lobby/MessageView.h"
+#include "game/lobby/ScreenShooter.h"
 #include "game/painting/DeleteAskView.h"
 #include "platform/JournalEntry.h"
 #include "tests/game/painting/GameplayScene.h"
@@ -90,7 +92,8 @@ TEST_F(CompleteViewTest, ExportStoresOneImagePerShowingAndASecondTapOnlyAnswers)
     Frames(1);
     const std::size_t sounds = Sounds("ChangeColor");
     Tap("CompleteView/SaveButton");
-    EXPECT_TRUE(Find("CompleteView/ScreenShootNotiPopup")->ActiveSelf());
+    // This album answers at once: the answer already stands in the notice's place.
+    EXPECT_EQ(UIManager::Instance()->GetView<MessageView>()->ShownText(), ScreenShooter::kSuccessMessage);
     Tap("CompleteView/SaveButton");
     Frames(2);
     EXPECT_EQ(Sounds("ChangeColor"), sounds + 2);
@@ -99,6 +102,26 @@ TEST_F(CompleteViewTest, ExportStoresOneImagePerShowingAndASecondTapOnlyAnswers)
     EXPECT_EQ(saves[0].Args[0], "HueleafGallery");
     EXPECT_GT(saves[0].Args[2].get<int>(), 0) << "the image has the card's size";
     EXPECT_TRUE(complete->IsShowing());
+}
+
+// The export is the picture alone: the rectangle read is the picture's own, the saving notice
+// stands clear of it, and once the album has answered the notice gives way to the answer.
+TEST_F(CompleteViewTest, TheExportIsThePictureAloneAndItsNoticeGivesWayToTheAnswer) {
+    RenderSystem::Current();  // the export reads the drawn frame
+    Frames(1);
+    Tap("CompleteView/SaveButton");
+    const Rect picture = Find("CompleteView/PictureContainer")->GetRectTransform()->WorldBounds();
+    const Rect notice = Find("CompleteView/ScreenShootNotiPopup")->GetRectTransform()->WorldBounds();
+    EXPECT_TRUE(notice.yMax() <= picture.y || notice.y >= picture.yMax()) << "the notice is not in the export";
+    Frames(2);
+    const auto saves = services.GetJournal().Find("album", "SaveImage");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].Args[2].get<int>(), static_cast<int>(picture.width)) << "no card frame around the picture";
+    EXPECT_EQ(saves[0].Args[3].get<int>(), static_cast<int>(picture.height));
+    auto* message = UIManager::Instance()->GetView<MessageView>();
+    EXPECT_TRUE(message->IsShowing());
+    EXPECT_EQ(message->ShownText(), ScreenShooter::kSuccessMessage);
+    EXPECT_FALSE(Find("CompleteView/ScreenShootNotiPopup")->ActiveSelf()) << "saving and saved never show together";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/lobby/MessageView.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "platform/JournalEntry.h"
 #include "tests/game/lobby/LobbyFixture.h"
 
 namespace hueleaf {
@@ -32,6 +35,36 @@ TEST_F(MessageViewTest, ShowsTheTextAsAShortToastThatGoesOnItsOwnEvenWithGameTim
     EXPECT_EQ(view->ShownText(), "second");
     Advance(0.6);
     EXPECT_FALSE(view->IsShowing());
+}
+
+// A saved picture's message says where the file went; the button that opens its folder is there
+// only where the album can open folders, and opens that one.
+TEST_F(MessageViewTest, ASavedPictureSaysWhereItWentAndOpensItsFolderWhereItCan) {
+    GameObject* open = view->GetGameObject()->FindChild("Toast")->FindChild("Place")->FindChild("OpenFolderButton");
+    for (const bool opensFolders : {false, true}) {
+        SCOPED_TRACE(opensFolders ? "folders open" : "no file manager");
+        album->SetOpensFolders(opensFolders);
+        std::string path;
+        album->SaveImage(RgbImage{4, 4, std::vector<std::uint8_t>(48, 255)}, "HueleafGallery", "5.png",
+                         [&path](bool, const std::string& saved) { path = saved; });
+        view->ShowSaved("Saved", path);
+        EXPECT_EQ(view->ShownText(), "Saved");
+        EXPECT_EQ(view->ShownPlace(), "In " + path);
+        EXPECT_EQ(open->ActiveInHierarchy(), opensFolders);
+        if (opensFolders) {
+            open->GetComponent<Button>()->onClick.Invoke();
+            const auto opened = services.GetJournal().Find("album", "OpenFolder");
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[0].Args[0], path);
+            EXPECT_EQ(opened[0].Args[1], true);
+        }
+        Advance(MessageView::kShowSeconds + 0.5);
+        EXPECT_TRUE(view->IsShowing()) << "the button stays within reach longer than a plain message";
+        // A plain message after it has no place line.
+        view->Show("plain");
+        EXPECT_EQ(view->ShownPlace(), "");
+        EXPECT_FALSE(open->ActiveInHierarchy());
+    }
 }
 
 }  // namespace

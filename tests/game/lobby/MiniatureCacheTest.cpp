@@ -95,17 +95,21 @@ TEST_F(MiniatureCacheTest, OnlyCellsInViewMakeTheirPictureAndTheNextVisitShowsWh
     const int firstVisit = Built(*view);
     EXPECT_GT(firstVisit, 0);
     EXPECT_LT(firstVisit, 40) << "cells below the fold make no picture copy";
+    int snapped = 0;
+    for (const auto& item : view->MyWorkUIItems()) snapped += item->GetComponent<MiniatureSnapshot>()->IsTaken();
+    EXPECT_GT(snapped, 0);
     std::size_t kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder / "miniatures")) kept += entry.is_regular_file();
-    EXPECT_EQ(kept, static_cast<std::size_t>(firstVisit)) << "each snapped cell is kept for the next visit";
+    EXPECT_EQ(kept, static_cast<std::size_t>(snapped)) << "each snapped cell is kept for the next visit";
 
-    // The lobby is built anew on the next visit: the kept cells show their image, no picture.
+    // The lobby is built anew on the next visit: the kept cells show their image, no picture; only
+    // the row seen in part below them (shown, never snapped) makes its pictures again.
     view = OpenMyWorks();
     Frames(4);
-    EXPECT_EQ(Built(*view), 0);
+    EXPECT_EQ(Built(*view), firstVisit - snapped);
     int shown = 0;
     for (const auto& item : view->MyWorkUIItems()) shown += item->GetComponent<MiniatureSnapshot>()->IsTaken();
-    EXPECT_EQ(shown, firstVisit);
+    EXPECT_EQ(shown, snapped);
     // Asked for, the picture is made, painted and hidden behind the kept image.
     MyWorkUIItem* first = view->MyWorkUIItems().front().Get();
     ASSERT_NE(first->GetPicture(), nullptr);

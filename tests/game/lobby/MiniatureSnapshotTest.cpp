@@ -1,12 +1,17 @@
 #include "game/lobby/MiniatureSnapshot.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PictureUIItem.h"
 #include "game/lobby/SettingsView.h"
 #include "game/painting/Picture.h"
+#include "engine/draw/Sprite.h"
 #include "tests/game/lobby/LobbyFixture.h"
+#include "tests/game/scenes/ScreenOfSize.h"
 
 namespace hueleaf {
 namespace {
@@ -69,6 +74,43 @@ TEST_F(MiniatureSnapshotTest, CellsFullyInViewAreSnappedOnceAndTheRestWait) {
     EXPECT_GT(Taken(), firstPass);
 }
 
+// A row half under the grid's lower edge (as rows first appear under the banner on a wide
+// window) shows its pictures; they are not left blank until the row is in view whole.
+TEST_F(MiniatureSnapshotTest, CellsPartlyInViewShowTheirPictures) {
+    view->Show();
+    Frames(3);
+    auto* scroll = view->GetGameObject()->FindChild("GalleryPanel")->FindChild("PictureScroll")->GetComponent<ScrollRect>();
+    const Rect viewport = scroll->GetRectTransform()->WorldBounds();
+    int straddling = 0;
+    for (const auto& item : view->PictureUIItems()) {
+        const Rect cell = item->GetGameObject()->FindChild("PictureContainer")->GetRectTransform()->WorldBounds();
+        if (!(cell.y < viewport.y && cell.yMax() > viewport.y)) continue;
+        ++straddling;
+        EXPECT_NE(item->GetGameObject()->FindChild("PictureContainer")->GetComponentInChildren<Picture>(), nullptr);
+        EXPECT_FALSE(item->GetComponent<MiniatureSnapshot>()->IsTaken()) << "a cell seen in part is not snapped";
+    }
+    EXPECT_GT(straddling, 0) << "the fixture has a row across the grid's lower edge";
+}
+
+// After the window grows the snapshots are read again at the new size: a snapshot drawn scaled up
+// would stay blurry.
+TEST_F(MiniatureSnapshotTest, AGrownWindowGetsItsMiniaturesReadAgainAtItsSize) {
+    view->Show();
+    Frames(3);
+    ASSERT_GT(Taken(), 0);
+    const testing::ScreenOfSize grown(1620, 2880);
+    Frames(6);
+    int checked = 0;
+    for (const auto& item : view->PictureUIItems()) {
+        if (!item->GetComponent<MiniatureSnapshot>()->IsTaken()) continue;
+        GameObject* container = item->GetGameObject()->FindChild("PictureContainer");
+        const Image* snapshot = container->FindChild("Snapshot")->GetComponent<Image>();
+        EXPECT_NEAR(static_cast<float>(snapshot->GetSprite()->Width()), container->GetRectTransform()->WorldBounds().width, 2.0f);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 // Under another screen (a dialog, a toast) the cells in view show their pictures, made as they
 // came into view; only the snapshots, which would catch the screen above, wait.
 TEST_F(MiniatureSnapshotTest, NothingIsSnappedUnderAnotherScreenYetThePicturesShow) {
@@ -83,6 +125,50 @@ TEST_F(MiniatureSnapshotTest, NothingIsSnappedUnderAnotherScreenYetThePicturesSh
     View<SettingsView>()->Hide();
     Frames(3);
     EXPECT_GT(Taken(), 0);
+}
+
+// A layer drawn above every screen that is no screen of the game: the ad network's banner strip
+// across the bottom, or its full-screen ad. A cell under it keeps its picture; a snapshot would
+// keep the ad's pixels for good.
+GameObject* AddOverlay(float bottom, float height) {
+    GameObject* root = GameObject::Create("AdOverlay");
+    root->AddComponent<Canvas>()->SetSortingOrder(900);
+    Image* strip = GameObject::Create("Strip", root)->AddComponent<Image>();
+    RectTransform& rect = *strip->GetRectTransform();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.0f});
+    rect.SetSizeDelta({0.0f, height});
+    rect.SetAnchoredPosition({0.0f, bottom});
+    return root;
+}
+
+TEST_F(MiniatureSnapshotTest, CellsUnderAnAdLayerKeepTheirPicturesAndTheRestAreSnapped) {
+    struct Case {
+        const char* what;
+        float bottom, height;
+        bool someSnapped;
+    };
+    const Case cases[] = {
+        {"a banner over the lower half", 0.0f, 960.0f, true},
+        {"a full-screen ad", 0.0f, 1920.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadLobby();
+        view = View<PictureSelectView>();
+        GameObject* overlay = AddOverlay(c.bottom, c.height);
+        view->Show();
+        Frames(4);
+        EXPECT_EQ(Taken() > 0, c.someSnapped);
+        for (const auto& item : view->PictureUIItems()) {
+            if (!item->GetComponent<MiniatureSnapshot>()->IsTaken()) continue;
+            const Rect cell = item->GetGameObject()->FindChild("PictureContainer")->GetRectTransform()->WorldBounds();
+            EXPECT_GE(cell.y, c.bottom + c.height) << "a cell under the ad layer was snapped";
+        }
+        Object::Destroy(overlay);
+        Frames(3);
+        EXPECT_GT(Taken(), 0) << "once the ad layer is gone the cells are snapped";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/lobby/NoInternetView.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "game/scenes/LayoutKit.h"
 #include "platform/doubles/RecordingActivityBridge.h"
 #include "tests/game/lobby/LobbyFixture.h"
 
@@ -52,6 +55,23 @@ TEST_F(NoInternetViewTest, OkOpensTheNetworkSettingsAndCarriesOnWhenItCannot) {
     }
     EXPECT_TRUE(LogContains("network settings cannot be opened"));
     EXPECT_EQ(JournalCount("audio", "PlaySound"), 0u);
+}
+
+// The band's button is there only where something can show the network settings, and the
+// banner's strip along the bottom never covers the band.
+TEST_F(NoInternetViewTest, TheBandStaysClearOfTheBannerAndOffersOnlyAButtonThatWorks) {
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "settings can open" : "nothing to open");
+        bridge->SetSucceeds(opens);
+        LoadLobby();
+        view = View<NoInternetView>();
+        device->SetReachability(NetworkReachability::NotReachable);
+        Frames(1);
+        ASSERT_TRUE(view->IsShowing());
+        GameObject* band = view->GetGameObject()->FindChild("Band");
+        EXPECT_GE(band->GetRectTransform()->WorldBounds().y, LayoutKit::kBannerStrip) << "above the banner's strip";
+        EXPECT_EQ(band->FindChild("OkButton")->ActiveSelf(), opens);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "game/lobby/PreviewPictureView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "game/lobby/MessageView.h"
 #include "game/lobby/MyWorkUIItem.h"
+#include "game/lobby/ScreenShooter.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/painting/DeleteAskView.h"
 #include "game/painting/Picture.h"
@@ -49,6 +52,24 @@ TEST_F(PreviewPictureViewTest, ExportRunsOncePerShowing) {
     preview->OnSaveButtonClick();
     Frames(2);
     EXPECT_EQ(album->Saved().size(), 2u) << "a new showing may export again";
+}
+
+// As on the completion screen: the picture alone is read, the notice apart from it, and the
+// answer takes the notice's place.
+TEST_F(PreviewPictureViewTest, TheExportIsThePictureAloneAndItsNoticeGivesWayToTheAnswer) {
+    Open(0);
+    preview->OnSaveButtonClick();
+    GameObject* noticeObject = preview->GetGameObject()->FindChild("SaveNotice");
+    const Rect picture = preview->GetGameObject()->FindChild("Card")->FindChild("PictureContainer")->GetRectTransform()->WorldBounds();
+    const Rect notice = noticeObject->GetRectTransform()->WorldBounds();
+    EXPECT_TRUE(notice.yMax() <= picture.y || notice.y >= picture.yMax()) << "the notice is not in the export";
+    Frames(2);
+    ASSERT_EQ(album->Saved().size(), 1u);
+    EXPECT_EQ(album->Saved()[0].Image.Width, static_cast<int>(picture.width)) << "no card frame around the picture";
+    EXPECT_EQ(album->Saved()[0].Image.Height, static_cast<int>(picture.height));
+    EXPECT_TRUE(View<MessageView>()->IsShowing());
+    EXPECT_EQ(View<MessageView>()->ShownText(), ScreenShooter::kSuccessMessage);
+    EXPECT_FALSE(noticeObject->ActiveSelf()) << "saving and saved never show together";
 }
 
 TEST_F(PreviewPictureViewTest, ASecondShowingShowsOnlyTheNewWork) {

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
+#include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/base/UIManager.h"
+#include "game/lobby/CompleteView.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycaster.h"
 #include "game/painting/ControlsHint.h"
@@ -187,6 +192,28 @@ TEST_F(GameplaySceneLayoutTest, TurningTheWindowLaysTheScreenOutAgainAndBackExac
         EXPECT_NEAR(after.width, before.width, 0.01f);
         EXPECT_NEAR(after.height, before.height, 0.01f);
     }
+}
+
+// After the last region the done button invites the press: it swells and settles until pressed,
+// and the press still opens the completion screen at once, the button back at its own size.
+TEST_F(GameplaySceneLayoutTest, TheLastRegionLeadsThePlayerToTheDoneButton) {
+    SkipTutorial();
+    Open();
+    RectTransform* done = Find("GameplayController/TopBar/SaveButton")->GetRectTransform();
+    const std::vector<int> ids = LayerIds();
+    for (std::size_t i = 0; i + 1 < ids.size(); ++i) TapLayer(ids[i]);
+    Advance(0.3);
+    EXPECT_FLOAT_EQ(done->LocalScale().x, 1.0f) << "nothing invites before the picture is done";
+    TapLayer(ids.back());
+    float largest = 1.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        largest = std::max(largest, done->LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.1f) << "the done button swells once the last region is coloured";
+    Tap("GameplayController/TopBar/SaveButton");
+    EXPECT_TRUE(UIManager::Instance()->GetView<CompleteView>()->IsShowing());
+    EXPECT_FLOAT_EQ(done->LocalScale().x, 1.0f);
 }
 
 }  // namespace

@@ -108,4 +108,32 @@ std::vector<std::string> LabelExtents::Faults(const GameObject& root, TextRaster
     return faults;
 }
 
+std::vector<std::string> LabelExtents::ContrastFaults(const GameObject& root, float minimum) {
+    std::vector<std::string> faults;
+    for (const Text* text : root.GetComponentsInChildren<Text>()) {
+        if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+        const GameObject* parent = text->GetGameObject()->GetParent();
+        const Image* pill = parent ? parent->GetComponent<Image>() : nullptr;
+        const Color face = pill ? pill->GetColor() : Color::White();
+        if (text->GetColor() == Color::White() && face == Color::White()) continue;
+        const float ratio = ColorUtility::ContrastRatio(text->GetColor(), face);
+        if (ratio < minimum)
+            faults.push_back("\"" + text->GetText() + "\" (" + PathOf(*text->GetGameObject()) + ") has " +
+                             std::to_string(ratio) + ":1 against " + ColorUtility::ToHtmlStringRGB(face));
+    }
+    return faults;
+}
+
+std::vector<std::string> LabelExtents::SizeFaults(const GameObject& root, float pixelsPerUnit, float minimumPixels) {
+    std::vector<std::string> faults;
+    for (const Text* text : root.GetComponentsInChildren<Text>()) {
+        if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+        const float pixels = static_cast<float>(text->FontSize()) * pixelsPerUnit * std::abs(text->GetRectTransform()->LossyScale().y);
+        if (pixels < minimumPixels)
+            faults.push_back("\"" + text->GetText() + "\" (" + PathOf(*text->GetGameObject()) + ") is " +
+                             std::to_string(pixels) + " px");
+    }
+    return faults;
+}
+
 }  // namespace hueleaf::testing

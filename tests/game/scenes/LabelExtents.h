@@ -34,6 +34,14 @@ public:
     [[nodiscard]] static std::vector<std::string> Faults(const GameObject& root, TextRasterizer& rasterizer,
                                                          float pixelsPerUnit = 1.0f);
 
+    // Labels under `minimum` (WCAG AA's 4.5) against what they are drawn on: the tint of the pill
+    // they sit on, or the pale paper of the screens. A white label on untinted art (the art's own
+    // colours are its face) is not measured.
+    [[nodiscard]] static std::vector<std::string> ContrastFaults(const GameObject& root, float minimum);
+    // Labels drawn smaller than `minimumPixels` at `pixelsPerUnit`.
+    [[nodiscard]] static std::vector<std::string> SizeFaults(const GameObject& root, float pixelsPerUnit,
+                                                             float minimumPixels);
+
 private:
     [[nodiscard]] static std::string Overflow(const Label& label);
 };

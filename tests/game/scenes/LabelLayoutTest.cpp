@@ -3,9 +3,13 @@
 #include <vector>
 
 #include "engine/render/TextRasterizer.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/lobby/ItemNativeAds.h"
 #include "game/lobby/CompleteView.h"
 #include "game/lobby/FirstOpenView.h"
 #include "game/lobby/HomeView.h"
+#include "game/lobby/PhotoPageView.h"
 #include "game/lobby/MyWorkUIItem.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PreviewPictureView.h"
@@ -14,6 +18,8 @@
 #include "game/content/CatalogueLoader.h"
 #include "game/painting/DeleteAskView.h"
 #include "game/scenes/GameplayPopupsLayout.h"
+#include "game/scenes/LayoutKit.h"
+#include "platform/house/HouseAdCatalogue.h"
 #include "tests/game/lobby/LobbyFixture.h"
 #include "tests/game/painting/GameplayScene.h"
 #include "tests/game/scenes/LabelExtents.h"
@@ -27,6 +33,35 @@ std::string Listed(const std::vector<std::string>& faults) {
     std::string text;
     for (const std::string& fault : faults) text += "\n  " + fault;
     return text;
+}
+
+// Pixels per layout unit the labels are laid out at: the reference screen, a small phone
+// (360 x 640), the smallest window the game allows and a 2560 x 1440 window in landscape.
+const float kScales[] = {1.0f, 1.0f / 3.0f, Screen::SmallestWindowScale(), 1440.0f / Screen::kLandscapeHeight};
+
+// Every ad card of the screen filled, one creative after another, as the house network fills them.
+void FillAdCards(const GameObject& root) {
+    const auto& creatives = HouseAdCatalogue::All();
+    std::size_t next = 0;
+    for (ItemNativeAds* card : root.GetComponentsInChildren<ItemNativeAds>()) {
+        const HouseAdCreative& creative = creatives[next++ % creatives.size()];
+        card->headline->SetText(creative.Headline);
+        card->advertiser->SetText(creative.Advertiser);
+        card->cta->SetText(creative.CallToAction);
+        card->SetActive(true);
+    }
+}
+
+// Labels fit at every scale, keep their contrast and are legible in the smallest window.
+void ExpectLabelsFit(const GameObject& root, TextRasterizer& rasterizer) {
+    for (const float scale : kScales) {
+        const std::vector<std::string> faults = LabelExtents::Faults(root, rasterizer, scale);
+        EXPECT_TRUE(faults.empty()) << "at " << scale << " pixels per unit:" << Listed(faults);
+    }
+    const std::vector<std::string> dim = LabelExtents::ContrastFaults(root, LayoutKit::kTextContrast);
+    EXPECT_TRUE(dim.empty()) << "too little contrast:" << Listed(dim);
+    const std::vector<std::string> small = LabelExtents::SizeFaults(root, Screen::SmallestWindowScale(), 12.0f);
+    EXPECT_TRUE(small.empty()) << "under 12 px in the smallest window:" << Listed(small);
 }
 
 // Every lobby screen and dialog as the player sees it: no two labels overlap and no label runs
@@ -61,11 +96,29 @@ TEST_F(LobbyLabelLayoutTest, NoLabelOverlapsAnotherOrOverflowsItsPill) {
         {"home", [](T& t) -> UIView* { return UIManager::Instance()->GetView<HomeView>(); }},
         {"first open", [show](T&) { return show(UIManager::Instance()->GetView<FirstOpenView>()); }},
         {"gallery", [](T& t) -> UIView* { t.OpenSelect(false); return UIManager::Instance()->GetView<PictureSelectView>(); }},
+        {"gallery with its ad cards filled", [](T& t) -> UIView* {
+             t.OpenSelect(false);
+             auto* view = UIManager::Instance()->GetView<PictureSelectView>();
+             FillAdCards(*view->GetGameObject());
+             return view;
+         }},
         {"my works", [](T& t) -> UIView* { t.OpenSelect(true); return UIManager::Instance()->GetView<PictureSelectView>(); }},
         {"preview", [](T& t) -> UIView* { t.OpenPreview(); return UIManager::Instance()->GetView<PreviewPictureView>(); }},
+        {"preview with its ad card filled", [](T& t) -> UIView* {
+             t.OpenPreview();
+             auto* view = UIManager::Instance()->GetView<PreviewPictureView>();
+             FillAdCards(*view->GetGameObject());
+             return view;
+         }},
         {"settings", [show](T&) { return show(UIManager::Instance()->GetView<SettingsView>()); }},
         {"rate us", [show](T&) { return show(UIManager::Instance()->GetView<RateUsView>()); }},
         {"delete question", [show](T&) { return show(UIManager::Instance()->GetView<DeleteAskView>()); }},
+        {"photo question",
+         [](T&) -> UIView* {
+             auto* question = UIManager::Instance()->GetView<PhotoPageView>();
+             question->Ask({}, PhotoTracer::Detail::Medium, [](bool) {});
+             return question;
+         }},
     };
     for (const LobbyScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,11 +128,7 @@ TEST_F(LobbyLabelLayoutTest, NoLabelOverlapsAnotherOrOverflowsItsPill) {
         Frames(2);
         ASSERT_TRUE(view->IsShowing());
         EXPECT_FALSE(LabelExtents::Measure(*view->GetGameObject(), rasterizer).empty()) << "the screen has labels";
-        // On the reference screen and on a small phone (360 x 640), where glyphs round wider.
-        for (const float scale : {1.0f, 1.0f / 3.0f}) {
-            const std::vector<std::string> faults = LabelExtents::Faults(*view->GetGameObject(), rasterizer, scale);
-            EXPECT_TRUE(faults.empty()) << "at " << scale << " pixels per unit:" << Listed(faults);
-        }
+        ExpectLabelsFit(*view->GetGameObject(), rasterizer);
     }
 }
 
@@ -106,14 +155,12 @@ void GameplayLabelLayoutTest::ExpectScreensFit() {
     shown.emplace_back("reset question", ask);
     auto* complete = UIManager::Instance()->GetView<CompleteView>();
     complete->Show(Shown());
-    shown.emplace_back("completion", complete);
+    FillAdCards(*complete->GetGameObject());
+    shown.emplace_back("completion with its ad card filled", complete);
     Frames(2);
     for (const auto& [name, view] : shown) {
         SCOPED_TRACE(name);
-        for (const float scale : {1.0f, 1.0f / 3.0f}) {
-            const std::vector<std::string> faults = LabelExtents::Faults(*view->GetGameObject(), rasterizer, scale);
-            EXPECT_TRUE(faults.empty()) << "at " << scale << " pixels per unit:" << Listed(faults);
-        }
+        ExpectLabelsFit(*view->GetGameObject(), rasterizer);
     }
 }
 

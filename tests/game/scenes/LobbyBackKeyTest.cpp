@@ -6,6 +6,7 @@
 #include "engine/ui/Keyboard.h"
 #include "game/lobby/FirstOpenView.h"
 #include "game/lobby/HomeView.h"
+#include "game/lobby/PhotoPageView.h"
 #include "game/lobby/MyWorkUIItem.h"
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PreviewPictureView.h"
@@ -55,6 +56,10 @@ protected:
         return sounds;
     }
     std::shared_ptr<MyWorkData> work;
+
+public:
+    // What the photo question was answered, in turn.
+    std::vector<bool> photoAnswers;
 };
 
 struct BackCase {
@@ -91,6 +96,12 @@ TEST_F(LobbyBackKeyTest, EscActsOnTheTopmostScreenAsItsOwnCloseButtonWould) {
          &T::ViewOf<PictureSelectView>, {"galley"}, {}},
         {"delete question answers no", [](T& t) { t.OpenDeleteQuestion(); }, &T::ViewOf<DeleteAskView>,
          &T::ViewOf<PreviewPictureView>, {"colse_confirm"}, {"Click"}},
+        {"photo question answers no",
+         [](T& t) {
+             t.OpenGallery(false);
+             UIManager::Instance()->GetView<PhotoPageView>()->Ask({}, PhotoTracer::Detail::Medium, [&t](bool keep) { t.photoAnswers.push_back(keep); });
+         },
+         &T::ViewOf<PhotoPageView>, &T::ViewOf<PictureSelectView>, {}, {"Click"}},
     };
     for (const BackCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +120,7 @@ TEST_F(LobbyBackKeyTest, EscActsOnTheTopmostScreenAsItsOwnCloseButtonWould) {
                   c.sounds);
         EXPECT_EQ(DataManager::Instance()->GetMyWorkDatas().size(), 1u) << "no Esc deletes a work";
     }
+    EXPECT_EQ(photoAnswers, std::vector<bool>{false}) << "Esc says no to the photo's page, once";
 }
 
 TEST_F(LobbyBackKeyTest, OnHomeEscDoesNothingAndADialogWaitsForItsGate) {

@@ -110,5 +110,28 @@ TEST_F(DesktopPhotoAlbumTest, FolderThatCannotBeMadeIsAFailure) {
     EXPECT_TRUE(result.path.empty());
 }
 
+// Only the folder of a file inside the album's own pictures folder is ever handed to the file
+// manager: a path from anywhere else (or one climbing out with "..") is refused.
+TEST_F(DesktopPhotoAlbumTest, OpensOnlyFoldersInsideItsPicturesFolder) {
+    const Result saved = Save(Gradient(2, 2), "HueleafGallery", "3.png");
+    ASSERT_TRUE(saved.success);
+    struct Case {
+        std::string path;
+        std::filesystem::path folder;
+    };
+    const Case cases[] = {
+        {saved.path, pictures / "HueleafGallery"},
+        {(pictures / "HueleafGallery" / ".." / ".." / "x.png").string(), {}},
+        {"/etc/passwd", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DesktopPhotoAlbum::FolderInside(pictures.Path(), c.path), c.folder.lexically_normal()) << c.path;
+    EXPECT_FALSE(saver.OpenFolder("/etc/passwd"));
+    const std::string place = saver.PlaceOf(saved.path);
+    EXPECT_LE(place.size(), std::string("In ").size() + DesktopPhotoAlbum::kPlaceLength) << place;
+    EXPECT_NE(place.find("/HueleafGallery"), std::string::npos) << place;
+}
+
 }  // namespace
 }  // namespace hueleaf
