@@ -11,7 +11,8 @@
 //   - resident memory after 200 taps (each followed by the praise it sets off) against resident
 //     memory once the picture has opened;
 //   - the wall time of the frames from choosing a picture until the colouring screen runs,
-//     against the 1.0 s the loading overlay stays up.
+//     against the 1.0 s the loading overlay stays up, on a re-opening and on the first opening
+//     after the game starts (nothing of the colouring screen's art read yet).
 // And the tap assistance, on the same screen:
 //   - an assisted tap (one that misses every region and paints the nearest one within reach),
 //     from the pointer input to the frame that shows the new colour, against the frame budget;
@@ -27,6 +28,8 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -64,6 +67,7 @@ constexpr double kHintPressGoal = 1.0;       // of the frame budget: no dropped 
 constexpr double kMemoryGoal = 1.2;          // times the resident memory on opening
 constexpr double kPlayOverlaySeconds = 1.0;  // how long the overlay hides the scene change
 constexpr double kSceneBuildGoal = 0.1;      // of the overlay's time
+constexpr double kFirstOpenGoal = 0.05;      // of the overlay's time, the first opening of the run
 constexpr double kAssistSearchGoal = 0.05;   // of the frame budget, for the worst spot
 
 // Resident memory of this process, in bytes.
@@ -100,22 +104,18 @@ std::int32_t LargestPicture() {
     return best;
 }
 
-// The game started headless and the largest picture open on the colouring screen, tutorial done.
-class ColouringRig {
+// The game started headless, in the lobby, tutorial done: a new engine, so a new sprite store.
+class StartedGame {
 public:
-    ColouringRig() {
+    StartedGame() {
         Log::SetPrintInfo(false);
         Screen::SetSize(1080, 1920);
         RenderSystem::Current();
         GameScenes::RegisterAll(engine.Scenes());
         engine.Scenes().OpenFirstScene(GameScenes::kStartupScene);
-        RunUntil(engine, [&] { return engine.Scenes().ActiveScene()->GetName() == GameManager::kLobbyScene; });
+        RunUntil(engine, [&] { return InScene(GameManager::kLobbyScene); });
         DataManager::Instance()->GameData()->IsCompleteTutorial = true;
         pictureId = LargestPicture();
-        GameManager::Instance()->PlayPaint(pictureId, false, nullptr);
-        RunUntil(engine, [&] { return engine.Scenes().ActiveScene()->GetName() == GameManager::kGameplayScene; });
-        RunSeconds(engine, 2.0);  // the overlay lifts and the opening settles
-        screen = GameplayController::Instance();
     }
     void Frame() { engine.Frame(Engine::kHeadlessStep); }
     [[nodiscard]] bool InScene(const char* name) { return engine.Scenes().ActiveScene()->GetName() == name; }
@@ -123,6 +123,18 @@ public:
     Services services;
     Engine engine;
     std::int32_t pictureId = 0;
+};
+
+// The same with the largest picture open on the colouring screen.
+class ColouringRig : public StartedGame {
+public:
+    ColouringRig() {
+        GameManager::Instance()->PlayPaint(pictureId, false, nullptr);
+        RunUntil(engine, [&] { return InScene(GameManager::kGameplayScene); });
+        RunSeconds(engine, 2.0);  // the overlay lifts and the opening settles
+        screen = GameplayController::Instance();
+    }
+
     GameplayController* screen = nullptr;
 };
 
@@ -254,6 +266,44 @@ void BM_GameplaySceneBuildAndActivation(benchmark::State& state) {
     // The thread's CPU time beside it: the same on an idle machine, steadier on a busy one.
     state.counters["cpu_share_of_overlay"] = cpu / iterations / kPlayOverlaySeconds;
     state.counters["goal_share_of_overlay"] = kSceneBuildGoal;
+}
+
+// The first opening of a picture after the game starts: a new game each time, the lobby left idle
+// for a second of frames and of wall time as a player looks at it, then the largest picture chosen. Times every frame from
+// the choice until the colouring screen has run its first one, and the longest of them.
+void BM_FirstSceneBuildAndActivation(benchmark::State& state) {
+    double total = 0.0, cpu = 0.0, longest = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto lobbyShown = std::chrono::steady_clock::now();
+        auto game = std::make_unique<StartedGame>();
+        RunSeconds(game->engine, 1.0);
+        std::this_thread::sleep_until(lobbyShown + std::chrono::seconds(1));
+        state.ResumeTiming();
+        const double cpuStart = ThreadCpuSeconds();
+        const auto timedFrame = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            game->Frame();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            total += seconds;
+            longest = std::max(longest, seconds);
+        };
+        const auto start = std::chrono::steady_clock::now();
+        GameManager::Instance()->PlayPaint(game->pictureId, false, nullptr);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (int i = 0; i < 3000 && !game->InScene(GameManager::kGameplayScene); ++i) timedFrame();
+        timedFrame();
+        cpu += ThreadCpuSeconds() - cpuStart;
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["seconds"] = total / iterations;
+    state.counters["share_of_overlay"] = total / iterations / kPlayOverlaySeconds;
+    state.counters["cpu_share_of_overlay"] = cpu / iterations / kPlayOverlaySeconds;
+    state.counters["longest_frame_ms"] = longest * 1000.0;
+    state.counters["goal_share_of_overlay"] = kFirstOpenGoal;
 }
 
 void BM_SliderDragFrame(benchmark::State& state) {
@@ -422,6 +472,7 @@ void BM_ZoomButtonPressToFrame(benchmark::State& state) {
 BENCHMARK(BM_ResidentMemoryAfter200Taps)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PaintingTapToRedrawnFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameplaySceneBuildAndActivation)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstSceneBuildAndActivation)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SliderDragFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssistedTapToRedrawnFrame)->Unit(benchmark::kMillisecond);

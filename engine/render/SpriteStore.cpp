@@ -2,8 +2,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "engine/core/Engine.h"
@@ -63,9 +65,10 @@ std::shared_ptr<const Sprite> SpriteStore::Get(const std::string& name) {
     if (!IsSafeName(name)) {
         RenderLog::Error("Sprite \"" + name + "\": not a name inside the asset folder");
     } else {
-        std::string error;
-        sprite = LoadPng(_assetDir / (name + ".png"), name, error);
-        if (!sprite) RenderLog::Error("Sprite \"" + name + "\": " + error);
+        SpritePreloader::Decoded decoded;
+        if (!_preloader.Take(name, decoded)) decoded.sprite = LoadPng(_assetDir / (name + ".png"), name, decoded.error);
+        sprite = std::move(decoded.sprite);
+        if (!sprite) RenderLog::Error("Sprite \"" + name + "\": " + decoded.error);
     }
     _sprites.emplace(name, sprite);
     return sprite;
@@ -75,6 +78,20 @@ void SpriteStore::Add(std::shared_ptr<const Sprite> sprite) {
     if (!sprite) return;
     const std::string name = sprite->Name();
     _sprites[name] = std::move(sprite);
+}
+
+void SpriteStore::DecodeAhead(const std::string& folder) {
+    if (!SpritePreloader::DecodesAhead() || !IsSafeName(folder)) return;
+    std::error_code failed;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(_assetDir / folder, failed))
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    // In a steady order, so runs decode alike.
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        const std::string name = folder + "/" + file.stem().string();
+        if (_sprites.count(name) == 0) _preloader.Queue(name, file);
+    }
 }
 
 bool SpriteStore::Has(const std::string& name) const {

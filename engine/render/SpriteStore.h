@@ -6,6 +6,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/draw/Sprite.h"
+#include "engine/render/SpritePreloader.h"
 
 namespace hueleaf {
 
@@ -25,6 +26,10 @@ public:
     // Makes a sprite built in memory (a generated picture, a picture mask) available by its name.
     void Add(std::shared_ptr<const Sprite> sprite);
     [[nodiscard]] bool Has(const std::string& name) const;
+    // Starts decoding every file of `folder` (e.g. "ui/gameplay") not read yet on a thread of its
+    // own, so a screen about to be built finds its art decoded. Get waits for a file being decoded
+    // and decodes one still queued itself; the sprites are the same either way.
+    void DecodeAhead(const std::string& folder);
 
     // The folder names are looked up in.
     [[nodiscard]] const std::filesystem::path& AssetDir() const { return _assetDir; }
@@ -43,6 +48,8 @@ private:
     std::filesystem::path _assetDir = DefaultAssetDir();
     // Failed names stay here as none, so a missing file is read and reported only once.
     std::map<std::string, std::shared_ptr<const Sprite>> _sprites;
+    // Last, so its thread stops before the rest goes.
+    SpritePreloader _preloader{&SpriteStore::LoadPng};
 };
 
 }  // namespace hueleaf

@@ -15,6 +15,7 @@ list(APPEND HUELEAF_ENGINE_SOURCES
   render/RasterWorkers.cpp
   render/RenderLog.cpp
   render/RenderSystem.cpp
+  render/SpritePreloader.cpp
   render/SpriteStore.cpp
   render/TextRasterizer.cpp
 )

@@ -8,6 +8,7 @@ namespace hueleaf {
 
 struct PictureTemplate::State {
     Builder builder;
+    ReadAhead readAhead;
     std::unique_ptr<GameObject> trees[2];
     // A build that failed is not retried: it logged its reason once and would fail the same way.
     bool attempted[2] = {false, false};
@@ -29,8 +30,13 @@ std::deque<std::weak_ptr<PictureTemplate::State>>& RecentFullTrees() {
 
 }  // namespace
 
-PictureTemplate::PictureTemplate(Builder builder) : _state(std::make_shared<State>()) {
+PictureTemplate::PictureTemplate(Builder builder, ReadAhead readAhead) : _state(std::make_shared<State>()) {
     _state->builder = std::move(builder);
+    _state->readAhead = std::move(readAhead);
+}
+
+void PictureTemplate::ReadAheadFull() const {
+    if (_state && _state->readAhead && !_state->attempted[Slot(Detail::Full)]) _state->readAhead();
 }
 
 PictureTemplate PictureTemplate::FromTree(std::unique_ptr<GameObject> tree) {

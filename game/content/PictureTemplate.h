@@ -21,8 +21,11 @@ public:
     // adds its picture components); content itself knows the tree only as objects and sprites.
     using Finisher = std::function<void(GameObject& root)>;
 
+    // Starts reading the full tree's pixels ahead of its build (on a thread where there are any).
+    using ReadAhead = std::function<void()>;
+
     PictureTemplate() = default;
-    explicit PictureTemplate(Builder builder);
+    explicit PictureTemplate(Builder builder, ReadAhead readAhead = {});
     // A template from a tree that already exists (tests, tools); both details share it.
     static PictureTemplate FromTree(std::unique_ptr<GameObject> tree);
 
@@ -31,6 +34,9 @@ public:
     // the copy, never the returned pointer.
     [[nodiscard]] const GameObject* Get() const { return Resolve(Detail::Full); }
     [[nodiscard]] const GameObject* Miniature() const { return Resolve(Detail::Miniature); }
+    // Called when the picture is chosen: the full tree's pixels are read while the loading overlay
+    // is up, so the Get that builds it does not wait for them. Nothing when it is built already.
+    void ReadAheadFull() const;
     // Whether the tree of a detail has been built already (its pixels are in memory).
     [[nodiscard]] bool IsBuilt(Detail detail) const;
 

@@ -14,6 +14,8 @@ std::shared_ptr<const Sprite> GameplayArt::Get(const std::string& name) {
     return SpriteStore::Current().Get("ui/gameplay/" + name);
 }
 
+void GameplayArt::DecodeAhead() { SpriteStore::Current().DecodeAhead("ui/gameplay"); }
+
 Image* GameplayArt::AddSprite(const std::string& name, GameObject* parent, const std::string& sprite,
                               const Color& tint) {
     Image* image = LayoutKit::AddImage(name, parent, tint);

@@ -18,6 +18,9 @@ class GameplayArt {
 public:
     // "undo" is ui/gameplay/undo.
     [[nodiscard]] static std::shared_ptr<const Sprite> Get(const std::string& name);
+    // Starts decoding the colouring screen's art on a thread, so choosing a picture does not wait
+    // for it.
+    static void DecodeAhead();
     static Image* AddSprite(const std::string& name, GameObject* parent, const std::string& sprite,
                             const Color& tint = Color::White());
     // A round, tinted button with a white icon in its middle.

@@ -18,6 +18,7 @@
 #include "game/lobby/RateUsView.h"
 #include "game/lobby/SettingsView.h"
 #include "game/painting/DeleteAskView.h"
+#include "game/scenes/GameplayArt.h"
 #include "game/scenes/LobbyDialogsLayout.h"
 #include "game/scenes/LobbyScreensLayout.h"
 #include "game/scenes/PhotoPageLayout.h"
@@ -48,6 +49,8 @@ void LobbySceneLayout::Build() {
     if (std::exchange(SceneComunicator::Instance()->LobbyPlace.OpenPictureSelect, false)) onStart.push_back(select);
     onStart.push_back(firstOpen);
     screens->SetShowOnStartViews(onStart);
+    // While the player looks at the lobby; the first picture chosen then opens without decoding.
+    GameplayArt::DecodeAhead();
 }
 
 }  // namespace hueleaf

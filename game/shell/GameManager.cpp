@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "game/base/TaskHelper.h"
+#include "game/content/ConfigManager.h"
+#include "game/content/PictureConfigCollection.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/SceneComunicator.h"
 
@@ -38,6 +40,9 @@ void GameManager::PlayPaint(std::int32_t pictureID, bool isRepaint, std::shared_
     // Order matters: the record names the picture the overlay previews, and the load stops every
     // tween before the overlay starts its own.
     SceneComunicator::Instance()->OnPlay(pictureID, isRepaint, std::move(data));
+    // The picture's pixels are read while the overlay hides the scene change.
+    if (const auto catalogue = ConfigManager::Instance()->GetConfig<PictureConfigCollection>())
+        if (const PictureConfig* entry = catalogue->GetPicture(pictureID)) entry->Template.ReadAheadFull();
     LoadScene(kGameplayScene, kActivationDelay);
     LoadingScreen::Instance()->Show(kPlayOverlayTime, true);
 }

@@ -19,8 +19,9 @@ EventRecorder::EventRecorder(const std::filesystem::path& queueFile, const std::
     settings.CollectorUrl = collectorUrl;
     settings.ApiKey = apiKey;
     settings.LibraryVersion = libraryVersion;
+    // Held until consent and the player's switch say otherwise (UpdateUploader).
+    settings.StartEnabled = false;
     _uploader = std::make_unique<EventUploader>(_queue, settings);
-    _uploader->SetEnabled(false);
 }
 
 EventRecorder::~EventRecorder() = default;

@@ -36,6 +36,7 @@ std::vector<std::int64_t> IdsOf(const std::vector<EventQueue::Event>& events) {
 
 EventUploader::EventUploader(EventQueue& queue, Settings settings)
     : _queue(queue), _settings(std::move(settings)), _batchUrl(BatchUrl(_settings.CollectorUrl)) {
+    _enabled = _settings.StartEnabled;
     _thread = std::thread([this] { Run(); });
 }
 

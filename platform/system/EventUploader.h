@@ -45,6 +45,9 @@ public:
         std::chrono::milliseconds FirstRetry{1000};
         std::chrono::milliseconds LongestRetry{300000};
         std::chrono::milliseconds Timeout{10000};
+        // Off: nothing leaves until SetEnabled(true), not even in the moment after the thread
+        // starts (a player who has not agreed to the upload yet).
+        bool StartEnabled = true;
     };
 
     EventUploader(EventQueue& queue, Settings settings);

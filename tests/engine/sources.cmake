@@ -23,6 +23,7 @@ list(APPEND HUELEAF_ENGINE_TESTS
   engine/render/RasterCacheTest.cpp
   engine/render/RasterWorkersTest.cpp
   engine/render/RenderSystemTest.cpp
+  engine/render/SpritePreloaderTest.cpp
   engine/render/SpriteStoreTest.cpp
   engine/render/FontLocatorTest.cpp
 )

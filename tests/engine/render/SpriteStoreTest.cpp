@@ -94,5 +94,31 @@ TEST_F(SpriteStoreTest, SpritesMadeInMemoryAreFoundByName) {
     EXPECT_TRUE(logged.empty());
 }
 
+TEST_F(SpriteStoreTest, ArtDecodedAheadIsTheSameAsArtDecodedWhenAskedFor) {
+    const auto before = store.Get("ui/picture");
+    store.DecodeAhead("ui");
+    store.DecodeAhead("ui");  // twice: each file still decoded once
+    store.DecodeAhead("../outside");
+    SpriteStore plain;
+    plain.SetAssetDir(folder);
+    for (const char* name : {"ui/shape", "ui/picture"}) {
+        const auto ahead = store.Get(name);
+        const auto whenAsked = plain.Get(name);
+        ASSERT_TRUE(ahead) << name;
+        ASSERT_TRUE(whenAsked) << name;
+        EXPECT_EQ(ahead->Format(), whenAsked->Format()) << name;
+        EXPECT_EQ(ahead->Level(0).bytes, whenAsked->Level(0).bytes) << name;
+        EXPECT_EQ(ahead->Name(), name);
+    }
+    // Read before the folder was decoded ahead: the same sprite as before, not a second copy.
+    EXPECT_EQ(store.Get("ui/picture"), before);
+    // A broken file is reported once, when asked for, as without decoding ahead.
+    logged.clear();
+    EXPECT_FALSE(store.Get("ui/broken"));
+    EXPECT_FALSE(store.Get("ui/broken"));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged.front().find("ui/broken"), std::string::npos) << logged.front();
+}
+
 }  // namespace
 }  // namespace hueleaf

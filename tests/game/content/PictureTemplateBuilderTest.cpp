@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -150,6 +151,39 @@ TEST_F(PictureTemplateBuilderTest, OnlyTheMostRecentFullTemplatesStayBuiltAndAnO
     EXPECT_NE(copy->GetComponent<Picture>(), nullptr) << "a live copy does not depend on its template";
     ASSERT_NE(first.Get(), nullptr);
     EXPECT_EQ(builds, 4) << "asking again rebuilds it";
+}
+
+TEST_F(PictureTemplateBuilderTest, PixelsReadAheadBuildTheSameTreeAsPixelsReadOnFirstUse) {
+    PictureTemplate handle = testing::FixtureTemplate("flower-pot", 1);
+    handle.ReadAheadFull();
+    handle.ReadAheadFull();  // chosen twice before it opens: read once
+    const GameObject* ahead = handle.Get();
+    const auto onFirstUse = testing::BuildPicture(manifest, PictureTemplate::Detail::Full, 1);
+    ASSERT_NE(ahead, nullptr);
+    ASSERT_NE(onFirstUse, nullptr);
+    ASSERT_EQ(ahead->ChildCount(), onFirstUse->ChildCount());
+    for (std::size_t i = 0; i < ahead->ChildCount(); ++i) {
+        const auto& a = ahead->GetChild(i)->GetComponent<Image>()->GetSprite();
+        const auto& b = onFirstUse->GetChild(i)->GetComponent<Image>()->GetSprite();
+        ASSERT_TRUE(a && b) << i;
+        EXPECT_EQ(a->Name(), b->Name()) << i;
+        EXPECT_EQ(a->Level(0).bytes, b->Level(0).bytes) << i;
+        EXPECT_EQ(ahead->GetChild(i)->GetRectTransform()->GetRect(), onFirstUse->GetChild(i)->GetRectTransform()->GetRect()) << i;
+    }
+    EXPECT_EQ(ahead->ChildCount(), static_cast<std::size_t>(testing::kFlowerPotRegions) + 1);
+}
+
+TEST_F(PictureTemplateBuilderTest, AFailedReadOnAThreadIsReportedWhenTheTreeIsBuilt) {
+    PictureManifest broken = manifest;
+    broken.FullPack = std::filesystem::temp_directory_path() / "hueleaf-builder-no-such.full.pack";
+    auto read = std::async(std::launch::async, [&broken] {
+        return PictureTemplateBuilder::ReadSprites(broken, PictureTemplate::Detail::Full, 7);
+    }).get();
+    EXPECT_TRUE(read.sprites.empty());
+    EXPECT_NE(read.error.find("Picture 7"), std::string::npos) << read.error;
+    EXPECT_TRUE(services.GetJournal().Find("log", "Error").empty()) << "nothing logged from the thread";
+    EXPECT_EQ(PictureTemplateBuilder::Build(broken, PictureTemplate::Detail::Full, 7, std::move(read)), nullptr);
+    EXPECT_EQ(services.GetJournal().Find("log", "Error").size(), 1u);
 }
 
 }  // namespace

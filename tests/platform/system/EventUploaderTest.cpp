@@ -248,6 +248,18 @@ TEST_F(EventUploaderTest, NothingIsSentWhileSwitchedOff) {
     EXPECT_EQ(BatchCount(), sentBeforeOff);
 }
 
+TEST_F(EventUploaderTest, AnUploaderMadeOffSendsNothingUntilSwitchedOn) {
+    queue.Append("picture_select", {{"name", "picture_1"}});
+    EventUploader::Settings settings = Fast();
+    settings.StartEnabled = false;
+    EventUploader uploader(queue, settings);
+    uploader.Wake();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(BatchCount(), 0u) << "not even a first batch as the thread starts";
+    uploader.SetEnabled(true);
+    EXPECT_TRUE(WaitUntil([&] { return uploader.Delivered() == 1; }));
+}
+
 TEST_F(EventUploaderTest, DroppedEventsAreReportedOnceAccepted) {
     EventQueue small(EventQueue::FileIn(folder.Path() / "small"), 1);
     small.Append("old", nlohmann::ordered_json::object());
