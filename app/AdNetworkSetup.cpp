@@ -1,11 +1,11 @@
 #include "app/AdNetworkSetup.h"
 
 #include "engine/core/Engine.h"
-#include "platform/Services.h"
 #include "platform/house/HouseAdFrameSystem.h"
 #include "platform/house/HouseAdNetwork.h"
 #include "platform/house/HousePrimaryAdService.h"
 #include "platform/house/HouseSecondaryAdService.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

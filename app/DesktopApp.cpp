@@ -9,21 +9,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InstallLayout.h"
-#include "platform/Services.h"
 #include "game/lobby/PictureDropListener.h"
-#include "platform/desktop/DesktopRunner.h"
-#include "platform/desktop/OpenFilesChannel.h"
-#include "platform/desktop/SdlAudioPlayer.h"
-#include "platform/desktop/SdlVibrator.h"
 #include "platform/house/HouseAdNetwork.h"
 #include "platform/notifications/DesktopLocalNotifications.h"
+#include "platform/sdl/OpenFilesChannel.h"
+#include "platform/sdl/SdlAudioPlayer.h"
+#include "platform/sdl/SdlRunner.h"
+#include "platform/sdl/SdlVibrator.h"
+#include "platform/services/Services.h"
+#include "platform/system/ComputerDevice.h"
 #include "platform/system/DataFolderLock.h"
 #include "platform/system/DesktopActivityBridge.h"
-#include "platform/system/DesktopDevice.h"
 #include "platform/system/DesktopPhotoAlbum.h"
-#include "platform/system/DesktopStoreReview.h"
-#include "platform/system/DesktopToast.h"
 #include "platform/system/DesktopUrlOpener.h"
+#include "platform/system/LogToast.h"
+#include "platform/system/NoStoreReview.h"
 #include "platform/system/PicturesFolder.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "platform/system/StopSignals.h"
@@ -32,16 +32,16 @@ namespace hueleaf {
 
 void DesktopApp::InstallServices(Services& services, const AppOptions& options,
                                  const std::filesystem::path& dataFolder) {
-    Device& device = services.Install(std::make_unique<DesktopDevice>(options.Seed, options.Now));
+    Device& device = services.Install(std::make_unique<ComputerDevice>(options.Seed, options.Now));
     KeyValueStore& store =
         services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
     services.Install(Reminders(store, device, options, dataFolder));
     services.Install(std::make_unique<DesktopPhotoAlbum>(
         options.AlbumDir.empty() ? PicturesFolder::Locate() : std::filesystem::path(options.AlbumDir)));
     services.Install(std::make_unique<DesktopUrlOpener>());
-    services.Install(std::make_unique<DesktopToast>());
+    services.Install(std::make_unique<LogToast>());
     services.Install(std::make_unique<DesktopActivityBridge>());
-    services.Install(std::make_unique<DesktopStoreReview>());
+    services.Install(std::make_unique<NoStoreReview>());
     services.Install(std::make_unique<SdlAudioPlayer>());
     services.Install(std::make_unique<SdlVibrator>());
     OnlineServices::Install(services, options, dataFolder);
@@ -70,7 +70,7 @@ int DesktopApp::RearmReminders(const AppOptions& options, std::ostream& errors) 
         return 1;
     }
     AppRunner::ApplyLogging(options);
-    DesktopDevice device(options.Seed, options.Now);
+    ComputerDevice device(options.Seed, options.Now);
     SqliteKeyValueStore store(SqliteKeyValueStore::FileIn(dataFolder));
     const std::unique_ptr<DesktopLocalNotifications> reminders = Reminders(store, device, options, dataFolder);
     reminders->Initialize({});
@@ -96,7 +96,7 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
     if (!lock.Held()) return AppRunner::AlreadyRunning(options, dataFolder, errors);
 
     // The window first: without a display there is nothing else worth starting.
-    DesktopRunner runner;
+    SdlRunner runner;
     std::string error;
     // A line-art file dropped on the window becomes one of the player's pictures.
     PictureDropListener drops;
@@ -117,8 +117,8 @@ int DesktopApp::Run(const AppOptions& options, std::ostream& errors) {
     const StopSignals signals;
     // Files the game was opened with ("Open with" in a file manager) arrive as drops on the window,
     // now and while it runs.
-    for (const std::string& file : files) DesktopRunner::QueueDrop(file);
-    const OpenFilesChannel opened(channel, [](const std::string& file) { DesktopRunner::QueueDrop(file); });
+    for (const std::string& file : files) SdlRunner::QueueDrop(file);
+    const OpenFilesChannel opened(channel, [](const std::string& file) { SdlRunner::QueueDrop(file); });
     // Services before the engine: the game's objects talk to them until the very end.
     Services services;
     InstallServices(services, options, dataFolder);

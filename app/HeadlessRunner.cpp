@@ -17,7 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Screen.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingLocalNotifications.h"
 #include "platform/house/HouseAdNetwork.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "platform/system/ConsentRegion.h"
 #include "platform/system/EventQueue.h"
 #include "platform/system/EventRecorder.h"

@@ -25,8 +25,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIRaycaster.h"
-#include "platform/Services.h"
 #include "platform/doubles/RecordingDevice.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -7,7 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/StateWriter.h"
 #include "engine/ui/Screen.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -9,14 +9,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/lobby/PictureDropListener.h"
-#include "platform/Services.h"
-#include "platform/desktop/DesktopRunner.h"
-#include "platform/desktop/SdlAudioPlayer.h"
+#include "platform/sdl/SdlAudioPlayer.h"
+#include "platform/sdl/SdlRunner.h"
 #include "platform/house/HouseAdNetwork.h"
+#include "platform/services/Services.h"
 #include "platform/system/DesktopActivityBridge.h"
-#include "platform/system/DesktopDevice.h"
-#include "platform/system/DesktopStoreReview.h"
-#include "platform/system/DesktopToast.h"
+#include "platform/system/ComputerDevice.h"
+#include "platform/system/NoStoreReview.h"
+#include "platform/system/LogToast.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebLocalNotifications.h"
@@ -34,7 +34,7 @@ struct Session {
     WebCanvas Canvas;
     // A line-art file chosen or dropped in the page becomes one of the player's pictures.
     PictureDropListener Drops;
-    DesktopRunner Runner;
+    SdlRunner Runner;
     Services Installed;
     std::unique_ptr<HouseAdNetwork> Ads;
     Engine Game;
@@ -42,14 +42,14 @@ struct Session {
 
 // The browser's services where it has them; the rest as on the desktop.
 void InstallServices(Services& services, const AppOptions& options, const std::filesystem::path& dataFolder) {
-    services.Install(std::make_unique<DesktopDevice>(options.Seed, options.Now, &WebPage::Online, &WebPage::TouchFirst));
+    services.Install(std::make_unique<ComputerDevice>(options.Seed, options.Now, &WebPage::Online, &WebPage::TouchFirst));
     services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
     services.Install(std::make_unique<WebLocalNotifications>());
     services.Install(std::make_unique<WebPhotoAlbum>());
     services.Install(std::make_unique<WebUrlOpener>());
-    services.Install(std::make_unique<DesktopToast>());
+    services.Install(std::make_unique<LogToast>());
     services.Install(std::make_unique<DesktopActivityBridge>());
-    services.Install(std::make_unique<DesktopStoreReview>());
+    services.Install(std::make_unique<NoStoreReview>());
     services.Install(std::make_unique<SdlAudioPlayer>());
     services.Install(std::make_unique<WebVibrator>());
     OnlineServices::Install(services, options, dataFolder);

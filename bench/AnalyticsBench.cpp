@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "platform/system/EventQueue.h"
 #include "platform/system/EventRecorder.h"
 #include "platform/system/EventUploader.h"

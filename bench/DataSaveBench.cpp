@@ -20,7 +20,7 @@
 #include "game/data/GameDataJson.h"
 #include "game/data/GameDataReader.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "platform/system/SqliteKeyValueStore.h"
 
 namespace hueleaf {

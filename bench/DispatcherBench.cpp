@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Screen.h"
 #include "game/ads/MainThreadDispatcher.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

@@ -22,7 +22,7 @@
 #include "game/painting/Picture.h"
 #include "game/painting/PictureGenerator.h"
 #include "game/painting/PictureLayer.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "platform/system/PngFile.h"
 
 namespace hueleaf {

@@ -55,7 +55,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/shell/GameManager.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

@@ -34,8 +34,8 @@
 #include "game/lobby/PictureUIItem.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/GameManager.h"
-#include "platform/Services.h"
 #include "platform/house/HouseAdNetwork.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

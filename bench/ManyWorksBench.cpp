@@ -22,7 +22,7 @@
 #include "game/lobby/PictureSelectView.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/GameManager.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

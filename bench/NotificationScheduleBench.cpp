@@ -12,10 +12,10 @@
 #include "game/notifications/NotificationAssets.h"
 #include "game/notifications/NotificationManager.h"
 #include "platform/LocalCalendar.h"
-#include "platform/Services.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingLocalNotifications.h"
 #include "platform/notifications/DesktopLocalNotifications.h"
+#include "platform/services/Services.h"
 #include "platform/system/SqliteKeyValueStore.h"
 
 namespace hueleaf {

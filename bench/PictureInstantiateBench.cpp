@@ -17,7 +17,7 @@
 #include "game/content/PictureConfigCollection.h"
 #include "game/painting/Picture.h"
 #include "game/painting/PictureGenerator.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/content/PictureManifest.h"
 #include "game/content/PictureTemplateBuilder.h"
 #include "game/painting/PictureGenerator.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

@@ -1,4 +1,5 @@
-# Warnings apply to our own targets only. CI turns HUELEAF_WERROR on so that none slips in.
+# Warnings apply to our own targets only. The asan and release presets (CI) turn HUELEAF_WERROR
+# on so that none slips in.
 option(HUELEAF_WERROR "Treat compiler warnings in our own targets as errors" OFF)
 
 function(hueleaf_warnings target)

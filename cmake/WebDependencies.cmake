@@ -3,7 +3,7 @@
 # request for its own downloadable ports.
 set(HUELEAF_WEB_PREFIX "" CACHE PATH "Prefix of the web libraries (the folder scripts/web/build-deps.sh prints)")
 if(NOT IS_DIRECTORY "${HUELEAF_WEB_PREFIX}/lib")
-  message(FATAL_ERROR "HUELEAF_WEB_PREFIX must name the prefix scripts/web/build-deps.sh prints")
+  message(FATAL_ERROR "HUELEAF_WEB_PREFIX (the web preset takes it from the environment) must name the prefix scripts/web/build-deps.sh prints")
 endif()
 if(HUELEAF_BUILD_TESTS OR HUELEAF_BUILD_BENCH)
   message(FATAL_ERROR "The web flavour builds the game only: -DHUELEAF_BUILD_TESTS=OFF -DHUELEAF_BUILD_BENCH=OFF")

@@ -12,7 +12,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   NetworkReachability.cpp
   RandomSource.cpp
   RemoteConfigService.cpp
-  Services.cpp
+  services/Services.cpp
   Sounds.cpp
   StoreReview.cpp
   UrlPolicy.cpp
@@ -54,7 +54,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   doubles/RecordingStoreReview.cpp
   doubles/RecordingUrlOpener.cpp
 )
-# Desktop parts that talk to the operating system (the SDL parts are in desktop/).
+# Parts that talk to the operating system (the SDL parts are in sdl/); the web build keeps most.
 list(APPEND HUELEAF_PLATFORM_SOURCES
   system/AsideName.cpp
   system/ArgumentVector.cpp
@@ -62,10 +62,10 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/DataFolderLock.cpp
   system/ConsentRegion.cpp
   system/DesktopActivityBridge.cpp
-  system/DesktopDevice.cpp
+  system/ComputerDevice.cpp
   system/DesktopPhotoAlbum.cpp
-  system/DesktopStoreReview.cpp
-  system/DesktopToast.cpp
+  system/NoStoreReview.cpp
+  system/LogToast.cpp
   system/DesktopUrlOpener.cpp
   system/DetachedProcess.cpp
   system/EventQueue.cpp
@@ -86,7 +86,7 @@ list(APPEND HUELEAF_PLATFORM_SOURCES
   system/UtcTime.cpp
   system/WalCheckpointer.cpp
 )
-include(desktop/sources.cmake)
+include(sdl/sources.cmake)
 include(notifications/sources.cmake)
 # The house ad network: the game's own ads behind both ad services.
 list(APPEND HUELEAF_PLATFORM_SOURCES

@@ -1,44 +1,66 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the sanitizer and the optimised flavours (presets asan and
-# release, warnings as errors) and runs every test (unit tests, driver scenarios, the include
-# floors) in both; the asan test preset carries the sanitizer options. Then the house ad
-# network's threads run under ThreadSanitizer, and the fuzz targets each run for a few seconds.
-# Last the web flavour: the page plays in headless Chromium (at pixel ratios 1, 2 and 3: painted,
-# reloaded offline, paint kept; import, export, online services), and the driver scenarios run
-# again against the WebAssembly build under node. Ends with CTest's
-# summary of those scenarios.
+# Installs what is missing, then runs the test stages, each one `cmake --workflow --preset STAGE`
+# (CMakePresets.json):
+#   asan     clang with address and undefined-behaviour sanitizers: every test, then each fuzz
+#            target for a few seconds (the libraries carry the fuzzer's coverage)
+#   release  gcc, optimised, warnings as errors: every test, the benchmarks built
+#   tsan     the engine's and the platform's threads (house ad network, raster helpers) under
+#            ThreadSanitizer
+#   web      the WebAssembly build: the page in headless Chromium, the scenarios under node; it
+#            takes the assets of the release preset (build/assets, built here if missing) and its
+#            libraries from scripts/web/build-deps.sh (cached)
+#
+#   test.sh [STAGE...]   all stages by default, in the order above
+#
+# Every stage runs even after one fails; each prints its seconds, and the end names the stages
+# that failed (exit status 1). HUELEAF_CCACHE=1 builds through ccache (it pays from the second
+# run on; on a cold machine it only costs, so it is off by default).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+all=(asan release tsan web)
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=("${all[@]}")
+for stage in "${stages[@]}"; do
+  [[ " ${all[*]} " == *" $stage "* ]] || { echo "test.sh: no stage $stage (stages: ${all[*]})" >&2; exit 2; }
+done
+start=$SECONDS
 "$root/scripts/setup.sh"
-jobs="$(nproc)"
-"$root/scripts/build.sh" asan -DHUELEAF_WERROR=ON
-"$root/scripts/build.sh" release -DHUELEAF_WERROR=ON
+echo "== packages ready in $((SECONDS - start)) s =="
 cd "$root"
-echo "== sanitizer build =="
-ctest --preset asan -j "$jobs"
-echo "== optimised build =="
-ctest --preset release -j "$jobs"
-# The house ad network's threads and the compositor's raster helpers under ThreadSanitizer: only
-# the platform and engine tests are built there (the art decoded ahead runs with them).
-echo "== thread sanitizer (ad network, raster helpers) =="
-cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUELEAF_TSAN=ON \
-  -DHUELEAF_BUILD_BENCH=OFF > /dev/null
-cmake --build "$root/build-tsan" -j "$jobs" --target hueleaf_platform_tests hueleaf_engine_tests
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 HUELEAF_ASSETS="$root/build/assets" \
-  "$root/build-tsan/tests/hueleaf_platform_tests" --gtest_filter='House*:Journal*:Services*'
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  "$root/build-tsan/tests/hueleaf_engine_tests" --gtest_filter='RasterWorkers*:Compositor*:RenderSystem*:SpritePreloader*:SpriteStore*'
-# The fuzz targets (clang, libFuzzer): only the libraries they need and the targets themselves.
-echo "== fuzz targets, a few seconds each =="
-cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DHUELEAF_FUZZ=ON -DCMAKE_C_COMPILER=clang-14 \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUELEAF_BUILD_TESTS=OFF \
-  -DHUELEAF_BUILD_BENCH=OFF > /dev/null
-cmake --build "$root/build-fuzz" -j "$jobs"
-ctest --test-dir "$root/build-fuzz" -j "$jobs" --output-on-failure
-# The web flavour: its libraries are cached in the user's cache folder (scripts/web/build-deps.sh).
-echo "== web flavour: the page in headless Chromium, the scenarios under node =="
-web_start=$SECONDS
-"$root/scripts/web/build.sh"
-(cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error && node --test browser.test.mjs)
-ctest --test-dir "$root/build-web" -j "$jobs" --output-on-failure
-echo "web stage: $((SECONDS - web_start)) s"
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+if [ "${HUELEAF_CCACHE:-0}" = 1 ]; then
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+
+stage_web() {
+  echo "web: the assets come from the release preset's build (build/assets)"
+  [ -f build/build.ninja ] || cmake --preset release > /dev/null
+  cmake --build --preset assets > /dev/null
+  HUELEAF_WEB_PREFIX="$("$root/scripts/web/build-deps.sh")"
+  export HUELEAF_WEB_PREFIX
+  cmake --workflow --preset web
+}
+
+failed=()
+times=()
+for stage in "${stages[@]}"; do
+  echo "== $stage =="
+  start=$SECONDS
+  set +e
+  (
+    set -e
+    if [ "$stage" = web ]; then stage_web; else cmake --workflow --preset "$stage"; fi
+  )
+  status=$?
+  set -e
+  if [ $status -eq 0 ]; then result=passed; else result=FAILED; failed+=("$stage"); fi
+  echo "== $stage $result in $((SECONDS - start)) s =="
+  times+=("$stage $((SECONDS - start)) s $result")
+done
+summary="$(printf '%s, ' "${times[@]}")"
+echo "test.sh: ${summary%, }"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "test.sh: failed stages: ${failed[*]}" >&2
+  exit 1
+fi
+echo "test.sh: all stages passed (${stages[*]})"

@@ -14,7 +14,7 @@
 #include "game/ads/RetrySchedule.h"
 #include "game/analytics/RemoteConfigControl.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

@@ -16,7 +16,7 @@
 #include "game/ads/NativeAdCard.h"
 #include "game/ads/RetrySchedule.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/base/ScreenCollaborators.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/GDPRManager.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

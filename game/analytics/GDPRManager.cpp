@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/analytics/ConsentFormView.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

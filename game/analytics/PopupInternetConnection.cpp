@@ -4,7 +4,7 @@
 #include "engine/core/StateWriter.h"
 #include "engine/ui/Button.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

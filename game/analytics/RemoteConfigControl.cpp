@@ -7,7 +7,7 @@
 #include "engine/core/StateWriter.h"
 #include "game/base/StartupCollaborators.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -7,7 +7,7 @@
 #include "game/data/GameDataJson.h"
 #include "game/data/GameDataReader.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

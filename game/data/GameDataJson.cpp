@@ -6,6 +6,10 @@
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <type_traits>
+
+#include "game/data/SavedFields.h"
 
 #include "platform/JsonNesting.h"
 
@@ -24,19 +28,34 @@ class DocumentWriter {
 public:
     explicit DocumentWriter(Out& out) : _out(out) {}
 
-    void Key(const char* key, bool first = false) {
+    // The record's fields as its table lists them (game/data/SavedFields.h).
+    template <class Record>
+    void Object(const Record& record) {
+        _out.push_back('{');
+        bool first = true;
+        EverySavedField<Record>([&](const auto& field) {
+            Key(field.Key, first);
+            first = false;
+            Value(record.*field.Member);
+            return true;
+        });
+        _out.push_back('}');
+    }
+
+private:
+    void Key(std::string_view key, bool first) {
         if (!first) _out.push_back(',');
         _out.push_back('"');
         _out.append(key);
         _out.append("\":");
     }
-    void Int(std::int32_t value) {
+    void Value(std::int32_t value) {
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
         _out.append(digits, end);
     }
-    void Bool(bool value) { _out.append(value ? "true" : "false"); }
-    void Text(const std::string& text) {
+    void Value(bool value) { _out.append(value ? "true" : "false"); }
+    void Value(const std::string& text) {
         if (IsPlain(text)) {
             _out.push_back('"');
             _out.append(text);
@@ -46,61 +65,34 @@ public:
             _out.append(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
         }
     }
-
-    void Layers(const std::vector<LayerData>& layers) {
-        _out.push_back('[');
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            if (i > 0) _out.push_back(',');
-            _out.push_back('{');
-            Key("ID", true);
-            Int(layers[i].ID);
-            Key("Color");
-            Text(layers[i].Color);
-            Key("ColorType");
-            Int(static_cast<std::int32_t>(layers[i].ColorType));
-            Key("OverlayType");
-            Int(static_cast<std::int32_t>(layers[i].OverlayType));
-            _out.push_back('}');
-        }
-        _out.push_back(']');
+    template <class Enum>
+        requires std::is_enum_v<Enum>
+    void Value(Enum value) {
+        Value(static_cast<std::int32_t>(value));
     }
-    void Picture(const PictureData& picture) {
-        _out.push_back('{');
-        Key("ConfigID", true);
-        Int(picture.ConfigID);
-        Key("IsComplete");
-        Bool(picture.IsComplete);
-        Key("IsUnlock");
-        Bool(picture.IsUnlock);
-        Key("LayerDatas");
-        Layers(picture.LayerDatas);
-        _out.push_back('}');
-    }
-    void Work(const MyWorkData& work) {
-        _out.push_back('{');
-        Key("ID", true);
-        Text(work.ID);
-        Key("ConfigID");
-        Int(work.ConfigID);
-        Key("LayerDatas");
-        Layers(work.LayerDatas);
-        _out.push_back('}');
-    }
-    template <class T, class WriteEntry>
-    void List(const std::vector<std::shared_ptr<T>>& entries, WriteEntry writeEntry) {
+    template <class Element>
+    void Value(const std::vector<Element>& list) {
         _out.push_back('[');
         bool first = true;
-        for (const auto& entry : entries) {
+        for (const Element& element : list) {
+            const auto* record = Written(element);
             // The lists are public fields; an empty slot must not cost the player the whole save.
-            if (!entry) continue;
+            if (record == nullptr) continue;
             if (!first) _out.push_back(',');
             first = false;
-            (this->*writeEntry)(*entry);
+            Object(*record);
         }
         _out.push_back(']');
     }
+    template <class Record>
+    static const Record* Written(const Record& element) {
+        return &element;
+    }
+    template <class Record>
+    static const Record* Written(const std::shared_ptr<Record>& element) {
+        return element.get();
+    }
 
-private:
     // Printable ASCII without quote or backslash is written as it is.
     static bool IsPlain(const std::string& text) {
         return std::all_of(text.begin(), text.end(), [](char c) {
@@ -116,9 +108,8 @@ private:
 class ByteCount {
 public:
     void push_back(char /*c*/) { ++_size; }
-    void append(const char* text) { _size += std::strlen(text); }
+    void append(std::string_view text) { _size += text.size(); }
     void append(const char* begin, const char* end) { _size += static_cast<std::size_t>(end - begin); }
-    void append(const std::string& text) { _size += text.size(); }
     [[nodiscard]] std::size_t Size() const { return _size; }
 
 private:
@@ -127,23 +118,7 @@ private:
 
 template <class Out>
 void WriteDocument(const GameData& data, Out& out) {
-    DocumentWriter<Out> writer(out);
-    out.push_back('{');
-    writer.Key("PictureDatas", true);
-    writer.List(data.PictureDatas, &DocumentWriter<Out>::Picture);
-    writer.Key("MyWorkDatas");
-    writer.List(data.MyWorkDatas, &DocumentWriter<Out>::Work);
-    writer.Key("IsMusicOn");
-    writer.Bool(data.IsMusicOn);
-    writer.Key("IsSoundOn");
-    writer.Bool(data.IsSoundOn);
-    writer.Key("IsVibrationOn");
-    writer.Bool(data.IsVibrationOn);
-    writer.Key("IsCompleteTutorial");
-    writer.Bool(data.IsCompleteTutorial);
-    writer.Key("IsFirstOpen");
-    writer.Bool(data.IsFirstOpen);
-    out.push_back('}');
+    DocumentWriter<Out>(out).Object(data);
 }
 
 // About what one layer costs in the document, to size the text once.
@@ -253,46 +228,40 @@ private:
 
 // Whether the object has at least one of the document's own keys.
 bool HasDocumentKey(const Json& root) {
-    static constexpr const char* kKeys[] = {"PictureDatas",  "MyWorkDatas",        "IsMusicOn",  "IsSoundOn",
-                                            "IsVibrationOn", "IsCompleteTutorial", "IsFirstOpen"};
-    return std::any_of(std::begin(kKeys), std::end(kKeys), [&](const char* key) { return root.contains(key); });
+    return std::any_of(kSavedKeys<GameData>.begin(), kSavedKeys<GameData>.end(),
+                       [&](std::string_view key) { return root.contains(key.data()); });
 }
 
-bool ReadLayers(const FieldReader& owner, std::vector<LayerData>& layers, std::string& problem) {
-    return owner.List("LayerDatas", problem, [&](const Json& item, const std::string& path, std::string& why) {
-        FieldReader reader(item, path);
-        LayerData layer;
-        if (!reader.Int("ID", layer.ID, why) || !reader.Text("Color", layer.Color, why) ||
-            !reader.Number("ColorType", layer.ColorType, why) || !reader.Number("OverlayType", layer.OverlayType, why)) {
-            return false;
-        }
-        layers.push_back(std::move(layer));
-        return true;
-    });
+bool ReadValue(const FieldReader& reader, const char* key, std::int32_t& field, std::string& problem) {
+    return reader.Int(key, field, problem);
+}
+bool ReadValue(const FieldReader& reader, const char* key, bool& field, std::string& problem) {
+    return reader.Bool(key, field, problem);
+}
+bool ReadValue(const FieldReader& reader, const char* key, std::string& field, std::string& problem) {
+    return reader.Text(key, field, problem);
+}
+template <class Enum>
+    requires std::is_enum_v<Enum>
+bool ReadValue(const FieldReader& reader, const char* key, Enum& field, std::string& problem) {
+    return reader.Number(key, field, problem);
+}
+template <class Element>
+bool ReadValue(const FieldReader& owner, const char* key, std::vector<Element>& list, std::string& problem);
+
+// The record's fields as its table lists them (game/data/SavedFields.h), in that order.
+template <class Record>
+bool ReadRecord(const FieldReader& reader, Record& record, std::string& problem) {
+    return EverySavedField<Record>(
+        [&](const auto& field) { return ReadValue(reader, field.Key.data(), record.*field.Member, problem); });
 }
 
-bool ReadPictures(const FieldReader& root, GameData& data, std::string& problem) {
-    return root.List("PictureDatas", problem, [&](const Json& item, const std::string& path, std::string& why) {
-        FieldReader reader(item, path);
-        auto picture = std::make_shared<PictureData>();
-        if (!reader.Int("ConfigID", picture->ConfigID, why) || !reader.Bool("IsComplete", picture->IsComplete, why) ||
-            !reader.Bool("IsUnlock", picture->IsUnlock, why) || !ReadLayers(reader, picture->LayerDatas, why)) {
-            return false;
-        }
-        data.PictureDatas.push_back(std::move(picture));
-        return true;
-    });
-}
-
-bool ReadWorks(const FieldReader& root, GameData& data, std::string& problem) {
-    return root.List("MyWorkDatas", problem, [&](const Json& item, const std::string& path, std::string& why) {
-        FieldReader reader(item, path);
-        auto work = std::make_shared<MyWorkData>();
-        if (!reader.Text("ID", work->ID, why) || !reader.Int("ConfigID", work->ConfigID, why) ||
-            !ReadLayers(reader, work->LayerDatas, why)) {
-            return false;
-        }
-        data.MyWorkDatas.push_back(std::move(work));
+template <class Element>
+bool ReadValue(const FieldReader& owner, const char* key, std::vector<Element>& list, std::string& problem) {
+    return owner.List(key, problem, [&](const Json& item, const std::string& path, std::string& why) {
+        Element element;
+        if (!ReadRecord(FieldReader(item, path), RecordIn(element), why)) return false;
+        list.push_back(std::move(element));
         return true;
     });
 }
@@ -335,14 +304,7 @@ bool GameDataJson::Read(const std::string& text, GameData& data, std::string& pr
         return false;
     }
     GameData read;
-    const FieldReader root(json, "");
-    if (!ReadPictures(root, read, problem) || !ReadWorks(root, read, problem) ||
-        !root.Bool("IsMusicOn", read.IsMusicOn, problem) || !root.Bool("IsSoundOn", read.IsSoundOn, problem) ||
-        !root.Bool("IsVibrationOn", read.IsVibrationOn, problem) ||
-        !root.Bool("IsCompleteTutorial", read.IsCompleteTutorial, problem) ||
-        !root.Bool("IsFirstOpen", read.IsFirstOpen, problem)) {
-        return false;
-    }
+    if (!ReadRecord(FieldReader(json, ""), read, problem)) return false;
     data = std::move(read);
     return true;
 }

@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "game/data/GameDataJson.h"
+#include "game/data/SavedFields.h"
 #include "game/data/WrittenFormReader.h"
 
 namespace hueleaf {
@@ -203,7 +206,6 @@ public:
     [[nodiscard]] bool InWriterOrder() const { return _inWriterOrder && _keysSeen == N; }
     // Whether the object had keys, yet none of them is one of these fields.
     [[nodiscard]] bool HasOnlyUnknownKeys() const { return _keysSeen > 0 && !_anyKnown; }
-    [[nodiscard]] const char* Key(std::size_t field) const { return _keys[field].data(); }
     std::string& Problem(std::size_t field) { return _problems[field]; }
     // The first problem in reading order; empty when there is none.
     [[nodiscard]] std::string First() && {
@@ -311,78 +313,49 @@ void ReadList(od::value& value, const Place& owner, const char* key, std::string
     }
 }
 
-void ReadLayers(od::value& value, const Place& owner, std::vector<LayerData>& layers, std::string& problem,
-                WriterForm& form) {
-    layers.clear();
-    ReadList(value, owner, "LayerDatas", problem, [&](od::object& object, const Place& place, std::string& why) {
-        Fields<4> fields({"ID", "Color", "ColorType", "OverlayType"});
-        LayerData& layer = layers.emplace_back();
-        ReadObject(object, place, fields, why, form, [&](std::size_t field, od::value& item) {
-            std::string& fieldProblem = fields.Problem(field);
-            switch (field) {
-                case 0: return ReadInt(item, place, "ID", layer.ID, fieldProblem);
-                case 1: return ReadText(item, place, "Color", layer.Color, fieldProblem, form);
-                case 2: return ReadEnum(item, place, "ColorType", layer.ColorType, fieldProblem);
-                default: return ReadEnum(item, place, "OverlayType", layer.OverlayType, fieldProblem);
-            }
+void ReadValue(od::value& value, const Place& place, const char* key, std::int32_t& field, std::string& problem,
+               WriterForm& /*form*/) {
+    ReadInt(value, place, key, field, problem);
+}
+void ReadValue(od::value& value, const Place& place, const char* key, bool& field, std::string& problem,
+               WriterForm& /*form*/) {
+    ReadBool(value, place, key, field, problem);
+}
+void ReadValue(od::value& value, const Place& place, const char* key, std::string& field, std::string& problem,
+               WriterForm& form) {
+    ReadText(value, place, key, field, problem, form);
+}
+template <class Enum>
+    requires std::is_enum_v<Enum>
+void ReadValue(od::value& value, const Place& place, const char* key, Enum& field, std::string& problem,
+               WriterForm& /*form*/) {
+    ReadEnum(value, place, key, field, problem);
+}
+template <class Element>
+void ReadValue(od::value& value, const Place& owner, const char* key, std::vector<Element>& list, std::string& problem,
+               WriterForm& form);
+
+// The record's fields as its table lists them (game/data/SavedFields.h). False when the object
+// has keys but none of them is one of the record's.
+template <class Record>
+bool ReadRecord(od::object& object, const Place& place, Record& record, std::string& problem, WriterForm& form) {
+    Fields<kSavedFieldCount<Record>> fields(kSavedKeys<Record>);
+    ReadObject(object, place, fields, problem, form, [&](std::size_t index, od::value& item) {
+        VisitSavedField<Record>(index, [&](const auto& field) {
+            ReadValue(item, place, field.Key.data(), record.*field.Member, fields.Problem(index), form);
         });
     });
-}
-
-void ReadPicture(od::object& object, const Place& place, PictureData& picture, std::string& problem,
-                 WriterForm& form) {
-    Fields<4> fields({"ConfigID", "IsComplete", "IsUnlock", "LayerDatas"});
-    ReadObject(object, place, fields, problem, form, [&](std::size_t field, od::value& item) {
-        std::string& fieldProblem = fields.Problem(field);
-        switch (field) {
-            case 0: return ReadInt(item, place, "ConfigID", picture.ConfigID, fieldProblem);
-            case 1: return ReadBool(item, place, "IsComplete", picture.IsComplete, fieldProblem);
-            case 2: return ReadBool(item, place, "IsUnlock", picture.IsUnlock, fieldProblem);
-            default: return ReadLayers(item, place, picture.LayerDatas, fieldProblem, form);
-        }
-    });
-}
-
-void ReadWork(od::object& object, const Place& place, MyWorkData& work, std::string& problem, WriterForm& form) {
-    Fields<3> fields({"ID", "ConfigID", "LayerDatas"});
-    ReadObject(object, place, fields, problem, form, [&](std::size_t field, od::value& item) {
-        std::string& fieldProblem = fields.Problem(field);
-        switch (field) {
-            case 0: return ReadText(item, place, "ID", work.ID, fieldProblem, form);
-            case 1: return ReadInt(item, place, "ConfigID", work.ConfigID, fieldProblem);
-            default: return ReadLayers(item, place, work.LayerDatas, fieldProblem, form);
-        }
-    });
-}
-
-// Reads a list of records of type T into `entries` (replacing what an earlier key gave).
-template <class T, class ReadEntry>
-void ReadRecords(od::value& value, const char* key, std::vector<std::shared_ptr<T>>& entries, std::string& problem,
-                 WriterForm& form, ReadEntry readEntry) {
-    entries.clear();
-    ReadList(value, Place(), key, problem, [&](od::object& object, const Place& place, std::string& why) {
-        auto entry = std::make_shared<T>();
-        readEntry(object, place, *entry, why, form);
-        entries.push_back(std::move(entry));
-    });
-}
-
-// False when the root object has keys but none of the document's: something else's object (another
-// game's, or ours from a version that renamed everything) would read as all defaults and be
-// overwritten by the next save.
-bool ReadDocument(od::object& root, GameData& data, std::string& problem, WriterForm& form) {
-    Fields<7> fields({"PictureDatas", "MyWorkDatas", "IsMusicOn", "IsSoundOn", "IsVibrationOn", "IsCompleteTutorial",
-                      "IsFirstOpen"});
-    const Place place;
-    bool* const switches[] = {&data.IsMusicOn, &data.IsSoundOn, &data.IsVibrationOn, &data.IsCompleteTutorial,
-                              &data.IsFirstOpen};
-    ReadObject(root, place, fields, problem, form, [&](std::size_t field, od::value& item) {
-        std::string& fieldProblem = fields.Problem(field);
-        if (field == 0) return ReadRecords(item, "PictureDatas", data.PictureDatas, fieldProblem, form, ReadPicture);
-        if (field == 1) return ReadRecords(item, "MyWorkDatas", data.MyWorkDatas, fieldProblem, form, ReadWork);
-        ReadBool(item, place, fields.Key(field), *switches[field - 2], fieldProblem);
-    });
     return !fields.HasOnlyUnknownKeys();
+}
+
+// A list of records replaces what an earlier key of the same name gave.
+template <class Element>
+void ReadValue(od::value& value, const Place& owner, const char* key, std::vector<Element>& list, std::string& problem,
+               WriterForm& form) {
+    list.clear();
+    ReadList(value, owner, key, problem, [&](od::object& object, const Place& place, std::string& why) {
+        ReadRecord(object, place, RecordIn(list.emplace_back()), why, form);
+    });
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -440,7 +413,9 @@ bool GameDataReader::ReadPadded(std::string_view text, GameData& data, std::stri
             found = std::string("it is ") + KindText(kind) + ", not an object";
         } else {
             od::object root = Take(document.get_object());
-            isOurs = ReadDocument(root, read, found, form);
+            // Something else's object (another game's, or ours from a version that renamed
+            // everything) would read as all defaults and be overwritten by the next save.
+            isOurs = ReadRecord(root, Place(), read, found, form);
         }
         const char* rest = nullptr;
         if (restToCheck && document.current_location().get(rest) == simdjson::SUCCESS) throw NotJson{};

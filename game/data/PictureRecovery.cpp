@@ -3,7 +3,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameDataJson.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

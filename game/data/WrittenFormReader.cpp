@@ -1,9 +1,18 @@
 #include "game/data/WrittenFormReader.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "game/data/SavedFields.h"
 
 namespace hueleaf {
 namespace {
@@ -92,41 +101,48 @@ private:
     const char* _end;
 };
 
-bool ReadLayers(Cursor& in, std::vector<LayerData>& layers) {
-    return in.Elements(layers, [&](LayerData& layer) {
-        return in.Literal(R"({"ID":)") && in.Int(layer.ID) && in.Literal(R"(,"Color":)") && in.Text(layer.Color) &&
-               in.Literal(R"(,"ColorType":)") && in.Number(layer.ColorType) && in.Literal(R"(,"OverlayType":)") &&
-               in.Number(layer.OverlayType) && in.Char('}');
-    });
+bool ReadValue(Cursor& in, std::int32_t& field) { return in.Int(field); }
+bool ReadValue(Cursor& in, bool& field) { return in.Bool(field); }
+bool ReadValue(Cursor& in, std::string& field) { return in.Text(field); }
+template <class Enum>
+    requires std::is_enum_v<Enum>
+bool ReadValue(Cursor& in, Enum& field) {
+    return in.Number(field);
+}
+template <class Element>
+bool ReadValue(Cursor& in, std::vector<Element>& list);
+
+// What the writer puts before field I of Record: `{"ID":` before the first, `,"Color":` before
+// the others, spelled at compile time so each is one comparison of known length.
+template <class Record, std::size_t I>
+struct Lead {
+    static constexpr std::string_view kKey = kSavedKeys<Record>[I];
+    static constexpr std::array<char, kKey.size() + 4> kBytes = [] {
+        std::array<char, kKey.size() + 4> bytes{};
+        bytes[0] = I == 0 ? '{' : ',';
+        bytes[1] = '"';
+        for (std::size_t i = 0; i < kKey.size(); ++i) bytes[i + 2] = kKey[i];
+        bytes[kKey.size() + 2] = '"';
+        bytes[kKey.size() + 3] = ':';
+        return bytes;
+    }();
+    static constexpr std::string_view kText{kBytes.data(), kBytes.size()};
+};
+
+// The record's fields as its table lists them (game/data/SavedFields.h), each key as the writer
+// spells it, in its order.
+template <class Record>
+bool ReadRecord(Cursor& in, Record& record) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return ((in.Literal(Lead<Record, I>::kText) &&
+                 ReadValue(in, record.*std::get<I>(SavedFields<Record>::kAll).Member)) &&
+                ...);
+    }(std::make_index_sequence<kSavedFieldCount<Record>>{}) && in.Char('}');
 }
 
-// A list of shared records, each read by `read(in, record)`.
-template <class T, class ReadRecord>
-bool ReadRecords(Cursor& in, std::vector<std::shared_ptr<T>>& records, ReadRecord read) {
-    return in.Elements(records, [&](std::shared_ptr<T>& record) {
-        record = std::make_shared<T>();
-        return read(in, *record);
-    });
-}
-
-bool ReadPicture(Cursor& in, PictureData& picture) {
-    return in.Literal(R"({"ConfigID":)") && in.Int(picture.ConfigID) && in.Literal(R"(,"IsComplete":)") &&
-           in.Bool(picture.IsComplete) && in.Literal(R"(,"IsUnlock":)") && in.Bool(picture.IsUnlock) &&
-           in.Literal(R"(,"LayerDatas":)") && ReadLayers(in, picture.LayerDatas) && in.Char('}');
-}
-
-bool ReadWork(Cursor& in, MyWorkData& work) {
-    return in.Literal(R"({"ID":)") && in.Text(work.ID) && in.Literal(R"(,"ConfigID":)") && in.Int(work.ConfigID) &&
-           in.Literal(R"(,"LayerDatas":)") && ReadLayers(in, work.LayerDatas) && in.Char('}');
-}
-
-bool ReadDocument(Cursor& in, GameData& data) {
-    return in.Literal(R"({"PictureDatas":)") && ReadRecords(in, data.PictureDatas, ReadPicture) &&
-           in.Literal(R"(,"MyWorkDatas":)") && ReadRecords(in, data.MyWorkDatas, ReadWork) &&
-           in.Literal(R"(,"IsMusicOn":)") && in.Bool(data.IsMusicOn) && in.Literal(R"(,"IsSoundOn":)") &&
-           in.Bool(data.IsSoundOn) && in.Literal(R"(,"IsVibrationOn":)") && in.Bool(data.IsVibrationOn) &&
-           in.Literal(R"(,"IsCompleteTutorial":)") && in.Bool(data.IsCompleteTutorial) &&
-           in.Literal(R"(,"IsFirstOpen":)") && in.Bool(data.IsFirstOpen) && in.Char('}') && in.AtEnd();
+template <class Element>
+bool ReadValue(Cursor& in, std::vector<Element>& list) {
+    return in.Elements(list, [&](Element& element) { return ReadRecord(in, RecordIn(element)); });
 }
 
 }  // namespace
@@ -134,7 +150,7 @@ bool ReadDocument(Cursor& in, GameData& data) {
 bool WrittenFormReader::Read(std::string_view text, GameData& data) {
     Cursor in(text);
     GameData read;
-    if (!ReadDocument(in, read)) return false;
+    if (!ReadRecord(in, read) || !in.AtEnd()) return false;
     data = std::move(read);
     return true;
 }

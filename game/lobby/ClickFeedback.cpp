@@ -1,7 +1,7 @@
 #include "game/lobby/ClickFeedback.h"
 
 #include "game/painting/VibrationManager.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

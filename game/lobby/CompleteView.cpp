@@ -19,7 +19,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneComunicator.h"
 #include "platform/AudioPlayer.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

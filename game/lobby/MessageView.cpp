@@ -4,7 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

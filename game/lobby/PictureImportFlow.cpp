@@ -27,7 +27,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneComunicator.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

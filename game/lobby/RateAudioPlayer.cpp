@@ -1,6 +1,6 @@
 #include "game/lobby/RateAudioPlayer.h"
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -5,7 +5,7 @@
 #include "engine/async/Routine.h"
 #include "engine/async/Wait.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

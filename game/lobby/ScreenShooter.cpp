@@ -8,7 +8,7 @@
 #include "game/lobby/MessageView.h"
 #include "platform/FrameCapture.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

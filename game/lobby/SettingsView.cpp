@@ -10,7 +10,7 @@
 #include "game/lobby/ClickFeedback.h"
 #include "game/lobby/SwitchButton.h"
 #include "game/painting/VibrationManager.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/base/Logger.h"
 #include "platform/LocalCalendar.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -6,7 +6,7 @@
 #include "game/base/ScreenCollaborators.h"
 #include "game/painting/VibrationManager.h"
 #include "platform/AudioPlayer.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

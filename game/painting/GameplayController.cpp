@@ -32,7 +32,7 @@
 #include "game/shell/SceneComunicator.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

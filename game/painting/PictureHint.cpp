@@ -16,7 +16,7 @@
 #include "game/painting/PictureZoomController.h"
 #include "game/painting/VibrationManager.h"
 #include "platform/AudioPlayer.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/PinchZoomView.h"
 #include "game/painting/VibrationManager.h"
 #include "platform/AudioPlayer.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

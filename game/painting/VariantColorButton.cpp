@@ -8,7 +8,7 @@
 #include "game/painting/ColorPresentation.h"
 #include "game/painting/VibrationManager.h"
 #include "platform/AudioPlayer.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/tween/Tweens.h"
-#include "platform/Services.h"
 #include "platform/Vibrator.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

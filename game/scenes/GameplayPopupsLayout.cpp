@@ -23,7 +23,7 @@
 #include "game/scenes/LobbyLayoutKit.h"
 #include "game/scenes/LobbyScreensLayout.h"
 #include "game/scenes/PictureSelectLayout.h"
-#include "platform/desktop/FrameBufferCapture.h"
+#include "platform/sdl/FrameBufferCapture.h"
 
 namespace hueleaf {
 

@@ -40,7 +40,7 @@
 #include "game/scenes/OrientedPlaces.h"
 #include "game/scenes/PaletteLayout.h"
 #include "game/scenes/ProgressHintLayout.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -17,7 +17,7 @@
 #include "game/lobby/SwitchButton.h"
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/LobbyLayoutKit.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

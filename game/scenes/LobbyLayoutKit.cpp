@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/lobby/NoInternetView.h"
 #include "game/scenes/LayoutKit.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

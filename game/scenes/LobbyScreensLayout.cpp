@@ -24,7 +24,7 @@
 #include "game/scenes/LayoutKit.h"
 #include "game/scenes/LobbyLayoutKit.h"
 #include "game/scenes/PictureSelectLayout.h"
-#include "platform/desktop/FrameBufferCapture.h"
+#include "platform/sdl/FrameBufferCapture.h"
 
 namespace hueleaf {
 namespace {

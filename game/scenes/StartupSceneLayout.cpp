@@ -24,7 +24,7 @@
 #include "game/shell/InitView.h"
 #include "game/shell/InitializeController.h"
 #include "game/shell/SceneComunicator.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

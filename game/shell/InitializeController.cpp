@@ -9,7 +9,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/InitView.h"
 #include "game/shell/SceneComunicator.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -5,7 +5,7 @@
 #include "engine/core/StateWriter.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
 #include "platform/house/HouseAdCatalogue.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 

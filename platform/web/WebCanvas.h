@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/desktop/FrameSurface.h"
+#include "platform/sdl/FrameSurface.h"
 
 namespace hueleaf {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "platform/FileDropListener.h"
-#include "platform/desktop/DesktopRunner.h"
+#include "platform/sdl/SdlRunner.h"
 #include "platform/web/WebDataFolder.h"
 #include "platform/web/WebPage.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr double kLongestFrame = 0.25;
 
 struct Loop {
-    DesktopRunner* Runner = nullptr;
+    SdlRunner* Runner = nullptr;
     Engine* Game = nullptr;
     FileDropListener* Drops = nullptr;
     double LastMs = 0.0;
@@ -50,7 +50,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* ar
 }
 }  // namespace
 
-void WebRunner::Start(DesktopRunner& runner, Engine& engine, FileDropListener& drops) {
+void WebRunner::Start(SdlRunner& runner, Engine& engine, FileDropListener& drops) {
     static Loop loop;
     loop = Loop{&runner, &engine, &drops, 0.0};
     emscripten_set_visibilitychange_callback(&loop, EM_FALSE, OnVisibility);

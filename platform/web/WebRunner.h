@@ -2,7 +2,7 @@
 
 namespace hueleaf {
 
-class DesktopRunner;
+class SdlRunner;
 class Engine;
 class FileDropListener;
 
@@ -15,7 +15,7 @@ class FileDropListener;
 class WebRunner {
 public:
     // Hands the frames to the browser; does not return.
-    [[noreturn]] static void Start(DesktopRunner& runner, Engine& engine, FileDropListener& drops);
+    [[noreturn]] static void Start(SdlRunner& runner, Engine& engine, FileDropListener& drops);
 };
 
 }  // namespace hueleaf

@@ -1,6 +1,6 @@
 # The browser flavour: the desktop's system parts that have no web form make way for the web ones.
 list(REMOVE_ITEM HUELEAF_PLATFORM_SOURCES
-  desktop/OpenFilesChannel.cpp
+  sdl/OpenFilesChannel.cpp
   notifications/DesktopLocalNotifications.cpp
   notifications/LibnotifyPoster.cpp
   notifications/ReminderRecord.cpp

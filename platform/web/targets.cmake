@@ -108,3 +108,12 @@ include(${PROJECT_SOURCE_DIR}/tests/scenarios/Scenarios.cmake)
 hueleaf_scenarios(web.scenario ${CMAKE_BINARY_DIR}/node/hueleaf SKIP import_and_colour import_and_delete import_screenshots
                   import_aside_next_lobby import_while_playing photo_page_keep_or_decline
                   photo_page_screenshots too_many_areas_join)
+
+# The page as a player meets it, in headless Chromium (tests/web), once its node packages are
+# installed; run alone, so the scenarios beside it do not starve its clicks of time.
+set(HUELEAF_WEB_TESTS ${PROJECT_SOURCE_DIR}/tests/web)
+add_test(NAME web.packages COMMAND npm ci --no-audit --no-fund --loglevel=error WORKING_DIRECTORY ${HUELEAF_WEB_TESTS})
+add_test(NAME web.browser COMMAND node --test browser.test.mjs WORKING_DIRECTORY ${HUELEAF_WEB_TESTS})
+set_tests_properties(web.packages PROPERTIES FIXTURES_SETUP web_packages)
+set_tests_properties(web.browser PROPERTIES FIXTURES_REQUIRED web_packages RUN_SERIAL ON TIMEOUT 900
+                     ENVIRONMENT HUELEAF_WEB_SITE=${CMAKE_BINARY_DIR}/site)

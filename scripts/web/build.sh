@@ -8,7 +8,6 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 cd "$root"
 prefix="$("$root/scripts/web/build-deps.sh")"
 if [ ! -f build/build.ninja ]; then cmake --preset release > /dev/null; fi
-cmake --build build --target hueleaf_assets hueleaf_desktop_icons -j "$(nproc)" > /dev/null
-cmake --preset web -DHUELEAF_WEB_PREFIX="$prefix" -DHUELEAF_HOST_ASSETS="$root/build/assets" \
-  -DHUELEAF_HOST_ICONS="$root/build/desktop/icons/hicolor" "$@" > /dev/null
+cmake --build --preset assets -j "$(nproc)" > /dev/null
+HUELEAF_WEB_PREFIX="$prefix" cmake --preset web "$@" > /dev/null
 cmake --build --preset web -j "$(nproc)"

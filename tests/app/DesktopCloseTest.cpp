@@ -21,8 +21,8 @@
 #include "game/painting/GameplayController.h"
 #include "game/painting/PictureLayer.h"
 #include "game/shell/GameManager.h"
-#include "platform/Services.h"
-#include "platform/desktop/DesktopRunner.h"
+#include "platform/sdl/SdlRunner.h"
+#include "platform/services/Services.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "platform/system/StopSignals.h"
 #include "tests/platform/TempFolder.h"
@@ -135,7 +135,7 @@ TEST_F(DesktopCloseTest, ClosingOrMinimisingTheWindowMidPictureStoresThePaintAnd
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DesktopRunner runner;
+        SdlRunner runner;
         std::string error;
         ASSERT_TRUE(runner.Open({.Width = 270, .Height = 480, .SafeArea = {}, .Title = {}, .PlacementFolder = {}, .SizeAsked = false, .Drops = nullptr, .IconFile = {}}, error)) << error;
         Services services;

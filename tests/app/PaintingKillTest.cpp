@@ -14,7 +14,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameDataJson.h"
 #include "game/data/PictureRecovery.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "tests/app/DrivenGame.h"
 #include "tests/platform/TempFolder.h"

@@ -7,7 +7,7 @@
 #include "engine/draw/PixelBuffer.h"
 #include "game/content/CatalogueLoader.h"
 #include "game/content/PicturePack.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "tests/fuzz/FuzzFolder.h"
 
 namespace {

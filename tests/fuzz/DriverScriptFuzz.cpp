@@ -13,9 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
-#include "platform/Services.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingKeyValueStore.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/content/PictureManifest.h"
 #include "game/content/PicturePack.h"
 #include "game/content/PictureTemplateBuilder.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "tests/fuzz/FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/JournalEntry.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "tests/platform/TempFolder.h"
 
 namespace hueleaf {

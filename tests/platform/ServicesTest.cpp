@@ -7,13 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "platform/JournalEntry.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
 #include "platform/consent/AdPersonalisation.h"
 #include "platform/doubles/RecordingConsent.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "platform/doubles/RecordingPrimaryAdService.h"
 #include "platform/doubles/RecordingSecondaryAdService.h"
 #include "platform/doubles/RecordingStoreReview.h"
+#include "platform/services/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

@@ -8,7 +8,7 @@ list(APPEND HUELEAF_PLATFORM_TESTS
   platform/UrlPolicyTest.cpp
   platform/doubles/RecordingPhotoAlbumTest.cpp
   platform/system/ChildProcessTest.cpp
-  platform/system/DesktopDeviceTest.cpp
+  platform/system/ComputerDeviceTest.cpp
   platform/house/HouseAdFillPolicyTest.cpp
   platform/house/HouseAdNetworkTest.cpp
   platform/house/HouseAdWorkerTest.cpp
@@ -28,11 +28,11 @@ list(APPEND HUELEAF_PLATFORM_TESTS
   platform/system/StoreOnTroubledDiskTest.cpp
 )
 list(APPEND HUELEAF_PLATFORM_TESTS
-  platform/desktop/DesktopRunnerTest.cpp
-  platform/desktop/OpenFilesChannelTest.cpp
-  platform/desktop/FramePacerTest.cpp
-  platform/desktop/FrameBufferCaptureTest.cpp
-  platform/desktop/SdlAudioPlayerTest.cpp
-  platform/desktop/SdlInputTest.cpp
-  platform/desktop/WindowPlacementTest.cpp
+  platform/sdl/SdlRunnerTest.cpp
+  platform/sdl/OpenFilesChannelTest.cpp
+  platform/sdl/FramePacerTest.cpp
+  platform/sdl/FrameBufferCaptureTest.cpp
+  platform/sdl/SdlAudioPlayerTest.cpp
+  platform/sdl/SdlInputTest.cpp
+  platform/sdl/WindowPlacementTest.cpp
 )

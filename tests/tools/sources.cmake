@@ -1,9 +1,10 @@
 # The include floors of the product code: the real tree must keep every include running down its
-# floors; the fixture trees show the check passes a sound tree, names each kind of fault and
-# refuses a floors file with mistakes.
+# floors, and ARCHITECTURE.md must show its graph as it is; the fixture trees show the check
+# passes a sound tree, names each kind of fault, refuses a floors file with mistakes and a
+# document whose graph drifted.
 set(HUELEAF_FLOOR_CHECKER ${PROJECT_SOURCE_DIR}/tools/floors/check-floors.sh)
-add_test(NAME IncludeFloors COMMAND bash ${HUELEAF_FLOOR_CHECKER} --root ${PROJECT_SOURCE_DIR})
-foreach(fixture clean:0 broken:1 bad-floors-file:2)
+add_test(NAME IncludeFloors COMMAND bash ${HUELEAF_FLOOR_CHECKER} --root ${PROJECT_SOURCE_DIR} --doc ARCHITECTURE.md)
+foreach(fixture clean:0 broken:1 bad-floors-file:2 stale-doc:1)
   string(REPLACE ":" ";" fixture ${fixture})
   list(GET fixture 0 name)
   list(GET fixture 1 status)

@@ -90,8 +90,9 @@ function isIgnored(folder,   i) {
 
 # ---- where a file sits ----
 
-# Returns "floor" (placeArea/placeFolder set), "area" (a top-level folder that is one floor),
-# "ignored", or "lost" (placeLost names the folder that has no floor).
+# Returns "floor" (placeArea/placeFolder set; "." for a file directly in the area), "area" (a
+# top-level folder that is one floor), "ignored", or "lost" (placeLost names the folder that has
+# no floor).
 function place(path,   part, depth) {
   depth = split(path, part, "/")
   placeArea = part[1]
@@ -104,7 +105,11 @@ function place(path,   part, depth) {
     return "lost"
   }
   if (!(placeArea in floorTotal)) return "area"
-  if (depth == 2) { placeLost = placeArea "/"; return "lost" }
+  if (depth == 2) {
+    if ((placeArea, ".") in floorOf) { placeFolder = "."; return "floor" }
+    placeLost = placeArea "/"
+    return "lost"
+  }
   if (!((placeArea, part[2]) in floorOf)) { placeLost = placeArea "/" part[2] "/"; return "lost" }
   placeFolder = part[2]
   return "floor"
@@ -279,7 +284,7 @@ function printSummary() {
   if (faultCount + lostCount == 0) {
     print "check-floors: every include runs down the floors of " floorsName > stderr
   } else {
-    print "check-floors: " faultCount " include(s) against the floors, " lostCount \
+    print "check-floors: " faultCount + 0 " include(s) against the floors, " lostCount + 0 \
           " folder(s) without a floor" > stderr
   }
 }

@@ -13,7 +13,7 @@
 #include "engine/core/RectTransform.h"
 #include "game/base/Helpers.h"
 #include "platform/JournalEntry.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

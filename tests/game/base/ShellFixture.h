@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Screen.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf::testing {
 

@@ -9,7 +9,7 @@
 #include "game/content/OverlaySpriteConfigCollection.h"
 #include "game/content/PictureConfigCollection.h"
 #include "platform/JournalEntry.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

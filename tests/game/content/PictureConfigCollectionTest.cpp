@@ -5,8 +5,8 @@
 
 #include "game/content/PictureConfigCollection.h"
 #include "platform/JournalEntry.h"
-#include "platform/Services.h"
 #include "platform/doubles/RecordingDevice.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

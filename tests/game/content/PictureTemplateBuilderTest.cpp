@@ -16,7 +16,7 @@
 #include "game/painting/Picture.h"
 #include "game/painting/PictureLayer.h"
 #include "platform/JournalEntry.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "tests/game/content/FixtureTemplates.h"
 
 namespace hueleaf {

@@ -18,8 +18,45 @@ GameData Read(const std::string& text) {
     return data;
 }
 
+GameData SwitchesAwayFromTheirDefaults() {
+    GameData data;
+    data.IsMusicOn = false;
+    data.IsSoundOn = false;
+    data.IsVibrationOn = true;
+    data.IsCompleteTutorial = true;
+    data.IsFirstOpen = true;
+    return data;
+}
+
 TEST(GameDataJsonTest, FreshRecordWritesTheDefaultDocumentByteForByte) {
     EXPECT_EQ(GameDataJson::Write(GameData{}), kDefaultDocument);
+}
+
+// Every field away from its default, an escaped text, an empty slot in a list: the whole text is
+// held byte for byte, so the key order, the spellings and the escapes cannot drift.
+TEST(GameDataJsonTest, EveryFieldIsWrittenInItsPlaceByteForByte) {
+    GameData data = SwitchesAwayFromTheirDefaults();
+    auto picture = std::make_shared<PictureData>();
+    picture->ConfigID = -7;
+    picture->IsComplete = true;
+    picture->LayerDatas = {{3, "FF8800", static_cast<ColorType>(1), static_cast<OverlayType>(2)},
+                           {2147483647, "say \"hi\"", static_cast<ColorType>(9), static_cast<OverlayType>(-1)}};
+    data.PictureDatas = {picture, nullptr, std::make_shared<PictureData>()};
+    auto work = std::make_shared<MyWorkData>();
+    work->ID = "0b6f6a4e-1f5e-4c3a-9d2b-7c1e2f3a4b5c";
+    work->ConfigID = 12;
+    work->LayerDatas = {{1, "ABCDEF", static_cast<ColorType>(2), static_cast<OverlayType>(0)}};
+    data.MyWorkDatas = {work};
+
+    EXPECT_EQ(GameDataJson::Write(data),
+              R"({"PictureDatas":[{"ConfigID":-7,"IsComplete":true,"IsUnlock":false,"LayerDatas":[)"
+              R"({"ID":3,"Color":"FF8800","ColorType":1,"OverlayType":2},)"
+              R"({"ID":2147483647,"Color":"say \"hi\"","ColorType":9,"OverlayType":-1}]},)"
+              R"({"ConfigID":0,"IsComplete":false,"IsUnlock":false,"LayerDatas":[]}],)"
+              R"("MyWorkDatas":[{"ID":"0b6f6a4e-1f5e-4c3a-9d2b-7c1e2f3a4b5c","ConfigID":12,"LayerDatas":[)"
+              R"({"ID":1,"Color":"ABCDEF","ColorType":2,"OverlayType":0}]}],)"
+              R"("IsMusicOn":false,"IsSoundOn":false,"IsVibrationOn":true,"IsCompleteTutorial":true,"IsFirstOpen":true})");
+    EXPECT_EQ(GameDataJson::WrittenSize(data), GameDataJson::Write(data).size());
 }
 
 TEST(GameDataJsonTest, PictureEntryWithOneBlackFlatLayerReadsAsItsKnownText) {
@@ -38,12 +75,7 @@ TEST(GameDataJsonTest, PictureEntryWithOneBlackFlatLayerReadsAsItsKnownText) {
 }
 
 TEST(GameDataJsonTest, EveryFieldSurvivesARoundTripIncludingUnnamedPaintKinds) {
-    GameData data;
-    data.IsMusicOn = false;
-    data.IsSoundOn = false;
-    data.IsVibrationOn = true;
-    data.IsCompleteTutorial = true;
-    data.IsFirstOpen = true;
+    GameData data = SwitchesAwayFromTheirDefaults();
     auto picture = std::make_shared<PictureData>();
     picture->ConfigID = -7;
     picture->IsUnlock = true;

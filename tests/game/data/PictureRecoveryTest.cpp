@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameDataJson.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "tests/platform/FailingStore.h"
 
 namespace hueleaf {

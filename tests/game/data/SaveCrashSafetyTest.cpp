@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameDataJson.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "tests/platform/TempFolder.h"
 

@@ -11,7 +11,7 @@
 #include "game/linework/LineArtError.h"
 #include "game/linework/PictureImporter.h"
 #include "game/painting/PictureGenerator.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "tests/game/linework/LineArtFixtures.h"
 #include "tests/platform/TempFolder.h"
 

@@ -10,7 +10,7 @@
 #include "game/lobby/MessageView.h"
 #include "game/lobby/PreviewPictureView.h"
 #include "platform/JournalEntry.h"
-#include "platform/desktop/FrameBufferCapture.h"
+#include "platform/sdl/FrameBufferCapture.h"
 #include "tests/game/lobby/LobbyFixture.h"
 
 namespace hueleaf {

@@ -7,7 +7,7 @@
 #include "engine/draw/PixelBuffer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/painting/Picture.h"
 #include "game/painting/PictureGenerator.h"
 #include "game/painting/PictureLayer.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

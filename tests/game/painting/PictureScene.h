@@ -14,7 +14,7 @@
 #include "game/painting/LayerOverlayHelper.h"
 #include "game/painting/Picture.h"
 #include "game/painting/PictureLayer.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "tests/game/content/FixtureTemplates.h"
 
 namespace hueleaf {

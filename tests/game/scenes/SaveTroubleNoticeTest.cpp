@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/base/ObjectFinder.h"
 #include "game/scenes/SaveTroubleNoticeLayout.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "tests/platform/FailingStore.h"
 
 namespace hueleaf {

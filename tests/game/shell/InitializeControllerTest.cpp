@@ -21,7 +21,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/shell/InitView.h"
 #include "platform/JournalEntry.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "tests/game/shell/TestCatalogue.h"
 
 namespace hueleaf {

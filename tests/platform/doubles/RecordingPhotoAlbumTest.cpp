@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/JournalEntry.h"
-#include "platform/Services.h"
 #include "platform/doubles/RecordingPhotoAlbum.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf {
 namespace {

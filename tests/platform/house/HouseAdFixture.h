@@ -6,11 +6,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Screen.h"
-#include "platform/Services.h"
 #include "platform/house/HouseAdFrameSystem.h"
 #include "platform/house/HouseAdNetwork.h"
 #include "platform/house/HousePrimaryAdService.h"
 #include "platform/house/HouseSecondaryAdService.h"
+#include "platform/services/Services.h"
 
 namespace hueleaf::housetest {
 

@@ -10,8 +10,8 @@
 
 #include "platform/JournalEntry.h"
 #include "platform/LocalCalendar.h"
-#include "platform/Services.h"
 #include "platform/doubles/RecordingKeyValueStore.h"
+#include "platform/services/Services.h"
 #include "tests/platform/TempFolder.h"
 
 namespace hueleaf::testing {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/JournalEntry.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "platform/system/DesktopActivityBridge.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/platform/system/FakeProgram.h"

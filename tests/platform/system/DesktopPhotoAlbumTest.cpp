@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/JournalEntry.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "platform/system/DesktopPhotoAlbum.h"
 #include "tests/platform/ReadPng.h"
 #include "tests/platform/TempFolder.h"

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/JournalEntry.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "tests/platform/LoopbackServer.h"
 #include "tests/platform/TempFolder.h"
 

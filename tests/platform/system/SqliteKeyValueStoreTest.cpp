@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/JournalEntry.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/platform/system/SqliteFile.h"

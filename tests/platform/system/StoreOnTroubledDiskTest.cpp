@@ -3,7 +3,7 @@
 // a write succeeds again.
 #include <gtest/gtest.h>
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "platform/system/EventQueue.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "tests/platform/ScratchDisk.h"
