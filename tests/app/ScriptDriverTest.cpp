@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "tests/app/DriverFixture.h"
+#include "tests/platform/TempFolder.h"
 
 namespace hueleaf {
 namespace {
@@ -162,7 +163,8 @@ TEST_F(ScriptDriverTest, ExpectationsReadTheCurrentDump) {
 }
 
 TEST_F(ScriptDriverTest, DumpWritesTheStateToAFile) {
-    const auto file = std::filesystem::temp_directory_path() / "hueleaf-driver-dump.json";
+    const hueleaf::testing::TempFolder folder;
+    const auto file = folder / "dump.json";
     ASSERT_TRUE(Run("frames 2\ndump " + file.string() + "\n")) << errors.str();
     std::ifstream in(file);
     const auto dump = nlohmann::ordered_json::parse(in);

@@ -19,6 +19,7 @@
 #include "game/painting/PictureLayer.h"
 #include "platform/services/Services.h"
 #include "tests/game/content/FixtureTemplates.h"
+#include "tests/platform/TempFolder.h"
 
 namespace hueleaf {
 namespace {
@@ -28,8 +29,6 @@ namespace fs = std::filesystem;
 class CatalogueLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("hueleaf-catalogue-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir / "overlays");
         PixelBuffer tile;
         tile.format = PixelFormat::Argb32Premultiplied;
@@ -38,14 +37,14 @@ protected:
         tile.bytes.assign(64, 0x80);
         PicturePack::Write(dir / "overlays" / "dots.pack", {tile});
     }
-    void TearDown() override { fs::remove_all(dir); }
     fs::path Write(const std::string& name, const std::string& text) const {
         std::ofstream(dir / name) << text;
         return dir / name;
     }
     Services services;
     Engine engine;
-    fs::path dir;
+    hueleaf::testing::TempFolder folder;
+    const fs::path dir = folder.Path();
 };
 
 struct Malformed {

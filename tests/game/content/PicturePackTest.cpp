@@ -7,6 +7,7 @@
 #include <random>
 
 #include "game/content/PicturePack.h"
+#include "tests/platform/TempFolder.h"
 
 namespace hueleaf {
 namespace {
@@ -43,13 +44,8 @@ void ExpectSamePixels(const PixelBuffer& actual, const PixelBuffer& expected) {
 
 class PicturePackTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("hueleaf-pack-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    hueleaf::testing::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
 };
 
 TEST_F(PicturePackTest, SpritesComeBackExactly) {

@@ -18,6 +18,7 @@
 #include "platform/JournalEntry.h"
 #include "platform/services/Services.h"
 #include "tests/game/content/FixtureTemplates.h"
+#include "tests/platform/TempFolder.h"
 
 namespace hueleaf {
 namespace {
@@ -108,8 +109,7 @@ TEST_F(PictureTemplateBuilderTest, CopiesShareTheTemplatesPixels) {
 }
 
 TEST_F(PictureTemplateBuilderTest, APackThatDoesNotMatchItsManifestBuildsNothing) {
-    const auto dir = std::filesystem::temp_directory_path() / "hueleaf-builder-mismatch";
-    std::filesystem::create_directories(dir);
+    const hueleaf::testing::TempFolder dir;
     PictureManifest broken = manifest;
     broken.Regions.pop_back();  // one sprite more in the pack than the manifest lists
     EXPECT_EQ(testing::BuildPicture(broken, PictureTemplate::Detail::Full, 5), nullptr);
@@ -117,15 +117,13 @@ TEST_F(PictureTemplateBuilderTest, APackThatDoesNotMatchItsManifestBuildsNothing
     broken.FullPack = dir / "missing.full.pack";
     EXPECT_EQ(testing::BuildPicture(broken, PictureTemplate::Detail::Full, 5), nullptr);
     EXPECT_EQ(services.GetJournal().Find("log", "Error").size(), 2u);
-    std::filesystem::remove_all(dir);
 }
 
 // A picture pack still on its way (the browser loads them after the start) leaves the picture
 // unbuilt but not failed: once its file is there the next use builds it, with nothing logged.
 TEST_F(PictureTemplateBuilderTest, APackStillOnItsWayIsBuiltOnceItHasCome) {
-    const auto dir = std::filesystem::temp_directory_path() / "hueleaf-builder-arriving";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const hueleaf::testing::TempFolder folder;
+    const std::filesystem::path& dir = folder.Path();
     const std::filesystem::path fixtures = testing::FixtureTemplateDir();
     for (const char* name : {"kite.json", "kite.mini.pack"}) std::filesystem::copy_file(fixtures / name, dir / name);
     PictureTemplate handle = PictureTemplateBuilder::Load(dir / "kite.json", 3, PictureGenerator::Finish);
@@ -135,7 +133,6 @@ TEST_F(PictureTemplateBuilderTest, APackStillOnItsWayIsBuiltOnceItHasCome) {
     std::filesystem::copy_file(fixtures / "kite.full.pack", dir / "kite.full.pack");
     EXPECT_NE(handle.Get(), nullptr) << "built once the data has come";
     EXPECT_TRUE(services.GetJournal().Find("log", "Error").empty());
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(PictureTemplateBuilderTest, ATemplateIsBuiltOnceOnFirstUse) {
@@ -193,7 +190,8 @@ TEST_F(PictureTemplateBuilderTest, PixelsReadAheadBuildTheSameTreeAsPixelsReadOn
 
 TEST_F(PictureTemplateBuilderTest, AFailedReadOnAThreadIsReportedWhenTheTreeIsBuilt) {
     PictureManifest broken = manifest;
-    broken.FullPack = std::filesystem::temp_directory_path() / "hueleaf-builder-no-such.full.pack";
+    const hueleaf::testing::TempFolder folder;
+    broken.FullPack = folder / "no-such.full.pack";
     auto read = std::async(std::launch::async, [&broken] {
         return PictureTemplateBuilder::ReadSprites(broken, PictureTemplate::Detail::Full, 7);
     }).get();

@@ -11,6 +11,7 @@
 #include "game/lobby/PictureSelectView.h"
 #include "game/lobby/PictureUIItem.h"
 #include "tests/game/lobby/LobbyFixture.h"
+#include "tests/platform/TempFolder.h"
 
 namespace hueleaf {
 namespace {
@@ -54,10 +55,6 @@ class MiniatureCacheTest : public testing::LobbyFixture {
 protected:
     void SetUp() override {
         LobbyFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("hueleaf-miniatures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
         MiniatureCache::SetDataFolder(folder);
         UseCatalogueOf(6);
         DataManager::Instance()->GameData()->IsFirstOpen = true;
@@ -66,7 +63,6 @@ protected:
     }
     void TearDown() override {
         MiniatureCache::SetDataFolder({});
-        std::filesystem::remove_all(folder);
         LobbyFixture::TearDown();
     }
     PictureSelectView* OpenMyWorks() {
@@ -85,7 +81,8 @@ protected:
         for (const auto& item : view.MyWorkUIItems()) built += HasPicture(*item.Get());
         return built;
     }
-    std::filesystem::path folder;
+    hueleaf::testing::TempFolder scratch;
+    const std::filesystem::path folder = scratch.Path();
 };
 
 TEST_F(MiniatureCacheTest, OnlyCellsInViewMakeTheirPictureAndTheNextVisitShowsWhatWasKept) {
