@@ -62,15 +62,17 @@ double PeakMiBOfChild(Work&& work) {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void BM_ImportAgainstPlainDecode(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / "hueleaf-bench-import";
-    const std::string bytes = LineArtDecoder::ReadFile(ScanFile());
+// Imports `file` (fresh into `folder` each time) against a plain decode of its bytes, and reports
+// both beside the goal; the last import is left in `folder`.
+void TimeImportAgainstDecode(benchmark::State& state, const fs::path& file, const fs::path& folder,
+                             const PictureImporter::Choices& choices, double goalSeconds) {
+    const std::string bytes = LineArtDecoder::ReadFile(file);
     double importSeconds = 0, decodeSeconds = 0;
     int regions = 0;
     for (auto _ : state) {
         fs::remove_all(folder);
         const double imported =
-            bench::SecondsOf([&] { regions = PictureImporter::Import(ScanFile(), folder).Regions; });
+            bench::SecondsOf([&] { regions = PictureImporter::Import(file, folder, choices).Regions; });
         const double decoded =
             bench::SecondsOf([&] { benchmark::DoNotOptimize(LineArtDecoder::DecodeFullSize(bytes)); });
         importSeconds += imported;
@@ -78,11 +80,16 @@ void BM_ImportAgainstPlainDecode(benchmark::State& state) {
     }
     state.counters["ratio"] = importSeconds / decodeSeconds;
     state.counters["decode_s"] = decodeSeconds / static_cast<double>(state.iterations());
-    const double goalSeconds = 1.0;
     state.counters["import_s"] = importSeconds / static_cast<double>(state.iterations());
     state.counters["goal_s"] = goalSeconds;
     state.counters["of_goal_time"] = state.counters["import_s"] / goalSeconds;
     state.counters["regions"] = regions;
+}
+
+void BM_ImportAgainstPlainDecode(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / "hueleaf-bench-import";
+    TimeImportAgainstDecode(state, ScanFile(), folder, {}, 1.0);
+    const std::string bytes = LineArtDecoder::ReadFile(ScanFile());
     state.counters["peak_MiB"] = PeakMiBOfChild([&] {
         fs::remove_all(folder);
         (void)PictureImporter::Import(ScanFile(), folder);
@@ -123,25 +130,7 @@ const fs::path& PhotoFile() {
 
 void BM_PhotoPageAgainstPlainDecode(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / "hueleaf-bench-photo-import";
-    const std::string bytes = LineArtDecoder::ReadFile(PhotoFile());
-    double importSeconds = 0, decodeSeconds = 0;
-    int regions = 0;
-    for (auto _ : state) {
-        fs::remove_all(folder);
-        const double imported = bench::SecondsOf(
-            [&] { regions = PictureImporter::Import(PhotoFile(), folder, {.Photo = true}).Regions; });
-        const double decoded =
-            bench::SecondsOf([&] { benchmark::DoNotOptimize(LineArtDecoder::DecodeFullSize(bytes)); });
-        importSeconds += imported;
-        decodeSeconds += decoded;
-    }
-    state.counters["ratio"] = importSeconds / decodeSeconds;
-    state.counters["decode_s"] = decodeSeconds / static_cast<double>(state.iterations());
-    const double goalSeconds = 1.5;
-    state.counters["import_s"] = importSeconds / static_cast<double>(state.iterations());
-    state.counters["goal_s"] = goalSeconds;
-    state.counters["of_goal_time"] = state.counters["import_s"] / goalSeconds;
-    state.counters["regions"] = regions;
+    TimeImportAgainstDecode(state, PhotoFile(), folder, {.Photo = true}, 1.5);
     fs::remove_all(folder);
 }
 BENCHMARK(BM_PhotoPageAgainstPlainDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
