@@ -45,7 +45,8 @@ for i in \$(seq 50); do
 done
 topmost > "$work/top_after"
 kill -TERM \$cover \$pid
-wait \$pid
+# How the game ends on SIGTERM is not this test's question (window_identity.sh times it).
+wait \$pid || true
 INSIDE
 chmod +x "$work/inside.sh"
 timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh"
