@@ -52,7 +52,8 @@ struct EventQueue::Statements {
     Statement DropOldest;
 };
 
-EventQueue::EventQueue(const std::filesystem::path& databaseFile, std::size_t capacity) : _capacity(capacity) {
+EventQueue::EventQueue(const std::filesystem::path& databaseFile, std::size_t capacity)
+    : _file(databaseFile), _capacity(capacity) {
     std::error_code error;
     if (databaseFile.has_parent_path()) std::filesystem::create_directories(databaseFile.parent_path(), error);
     const int code = Open(databaseFile);
@@ -114,6 +115,24 @@ bool EventQueue::Execute(const char* sql) {
     return sqlite3_exec(_database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+void EventQueue::RemakeIfRemoved() {
+    std::error_code error;
+    if (_database == nullptr || std::filesystem::exists(_file, error) || error) return;
+    if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
+    // The open connection still reads the removed file and its log: VACUUM INTO writes all of it.
+    Statement copy = Prepare(_database, "VACUUM INTO ?1");
+    if (copy) BindText(copy.get(), 1, _file.string());
+    if (error || !copy || sqlite3_step(copy.get()) != SQLITE_DONE) {
+        Log::Error("The analytics queue " + _file.string() +
+                   " was removed while the game ran and cannot be made again; its events stay with the "
+                   "running game until the next write tries again");
+        return;
+    }
+    copy.reset();
+    Log::Error("The analytics queue " + _file.string() + " was removed while the game ran; it is written anew");
+    if (Open(_file) != SQLITE_OK) Log::Error("Analytics events of this run are not kept: " + _file.string());
+}
+
 std::string EventQueue::Meta(const std::string& key) {
     Statement select = Prepare(_database, "SELECT value FROM meta WHERE key = ?1");
     if (!select) return "";
@@ -152,6 +171,7 @@ std::string EventQueue::EnsureInstallId() {
 
 void EventQueue::Append(const std::string& name, const nlohmann::ordered_json& properties) {
     std::lock_guard lock(_mutex);
+    RemakeIfRemoved();
     if (_database == nullptr) return;
     Execute("BEGIN IMMEDIATE");
     sqlite3_stmt* insert = _statements->Insert.get();
@@ -181,6 +201,7 @@ void EventQueue::CountDropped(std::int64_t count) {
 
 void EventQueue::Discard(const std::vector<std::int64_t>& ids) {
     std::lock_guard lock(_mutex);
+    RemakeIfRemoved();
     if (_database == nullptr || ids.empty()) return;
     Execute("BEGIN IMMEDIATE");
     Statement remove = Prepare(_database, "DELETE FROM events WHERE id = ?1 AND sent = 0");
@@ -197,6 +218,7 @@ void EventQueue::Discard(const std::vector<std::int64_t>& ids) {
 
 void EventQueue::Clear() {
     std::lock_guard lock(_mutex);
+    RemakeIfRemoved();
     if (_database == nullptr) return;
     Execute("BEGIN IMMEDIATE");
     Execute("DELETE FROM events");
@@ -241,6 +263,7 @@ std::vector<EventQueue::Event> EventQueue::Latest(std::size_t count) {
 
 void EventQueue::MarkSent(const std::vector<std::int64_t>& ids) {
     std::lock_guard lock(_mutex);
+    RemakeIfRemoved();
     if (_database == nullptr || ids.empty()) return;
     Execute("BEGIN IMMEDIATE");
     Statement mark = Prepare(_database, "UPDATE events SET sent = 1 WHERE id = ?1 AND sent = 0");
@@ -281,6 +304,7 @@ EventQueue::DropReport EventQueue::UnreportedDrops() {
 
 void EventQueue::DropsReported(std::int64_t count) {
     std::lock_guard lock(_mutex);
+    RemakeIfRemoved();
     if (_database == nullptr) return;
     Execute("BEGIN IMMEDIATE");
     SetMeta("dropped_unreported", std::to_string(std::max<std::int64_t>(0, MetaNumber("dropped_unreported") - count)));

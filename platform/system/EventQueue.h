@@ -78,6 +78,10 @@ private:
     // SQLITE_OK, or the SQLite result of the step that failed.
     int Open(const std::filesystem::path& databaseFile);
     bool Execute(const char* sql);
+    // Before a write, with the lock held: the folder or the file deleted under a running game
+    // would leave the connection writing into an unlinked file, and every later event lost. The
+    // queue is copied whole (events, install id, drop counts) into a new file at its path.
+    void RemakeIfRemoved();
     [[nodiscard]] std::string Meta(const std::string& key);
     void SetMeta(const std::string& key, const std::string& value);
     [[nodiscard]] std::int64_t MetaNumber(const std::string& key);
@@ -88,6 +92,7 @@ private:
 
     std::mutex _mutex;
     sqlite3* _database = nullptr;
+    std::filesystem::path _file;
     std::size_t _capacity;
     // Events not yet uploaded, counted once at opening and kept up to date, so an append never
     // has to count the table.

@@ -89,5 +89,34 @@ TEST(EventQueueTest, AnUnreadableFileIsMovedAsideAndANewQueueStarts) {
     EXPECT_EQ(aside, 1);
 }
 
+// The data folder deleted under a running game, once and then again: each next write makes the
+// file anew with everything the queue held, so later events are not written into an unlinked file.
+TEST(EventQueueTest, AQueueWhoseFolderIsRemovedIsWrittenAnewWithEveryEvent) {
+    TempFolder folder;
+    const std::filesystem::path data = folder / "data";
+    const auto file = EventQueue::FileIn(data);
+    std::string installId;
+    {
+        EventQueue queue(file);
+        installId = queue.InstallId();
+        queue.Append("first", {{"n", 1}});
+        queue.Append("second", {{"n", 2}});
+        queue.MarkSent({queue.Oldest(1).at(0).Id});
+        std::filesystem::remove_all(data);
+        queue.Append("third", {{"n", 3}});
+        ASSERT_TRUE(std::filesystem::exists(file));
+        std::filesystem::remove_all(data);
+        queue.Append("fourth", {{"n", 4}});
+        ASSERT_TRUE(std::filesystem::exists(file));
+        EXPECT_EQ(queue.Waiting(), 3u);
+        EXPECT_EQ(Names(queue.Latest(10)), (std::vector<std::string>{"first", "second", "third", "fourth"}));
+    }
+    EventQueue reopened(file);
+    EXPECT_EQ(reopened.InstallId(), installId);
+    EXPECT_EQ(Names(reopened.Oldest(10)), (std::vector<std::string>{"second", "third", "fourth"}));
+    EXPECT_EQ(Names(reopened.Latest(10)), (std::vector<std::string>{"first", "second", "third", "fourth"}));
+    EXPECT_EQ(reopened.Oldest(10).back().Properties.dump(), R"({"n":4})");
+}
+
 }  // namespace
 }  // namespace hueleaf
