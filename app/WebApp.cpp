@@ -19,6 +19,7 @@
 #include "platform/system/LogToast.h"
 #include "platform/system/SqliteKeyValueStore.h"
 #include "platform/web/WebCanvas.h"
+#include "platform/web/WebDataFolder.h"
 #include "platform/web/WebLocalNotifications.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPhotoAlbum.h"
@@ -43,7 +44,8 @@ struct Session {
 // The browser's services where it has them; the rest as on the desktop.
 void InstallServices(Services& services, const AppOptions& options, const std::filesystem::path& dataFolder) {
     services.Install(std::make_unique<ComputerDevice>(options.Seed, options.Now, &WebPage::Online, &WebPage::TouchFirst));
-    services.Install(std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder)));
+    services.Install(
+        std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::FileIn(dataFolder), &WebDataFolder::CopyFailing));
     services.Install(std::make_unique<WebLocalNotifications>());
     services.Install(std::make_unique<WebPhotoAlbum>());
     services.Install(std::make_unique<WebUrlOpener>());

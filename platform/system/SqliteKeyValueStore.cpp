@@ -96,7 +96,10 @@ struct SqliteKeyValueStore::Statements {
     Statement Copy;
 };
 
-SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& databaseFile) { OpenOrRecover(databaseFile); }
+SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& databaseFile, CopyProbe copyFailing)
+    : _copyFailing(copyFailing) {
+    OpenOrRecover(databaseFile);
+}
 
 SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
 

@@ -26,11 +26,15 @@ class WalCheckpointer;
 //
 // A database file removed while the game runs (its folder deleted) is noticed at the next write:
 // a new file is made where it was and everything the store held is written to it again.
+//
+// Where the file is itself only a copy kept elsewhere later (the browser's in-memory folder, copied
+// to IndexedDB), `copyFailing` says whether the last copy failed; writes count as failing then too.
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
     static constexpr const char* kFileName = "store.sqlite3";
+    using CopyProbe = bool (*)();
 
-    explicit SqliteKeyValueStore(const std::filesystem::path& databaseFile);
+    explicit SqliteKeyValueStore(const std::filesystem::path& databaseFile, CopyProbe copyFailing = nullptr);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
@@ -50,7 +54,9 @@ public:
     [[nodiscard]] Kind KindOf(const std::string& key) override;
     bool CopyValue(const std::string& from, const std::string& to) override;
     bool ReadText(const std::string& key, std::string& into, std::size_t spare) override;
-    [[nodiscard]] bool WritesFailing() override { return _writesFailing || !_persistent; }
+    [[nodiscard]] bool WritesFailing() override {
+        return _writesFailing || !_persistent || (_copyFailing != nullptr && _copyFailing());
+    }
 
     // False when the store fell back to memory: nothing of this run will be kept.
     [[nodiscard]] bool IsPersistent() const { return _persistent; }
@@ -85,6 +91,7 @@ private:
     std::unique_ptr<WalCheckpointer> _checkpointer;
     bool _persistent = false;
     bool _writesFailing = false;
+    CopyProbe _copyFailing = nullptr;
     std::filesystem::path _file;
     std::filesystem::path _movedAside;
 };

@@ -10,6 +10,9 @@ public:
     // After a frame: starts copying the folder to IndexedDB when a file in it changed since the
     // last copy (one copy at a time; changes made meanwhile go with the next).
     static void PersistChanges();
+    // True from a copy to IndexedDB that failed (storage full or refused, as in a private window)
+    // until one that succeeded: what the game holds would not outlive the page.
+    [[nodiscard]] static bool CopyFailing();
 };
 
 }  // namespace hueleaf

@@ -10,7 +10,8 @@ Module.preRun.push(function () {
   ENV.HUELEAF_ASSETS = "/assets";
   // The desktop's folder: $HOME/.local/share/<product> (HOME is /home/web_user here).
   const folder = "/home/web_user/.local/share/Hueleaf";
-  const data = { folder: folder, changed: false, copying: false, failures: 0 };
+  // failing: the last copy to IndexedDB failed (the game shows its saving-trouble band meanwhile).
+  const data = { folder: folder, changed: false, copying: false, failing: false, failures: 0 };
   const inside = (path) => typeof path === "string" && (path === folder || path.startsWith(folder + "/"));
   const note = (name, pathOf) => {
     const original = FS[name];
@@ -32,11 +33,13 @@ Module.preRun.push(function () {
     data.copying = true;
     FS.syncfs(false, function (error) {
       data.copying = false;
-      if (error) {
-        data.failures++;
-        data.changed = true;
-        err("Could not save the data folder to IndexedDB: " + error);
-      }
+      // Retried after the next frame; said once per run of failures, not every frame.
+      if (error && !data.failing) err("Could not save the data folder to IndexedDB: " + error);
+      else if (!error && data.failing) out("The data folder is saved to IndexedDB again");
+      data.failing = !!error;
+      if (!error) return;
+      data.failures++;
+      data.changed = true;
     });
   };
   // True once every change has reached IndexedDB (the browser test waits for it before a reload).

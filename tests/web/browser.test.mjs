@@ -202,6 +202,33 @@ test("a paint on a picture still open survives the browser being killed", { time
   });
 });
 
+// IndexedDB refusing the copies once the game runs (storage full, or a private window): the
+// saving-trouble band comes up over the picture, and goes once a copy succeeds again.
+test("a copy to IndexedDB that fails brings up the saving-trouble band until one succeeds", { timeout: 240000 }, async () => {
+  await withBrowser(async (session) => {
+    const { page, errors } = await startPage(session);
+    await openPicture(page, "");
+    const under = await pixel(page, layout.saveTroubleProbe);
+    assert.ok(!close(under, layout.saveTroubleColour), `the band's colour ${under} showed before any trouble`);
+    await page.evaluate(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function () {
+        throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+      };
+      window.hueleafRestorePut = () => { IDBObjectStore.prototype.put = put; };
+    });
+    await clickUntilColour(page, [layout.colourButton, layout.region], layout.region, layout.paint, "the painted region");
+    await waitForColour(page, layout.saveTroubleProbe, layout.saveTroubleColour, "the saving-trouble band");
+    await shoot(page, "save-trouble.png");
+    await page.evaluate(() => window.hueleafRestorePut());
+    await waitForColour(page, layout.saveTroubleProbe, under, "the picture once the copy succeeds");
+    await page.waitForFunction(() => Module.hueleafData.saved(), { timeout: 30000 });
+    assert.ok(page.hueleafLog.some((line) => /^Could not save the data folder to IndexedDB: QuotaExceededError/.test(line)),
+              `the page said: ${page.hueleafLog.join(" | ")}`);
+    assert.deepEqual(errors, []);
+  });
+});
+
 // The player's own pictures and the export: line art chosen in the page's file input (at a
 // ratio of 1) or dropped on the canvas (on the phone) becomes a picture of theirs; the SVG pages
 // reach the game as PNGs the browser drew. The completion screen's save hands the PNG, named as

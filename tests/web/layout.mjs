@@ -27,4 +27,7 @@ export const layout = {
   completionProbe: [200, 642],
   completionColour: [48, 130, 106],
   saveButton: [427, 642],
+  // The saving-trouble band across the top while saving fails: its red edge left of the message.
+  saveTroubleProbe: [30, 130],
+  saveTroubleColour: [150, 40, 50],
 };

@@ -1,6 +1,7 @@
 // The saved-data store and the analytics queue on a disk that fills up, turns read-only or loses
 // the folder under them: nothing stored is lost, and a failed write says so (WritesFailing) until
-// a write succeeds again.
+// a write succeeds again. A file that is only a copy kept elsewhere later (the browser's) fails
+// the same way while that copy fails.
 #include <gtest/gtest.h>
 
 #include "platform/services/Services.h"
@@ -117,6 +118,27 @@ TEST(StoreInRemovedFolderTest, TheNextWriteMakesTheFileAgainWithEveryValue) {
     EXPECT_EQ(reopened.GetString("GAME_DATA", ""), "{\"IsMusicOn\":false}");
     EXPECT_EQ(reopened.GetInt("AnalyticsOn", 1), 0);
     EXPECT_EQ(reopened.GetString("window", ""), "placed");
+}
+
+// The browser's file lives in memory and is copied to IndexedDB after the frame: a copy that fails
+// counts as a failing write, whatever the file itself took, until a copy succeeds.
+bool copyFails = false;
+bool CopyFails() { return copyFails; }
+
+TEST(StoreCopiedElsewhereTest, AFailedCopyFailsTheWritesUntilACopySucceeds) {
+    Services services;
+    testing::TempFolder folder;
+    SqliteKeyValueStore store(SqliteKeyValueStore::FileIn(folder / "data"), &CopyFails);
+    copyFails = false;
+    store.SetString("GAME_DATA", "{}");
+    EXPECT_FALSE(store.WritesFailing());
+    copyFails = true;
+    EXPECT_TRUE(store.WritesFailing()) << "the copy of a committed write failed";
+    store.SetString("GAME_DATA", "{\"IsMusicOn\":false}");
+    EXPECT_TRUE(store.WritesFailing()) << "a write that commits does not hide the failing copy";
+    copyFails = false;
+    EXPECT_FALSE(store.WritesFailing()) << "the copy that succeeds ends the failure";
+    EXPECT_EQ(store.GetString("GAME_DATA", ""), "{\"IsMusicOn\":false}");
 }
 
 }  // namespace
