@@ -43,20 +43,7 @@ namespace {
 constexpr int kSavedWorks = 500;
 constexpr int kHeavyPlayerWorks = 5000;
 
-// Resident memory of this process in MiB, from the kernel's own accounting.
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024.0;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
+double ResidentMiB() { return bench::ResidentKiB() / 1024.0; }
 
 void RunUntil(Engine& engine, const std::function<bool()>& done, int maxFrames = 2000) {
     for (int i = 0; i < maxFrames && !done(); ++i) engine.Frame(Engine::kHeadlessStep);

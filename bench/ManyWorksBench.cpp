@@ -29,20 +29,6 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 61.0;
 
-double ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kib = 0;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
-
 void RunUntil(Engine& engine, const std::function<bool()>& done, int maxFrames = 2000) {
     for (int i = 0; i < maxFrames && !done(); ++i) engine.Frame(Engine::kHeadlessStep);
 }
@@ -63,7 +49,7 @@ double StartLobbyWithWorks(Engine& engine, int count) {
     engine.Scenes().OpenFirstScene(GameScenes::kStartupScene);
     RunUntil(engine, [&] { return InLobby(engine); });
     DataManager::Instance()->GameData()->IsFirstOpen = true;
-    const double before = ResidentKiB();
+    const double before = bench::ResidentKiB();
     const auto catalogue = ConfigManager::Instance()->GetConfig<PictureConfigCollection>();
     auto& works = DataManager::Instance()->GetMyWorkDatas();
     const char* colours[] = {"F682B0", "FFC93C", "7CC79B"};
@@ -105,7 +91,7 @@ void BM_IdleMyWorksFrame(benchmark::State& state) {
     ReportFrames(state, frames);
     state.counters["goal_ms"] = 0.5;
     state.counters["works"] = static_cast<double>(Lobby()->MyWorkUIItems().size());
-    state.counters["KiB_per_work"] = (ResidentKiB() - before) / count;
+    state.counters["KiB_per_work"] = (bench::ResidentKiB() - before) / count;
 }
 
 // Arg: saved works. From the gallery, my works is opened; the frames of the switch and the ten

@@ -4,8 +4,25 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 
 namespace hueleaf::bench {
+
+// Resident memory of this process in KiB, from the kernel's own accounting.
+inline double ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kib = 0;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
 
 // Wall seconds one call of `work` takes.
 template <class Work>

@@ -42,6 +42,26 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "scenario ${SCRIPT} failed (exit ${result}):\n${errors}\n${output}")
 endif()
 
+# Helpers for the checks. The events the run left in the queue on disk, as a user reads them
+# back with --events.
+function(scenario_events out)
+  execute_process(COMMAND "${HUELEAF}" --events 50 --data-dir "${WORK}/data"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE events ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "hueleaf --events failed (exit ${result}): ${errors}")
+  endif()
+  set(${out} "${events}" PARENT_SCOPE)
+endfunction()
+
+# The game started again on the run's data folder with WORK/restart.script.
+function(scenario_restart)
+  execute_process(COMMAND "${HUELEAF}" --headless --data-dir "${WORK}/data" --consent-region US --script "${WORK}/restart.script"
+                  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "after the restart (exit ${result}):\n${errors}\n${output}")
+  endif()
+endfunction()
+
 # A script may come with checks of what the run left on disk (exported pictures, for example):
 # <name>.check.cmake beside it, run with WORK and HUELEAF set.
 if(EXISTS "${script_dir}/${script_stem}.check.cmake")

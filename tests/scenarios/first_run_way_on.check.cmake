@@ -11,8 +11,4 @@ tap HomeView/MyWorkButton
 advance 0.5
 expect /objects/[PictureSelectView]/components/PictureSelectView/showing true
 ]=])
-execute_process(COMMAND "${HUELEAF}" --headless --data-dir "${WORK}/data" --consent-region US --script "${WORK}/restart.script"
-                WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "after the restart (exit ${result}):\n${errors}\n${output}")
-endif()
+scenario_restart()

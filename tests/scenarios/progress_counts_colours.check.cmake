@@ -12,8 +12,4 @@ advance 1.2
 expect /scene "Gameplay"
 expect /objects/[GameplayController/ProgressLabel]/components/Text/text "0 / 48"
 ]=])
-execute_process(COMMAND "${HUELEAF}" --headless --data-dir "${WORK}/data" --consent-region US --script "${WORK}/restart.script"
-                WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "after the restart (exit ${result}):\n${errors}\n${output}")
-endif()
+scenario_restart()
