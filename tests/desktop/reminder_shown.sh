@@ -4,12 +4,9 @@
 # received. Nothing here talks to the real user's session. Skips (exit 77) without the tools.
 set -euo pipefail
 game="$1"
-for tool in xvfb-run dbus-run-session dunst dbus-send; do
-  if ! command -v "$tool" > /dev/null; then
-    echo "SKIP: $tool is not installed (packages: xvfb dbus-bin dunst), so no notification service can run here"
-    exit 77
-  fi
-done
+# shellcheck source=require-tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/require-tools.sh"
+require_tools "xvfb dbus-bin dunst" xvfb-run dbus-run-session dunst dbus-send
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data"

@@ -6,12 +6,9 @@
 # _NET_ACTIVE_WINDOW. Skips (exit 77) without the tools.
 set -euo pipefail
 game="$1"
-for tool in xvfb-run xprop xwininfo xmessage; do
-  if ! command -v "$tool" > /dev/null; then
-    echo "SKIP: $tool is not installed (packages: xvfb x11-utils)"
-    exit 77
-  fi
-done
+# shellcheck source=require-tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/require-tools.sh"
+require_tools "xvfb x11-utils" xvfb-run xprop xwininfo xmessage
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data"

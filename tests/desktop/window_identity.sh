@@ -9,12 +9,9 @@ game="$1"
 desktop_entry="$2"
 drawing="$3"
 second_drawing="$4"
-for tool in xvfb-run xprop; do
-  if ! command -v "$tool" > /dev/null; then
-    echo "SKIP: $tool is not installed (packages: xvfb x11-utils)"
-    exit 77
-  fi
-done
+# shellcheck source=require-tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/require-tools.sh"
+require_tools "xvfb x11-utils" xvfb-run xprop
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/bin"
